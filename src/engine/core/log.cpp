@@ -1,0 +1,68 @@
+#include "engine/core/log.hpp"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+namespace engine {
+
+namespace {
+struct LogState {
+  std::vector<LogCapture*> captures;
+  std::unique_ptr<std::ofstream> file;
+  bool quiet = false;
+};
+LogState& state() {
+  static LogState s;
+  return s;
+}
+const char* prefix(LogLevel level) {
+  switch (level) {
+    case LogLevel::Warning: return "warning: ";
+    case LogLevel::Error: return "error: ";
+    default: return "";
+  }
+}
+}  // namespace
+
+void writeLog(LogLevel level, std::string_view text) {
+  auto& s = state();
+  if (!s.quiet) std::cerr << prefix(level) << text << '\n';
+  if (s.file) *s.file << prefix(level) << text << '\n' << std::flush;
+  for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
+}
+
+namespace log {
+void info(std::string_view text) { writeLog(LogLevel::Info, text); }
+void warning(std::string_view text) { writeLog(LogLevel::Warning, text); }
+void error(std::string_view text) { writeLog(LogLevel::Error, text); }
+void setFile(const std::string& path) {
+  auto& s = state();
+  s.file.reset();
+  if (!path.empty()) {
+    s.file = std::make_unique<std::ofstream>(path, std::ios::app);
+    if (!*s.file) {
+      s.file.reset();
+      error("cannot open log file " + path);
+    }
+  }
+}
+void setQuiet(bool quiet) { state().quiet = quiet; }
+}  // namespace log
+
+LogCapture::LogCapture() { state().captures.push_back(this); }
+LogCapture::~LogCapture() {
+  auto& c = state().captures;
+  c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+bool LogCapture::contains(std::string_view text) const { return count(text) > 0; }
+int LogCapture::count(std::string_view text) const {
+  return int(std::count_if(lines_.begin(), lines_.end(),
+                           [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
+}
+int LogCapture::countLevel(LogLevel level) const {
+  return int(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.level == level; }));
+}
+
+}  // namespace engine

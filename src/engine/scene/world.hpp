@@ -1,0 +1,157 @@
+// The world: every live object, the loaded scenes, the clock, routines, templates, random
+// numbers, resources, stored preferences and the engine services. One world per app; tests
+// make their own. `step` runs one frame:
+//   services.beginFrame → [physics steps: fixedUpdate, start pending, services.fixedStep]
+//   → start pending → update → routines → services.frameUpdate → services.render
+//   → end-of-frame routines → destroy queued objects → scene loads → services.endFrame
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/random/random.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/service.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/storage/resources.hpp"
+#include "engine/time/clock.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+
+struct WorldConfig {
+  std::string resourceRoot = BT_ASSETS_DIR;  ///< the read-only resource folder
+  std::string dataFolder;                    ///< the profile's data folder; empty: no persistence
+  uint64_t seed = 0;                         ///< 0: seeded from the clock
+};
+
+class World {
+ public:
+  explicit World(const WorldConfig& config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- objects -------------------------------------------------------------------------------
+  /// Creates an active object under `parent`, or as a root of the scene being built (or the
+  /// active scene).
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  /// Destroys at the end of the frame (children and components with it).
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  /// Destroys at once. Not while the object is in the middle of its own callbacks.
+  void destroyNow(GameObject& object);
+  void destroyNow(Component& component);
+  /// Finds the first active object with this name in the loaded scenes.
+  GameObject* find(std::string_view name) const;
+  /// Every active component of type T in the loaded scenes.
+  template <class T>
+  std::vector<T*> findAll() const {
+    std::vector<T*> out;
+    for (GameObject* o : objects_)
+      if (o && o->activeInHierarchy())
+        for (T* t : o->getComponents<T>()) out.push_back(t);
+    return out;
+  }
+  size_t objectCount() const;
+
+  /// While a build scope is open, new components wait with awake until it closes, so that a
+  /// builder can set their fields first (scene loads and templates open one).
+  class BuildScope {
+   public:
+    explicit BuildScope(World& w, Scene* scene = nullptr);
+    ~BuildScope();
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+   private:
+    World& world_;
+    Scene* previousScene_;
+  };
+
+  // --- frame ---------------------------------------------------------------------------------
+  /// Runs one frame of `realSeconds` of real time.
+  void step(float realSeconds);
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+  RoutineScheduler& routines() { return routines_; }
+  SceneManager& scenes() { return scenes_; }
+  Templates& templates() { return templates_; }
+  Random& random() { return random_; }
+  Resources& resources() { return resources_; }
+  DataFolder& dataFolder() { return dataFolder_; }
+  Prefs& prefs() { return prefs_; }
+
+  // --- services ------------------------------------------------------------------------------
+  template <class T>
+  T& addService(std::unique_ptr<T> service) {
+    T& ref = *service;
+    const size_t slot = detail::serviceSlot<T>();
+    if (slots_.size() <= slot) slots_.resize(slot + 1, nullptr);
+    slots_[slot] = service.get();
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class T>
+  T* findService() const {
+    const size_t slot = detail::serviceSlot<T>();
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
+  }
+  /// The service of type T; a missing one is a programming error.
+  template <class T>
+  T& service() const {
+    T* s = findService<T>();
+    if (!s) missingService(typeid(T).name());
+    return *s;
+  }
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+  [[noreturn]] static void missingService(const char* name);
+  void registerObject(GameObject* o);
+  void unregisterObject(GameObject* o);
+  void queueAwake(Component* c);
+  bool building() const { return buildDepth_ > 0; }
+  void flushAwake();
+  void registerBehaviour(Component* c) {
+    c->behaviourIndex_ = behaviours_.size();
+    behaviours_.push_back(c);
+  }
+  void forgetBehaviour(Component* c);
+  void startPending();
+  void runFixedStep();
+  void flushDestroyQueue();
+  void destroyObjectTree(GameObject& object);
+  void compactBehaviours();
+
+  WorldConfig config_;
+  Clock clock_;
+  RoutineScheduler routines_;
+  SceneManager scenes_;
+  Templates templates_;
+  Random random_;
+  Resources resources_;
+  DataFolder dataFolder_;
+  Prefs prefs_;
+
+  std::vector<GameObject*> objects_;  // owned; null slots are reused
+  std::vector<size_t> freeSlots_;
+  std::vector<Component*> behaviours_;  // every awake component, in creation order
+  std::vector<Component*> pendingAwake_;
+  std::vector<Component*> pendingStart_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  int buildDepth_ = 0;
+  Scene* buildingScene_ = nullptr;
+  bool behavioursDirty_ = false;
+
+  std::vector<std::unique_ptr<Service>> services_;
+  std::vector<Service*> slots_;
+};
+
+}  // namespace engine

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/storage/data_folder.hpp"
+#include "engine/storage/prefs.hpp"
+#include "engine/storage/resources.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() / ("bt-storage-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(reinterpret_cast<uintptr_t>(this)));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+TEST(DataFolder, WritesReplaceTheFileWithoutLeavingTemporaries) {
+  TempDir dir;
+  DataFolder folder(dir.path.string());
+  ASSERT_TRUE(folder.writeText("user.json", "{\"a\":1}"));
+  ASSERT_TRUE(folder.writeText("user.json", "{\"a\":2}", false));
+  EXPECT_EQ(folder.readText("user.json").value(), "{\"a\":2}");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 1);
+  EXPECT_TRUE(folder.remove("user.json"));
+  EXPECT_FALSE(folder.readText("user.json").has_value());
+}
+
+TEST(Prefs, SurviveAReloadWithTheirTypes) {
+  TempDir dir;
+  DataFolder folder(dir.path.string());
+  {
+    Prefs prefs(folder);
+    prefs.setInt("HaveExtraLive", 1);
+    prefs.setFloat("MinValue", 1.0f);
+    prefs.setString("Direction", "Left");
+    prefs.flush();
+  }
+  Prefs prefs(folder);
+  EXPECT_EQ(prefs.getInt("HaveExtraLive"), 1);
+  EXPECT_FLOAT_EQ(prefs.getFloat("MinValue", -1), 1.0f);
+  EXPECT_EQ(prefs.getString("Direction"), "Left");
+  EXPECT_FALSE(prefs.hasKey("StartVoIndex"));
+  EXPECT_EQ(prefs.getInt("StartVoIndex"), 0);
+}
+
+TEST(Prefs, UnreadableFileReadsEmptyAndIsRewrittenOnFlush) {
+  TempDir dir;
+  std::ofstream(dir.path / "prefs.json") << "{not json";
+  DataFolder folder(dir.path.string());
+  LogCapture capture;
+  Prefs prefs(folder);
+  EXPECT_EQ(capture.countLevel(LogLevel::Warning), 1);
+  EXPECT_FALSE(prefs.hasKey("x"));
+  prefs.setInt("x", 3);
+  prefs.flush();
+  EXPECT_EQ(Prefs(folder).getInt("x"), 3);
+}
+
+TEST(Resources, ReadsByPathWithoutExtensionAndStaysInside) {
+  TempDir dir;
+  fs::create_directories(dir.path / "config");
+  std::ofstream(dir.path / "config" / "bricks.json") << "[]";
+  Resources res(dir.path.string());
+  EXPECT_EQ(res.loadText("config/bricks").value(), "[]");
+  EXPECT_FALSE(res.loadText("config/missing").has_value());
+  EXPECT_FALSE(res.loadText("../etc/passwd").has_value());
+  EXPECT_FALSE(res.loadText("/etc/passwd").has_value());
+}
+
+TEST(Random, DrawsStayInTheirRanges) {
+  Random r(42);
+  bool sawMin = false, sawMax = false;
+  for (int i = 0; i < 2000; ++i) {
+    const int inclusive = r.rangeInclusive(0, 3);
+    ASSERT_GE(inclusive, 0);
+    ASSERT_LE(inclusive, 3);
+    sawMin |= inclusive == 0;
+    sawMax |= inclusive == 3;
+    const int exclusive = r.range(0, 3);
+    ASSERT_LT(exclusive, 3);
+    const float f = r.range(-2.0f, 2.0f);
+    ASSERT_LE(std::abs(f), 2.0f);
+    ASSERT_LE(r.insideUnitCircle().length(), 1.0f);
+  }
+  EXPECT_TRUE(sawMin && sawMax);
+  EXPECT_EQ(r.range(5, 5), 5);  // empty range: the bottom
+  EXPECT_EQ(r.range(0, 0), 0);
+}
+
+}  // namespace
