@@ -40,7 +40,7 @@ constexpr std::array<std::string_view, 14> kLanguages = {
 constexpr std::array<std::string_view, 4> kTextIdsAskedByCode = {
     "ui.sound.on", "ui.sound.off", "success1", "Lottery_lose1"};
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     std::string out = "\"";
     out += text;
     out += '"';
@@ -182,7 +182,7 @@ public:
     void add(const std::string& id, std::size_t index, FileReport& report) {
         const auto [it, inserted] = firstRow_.emplace(id, index);
         if (!inserted) {
-            report.row(index, "duplicate id " + quoted(id) + " (first in row " + std::to_string(it->second + 1) +
+            report.row(index, "duplicate id " + inQuotes(id) + " (first in row " + std::to_string(it->second + 1) +
                                   ")" + consequence_);
         }
     }
@@ -232,7 +232,7 @@ std::optional<std::set<std::string>> checkBricks(const std::filesystem::path& as
             } else {
                 unique.add(*id, i, report);
                 ids.insert(*id);
-                if (hasTemplate && !hasTemplate(*id)) report.row(i, "no brick template " + quoted("Bricks/" + *id));
+                if (hasTemplate && !hasTemplate(*id)) report.row(i, "no brick template " + inQuotes("Bricks/" + *id));
             }
         }
         if (unlock && *unlock < -1) report.row(i, "'unlock_level' must be -1 (never dispensed) or 0 or more");
@@ -270,12 +270,12 @@ void checkGlobal(const std::filesystem::path& assetsDir, std::vector<DataProblem
         unique.add(*id, i, report);
         const auto value = integerAt(row, "value");
         if (value && (*id == "lives" || *id == "freeze_area") && *value < 1) {
-            report.row(i, quoted(*id) + " must be at least 1");
+            report.row(i, inQuotes(*id) + " must be at least 1");
         }
     }
     // Ids are case-sensitive: "Lives" would read as 0 lives.
     for (std::string_view needed : {"lives", "freeze_area"}) {
-        if (!unique.has(std::string(needed))) report.whole("missing the setting " + quoted(needed));
+        if (!unique.has(std::string(needed))) report.whole("missing the setting " + inQuotes(needed));
     }
 }
 
@@ -329,7 +329,7 @@ void checkTutorial(const std::filesystem::path& assetsDir,
         checkKeys(row, i, {{"id", Type::String, true}}, report);
         const auto id = stringAt(row, "id");
         if (!id) continue;
-        if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + quoted(*id));
+        if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + inQuotes(*id));
         // The tutorial expects its own brick as the very first brick of the first run; plain
         // bricks may repeat, but a second tutorial brick would wait for steps that never come.
         const bool tutorialKind = contains(*id, "tutorial");
@@ -355,7 +355,7 @@ void checkSessions(const std::filesystem::path& assetsDir,
         checkKeys(row, i, {{"id", Type::String, true}, {"needed_sessions", Type::Integer, true}}, report);
         const auto id = stringAt(row, "id");
         if (id) {
-            if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + quoted(*id));
+            if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + inQuotes(*id));
             unique.add(*id, i, report);
         }
         const auto needed = integerAt(row, "needed_sessions");
@@ -401,7 +401,7 @@ void checkTranslations(const std::filesystem::path& assetsDir, std::vector<DataP
         }
     }
     for (std::string_view id : kTextIdsAskedByCode) {
-        if (!unique.has(std::string(id))) report.whole("missing the id " + quoted(id) + " that the code asks for");
+        if (!unique.has(std::string(id))) report.whole("missing the id " + inQuotes(id) + " that the code asks for");
     }
 }
 
