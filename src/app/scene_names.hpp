@@ -1,0 +1,20 @@
+// The names of the game's scenes. "01_Init" stays loaded for the life of the app; every other
+// scene is loaded additively on top of it.
+#pragma once
+
+namespace SceneNames {
+
+inline constexpr const char* Init = "01_Init";
+inline constexpr const char* Intro = "02_Intro";
+inline constexpr const char* PartnerIntro = "03_PartnerIntro";
+inline constexpr const char* StartMenu = "04_StartMenu";
+inline constexpr const char* Game = "05_Game";
+inline constexpr const char* Settings = "06_Settings";
+inline constexpr const char* Languages = "07_Languages";
+inline constexpr const char* Rewards = "08_Reward";
+inline constexpr const char* Credits = "09_Credits";
+
+inline constexpr const char* All[] = {Init, Intro, PartnerIntro, StartMenu, Game,
+                                      Settings, Languages, Rewards, Credits};
+
+}  // namespace SceneNames

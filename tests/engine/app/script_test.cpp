@@ -1,0 +1,58 @@
+#include "engine/app/script.hpp"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+TEST(Script, ParsesEveryActionAndSortsByTime) {
+  ScriptError error;
+  const auto script = parseScript(
+      "# a comment\n"
+      "3.0 drag 10 20 30 40 0.5\n"
+      "\n"
+      "2.0 tap 360 640\n"
+      "4 key escape\n"
+      "4.5 press PlayButton\n"
+      "5 screenshot out.png\n"
+      "9 quit\n",
+      &error);
+  ASSERT_TRUE(script) << error.message;
+  ASSERT_EQ(script->actions.size(), 6u);
+  const auto& tap = script->actions[0];
+  EXPECT_EQ(tap.kind, ScriptAction::Kind::Tap);
+  EXPECT_FLOAT_EQ(tap.from.x, 360);
+  EXPECT_EQ(tap.line, 4);
+  const auto& drag = script->actions[1];
+  EXPECT_EQ(drag.kind, ScriptAction::Kind::Drag);
+  EXPECT_FLOAT_EQ(drag.to.y, 40);
+  EXPECT_FLOAT_EQ(drag.duration, 0.5f);
+  EXPECT_EQ(script->actions[2].text, "escape");
+  EXPECT_EQ(script->actions[3].text, "PlayButton");
+  EXPECT_EQ(script->actions[5].kind, ScriptAction::Kind::Quit);
+}
+
+TEST(Script, BadLinesNameTheLineAndTheFault) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"soon tap 1 2", "line 1: 'soon' is not a time in seconds"},
+      {"1.0", "line 1: an action must follow the time"},
+      {"\n1.0 jump 1 2", "line 2: unknown action 'jump'"},
+      {"1.0 tap 1", "line 1: 'tap' needs X Y"},
+      {"1.0 tap 1 two", "line 1: 'two' is not a number"},
+      {"1.0 quit now", "line 1: 'quit' needs nothing after it"},
+      {"1.0 drag 0 0 1 1 -2", "line 1: a drag cannot last a negative time"},
+      {"-1 tap 1 2", "line 1: '-1' is not a time in seconds"},
+  };
+  for (const Case& c : cases) {
+    ScriptError error;
+    EXPECT_FALSE(parseScript(c.text, &error)) << c.text;
+    EXPECT_EQ(error.message, c.message) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace engine
