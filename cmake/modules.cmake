@@ -1,11 +1,15 @@
 # One static library per folder group, its sources found by glob so that adding a file needs no
-# edit here. A group without sources yet becomes an interface library.
+# edit here (EXCLUDE leaves out a subfolder that belongs to another group). A group without
+# sources yet becomes an interface library.
 function(bt_library name)
-  cmake_parse_arguments(A "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
     list(APPEND srcs ${found})
+  endforeach()
+  foreach(dir IN LISTS A_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "/src/${dir}/")
   endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
