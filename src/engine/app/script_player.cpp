@@ -1,0 +1,84 @@
+#include "engine/app/script_player.hpp"
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+namespace {
+
+std::optional<Key> keyNamed(const std::string& name) {
+  struct Named {
+    const char* name;
+    Key key;
+  };
+  static constexpr Named kKeys[] = {
+      {"escape", Key::Escape}, {"back", Key::Back},   {"space", Key::Space},
+      {"enter", Key::Enter},   {"left", Key::Left},   {"right", Key::Right},
+      {"up", Key::Up},         {"down", Key::Down},   {"f11", Key::F11},
+  };
+  for (const Named& k : kKeys)
+    if (name == k.name) return k.key;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return Key(int(Key::A) + (name[0] - 'a'));
+  return std::nullopt;
+}
+
+}  // namespace
+
+void ScriptPlayer::advance(float time, ScriptTarget& target) {
+  if (pendingUp_) {
+    target.feed(mouseUp(*pendingUp_));
+    pendingUp_.reset();
+  }
+  if (drag_) {
+    const ScriptAction& a = drag_->action;
+    const float t = a.duration > 0 ? std::clamp((time - a.time) / a.duration, 0.f, 1.f) : 1.f;
+    const Vec2 at = a.from + (a.to - a.from) * t;
+    target.feed(mouseMove(at));
+    if (t >= 1) {
+      target.feed(mouseUp(at));
+      drag_.reset();
+    }
+  }
+  while (next_ < script_.actions.size() && script_.actions[next_].time <= time)
+    start(script_.actions[next_++], target);
+}
+
+void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
+  using K = ScriptAction::Kind;
+  switch (a.kind) {
+    case K::Tap:
+      target.feed(mouseDown(a.from));
+      pendingUp_ = a.from;
+      break;
+    case K::Down: target.feed(mouseDown(a.from)); break;
+    case K::Move: target.feed(mouseMove(a.from)); break;
+    case K::Up: target.feed(mouseUp(a.from)); break;
+    case K::Drag:
+      target.feed(mouseDown(a.from));
+      drag_ = Drag{a, true};
+      break;
+    case K::Key:
+      if (auto key = keyNamed(a.text)) {
+        target.feed(KeyDown{*key});
+        target.feed(KeyUp{*key});
+      } else {
+        log::warning("script line " + std::to_string(a.line) + ": no key named '" + a.text + "'");
+      }
+      break;
+    case K::Press:
+      if (auto at = target.locate(a.text)) {
+        target.feed(mouseDown(*at));
+        pendingUp_ = *at;
+      } else {
+        log::warning("script line " + std::to_string(a.line) + ": no object named '" + a.text +
+                     "' on screen");
+      }
+      break;
+    case K::Screenshot: target.screenshot(a.text); break;
+    case K::Quit: target.quit(); break;
+  }
+}
+
+}  // namespace engine

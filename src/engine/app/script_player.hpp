@@ -1,0 +1,46 @@
+// Plays a parsed input script against the running app, frame by frame: taps become a press and
+// a release one frame apart, drags become a press, one move per frame along the line, and a
+// release. What the script acts on is reached through `ScriptTarget`, so tests can watch it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/app/script.hpp"
+#include "engine/input/input_event.hpp"
+
+namespace engine {
+
+class ScriptTarget {
+ public:
+  virtual ~ScriptTarget() = default;
+  virtual void feed(const InputEvent& event) = 0;
+  /// Centre of the named active object on screen, canvas pixels; nothing when not found.
+  virtual std::optional<Vec2> locate(const std::string& objectName) = 0;
+  virtual bool screenshot(const std::string& path) = 0;
+  virtual void quit() = 0;
+};
+
+class ScriptPlayer {
+ public:
+  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+
+  /// Runs every action due at `time` (seconds of frame time since start) and continues drags.
+  /// A `press` of an object that cannot be found is reported once and skipped.
+  void advance(float time, ScriptTarget& target);
+  bool finished() const { return next_ >= script_.actions.size() && !drag_ && !pendingUp_; }
+
+ private:
+  struct Drag {
+    ScriptAction action;
+    bool started = false;
+  };
+  void start(const ScriptAction& action, ScriptTarget& target);
+
+  Script script_;
+  size_t next_ = 0;
+  std::optional<Drag> drag_;
+  std::optional<Vec2> pendingUp_;  // the release of a tap, sent on the following frame
+};
+
+}  // namespace engine
