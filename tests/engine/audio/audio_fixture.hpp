@@ -1,0 +1,66 @@
+// A world with a simulated Audio service, a resource folder of made clips and one source.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sndfile.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
+
+namespace audio_testing {
+
+using namespace engine;
+
+// Writes a silent clip of `seconds` at 8000 Hz.
+inline void writeClip(const std::filesystem::path& file, double seconds, int format) {
+  SF_INFO info{};
+  info.samplerate = 8000;
+  info.channels = 1;
+  info.format = format;
+  SNDFILE* sf = sf_open(file.string().c_str(), SFM_WRITE, &info);
+  ASSERT_NE(sf, nullptr) << sf_strerror(nullptr);
+  std::vector<short> samples(size_t(seconds * 8000), 0);
+  sf_writef_short(sf, samples.data(), sf_count_t(samples.size()));
+  sf_close(sf);
+}
+
+// A resource folder of made clips, one per test process, removed when the process ends.
+struct ClipFolder {
+  std::filesystem::path root =
+      std::filesystem::temp_directory_path() / ("bt_audio_test_" + std::to_string(::getpid()));
+  ClipFolder() {
+    std::filesystem::create_directories(root / "sounds");
+    writeClip(root / "sounds/half.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    writeClip(root / "sounds/both.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
+    writeClip(root / "sounds/both.ogg", 0.25, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+  }
+  ~ClipFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(root, ec);
+  }
+};
+
+// Frames of 1/8 s, exact in binary, so clip ends fall on known frames.
+constexpr float kFrame = 0.125f;
+
+struct AudioTest : ::testing::Test {
+  static inline ClipFolder folder;
+  World world{WorldConfig{folder.root.string(), "", 1}};
+  Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(), AudioConfig{true}));
+  GameObject& object = world.createObject("speaker");
+  AudioSource& source = object.addComponent<AudioSource>();
+
+  AudioTest() { source.setClip(audio.clip("sounds/half")); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(kFrame);
+  }
+};
+
+}  // namespace audio_testing
