@@ -1,0 +1,154 @@
+#include "engine/animation/particle_system.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/particle_presets.hpp"
+#include "engine/scene/world.hpp"
+
+using namespace engine;
+
+namespace {
+
+WorldConfig seeded(uint64_t seed) {
+  WorldConfig c;
+  c.seed = seed;
+  return c;
+}
+
+ParticleSystemDef quiet() {
+  ParticleSystemDef d;
+  d.rate = 0;
+  d.playOnAwake = false;
+  d.maxParticles = 50;
+  d.lifetime = {1, 1};
+  d.seed = 42;
+  return d;
+}
+
+struct ParticleTest : ::testing::Test {
+  World world{seeded(3)};
+  GameObject& object = world.createObject("fx");
+  ParticleSystem& make(ParticleSystemDef d) { return object.addComponent<ParticleSystem>(std::move(d)); }
+};
+
+TEST_F(ParticleTest, BurstEmitsUpToTheCap) {
+  struct Case {
+    int emit;
+    int alive;
+  };
+  for (const Case& c : {Case{0, 0}, Case{5, 5}, Case{50, 50}, Case{500, 50}}) {
+    auto& ps = make(quiet());
+    ps.emit(c.emit);
+    EXPECT_EQ(ps.aliveCount(), c.alive) << c.emit;
+    EXPECT_EQ(ps.particles().size(), size_t(c.alive));
+  }
+}
+
+TEST_F(ParticleTest, ParticlesDieAtTheEndOfTheirLifetime) {
+  auto& ps = make(quiet());
+  ps.emit(10);
+  ps.simulate(0.9f);
+  EXPECT_EQ(ps.aliveCount(), 10);
+  EXPECT_LT(ps.particles()[0].color.a, 0.2f);  // fading towards the end tint
+  ps.simulate(0.2f);
+  EXPECT_EQ(ps.aliveCount(), 0);
+}
+
+TEST_F(ParticleTest, RateIsCappedByMaxParticles) {
+  auto d = quiet();
+  d.rate = 1000;
+  d.maxParticles = 30;
+  d.lifetime = {5, 5};
+  auto& ps = make(d);
+  ps.play();
+  for (int i = 0; i < 10; ++i) ps.simulate(0.1f);
+  EXPECT_EQ(ps.aliveCount(), 30);
+}
+
+TEST_F(ParticleTest, SameSeedSameParticles) {
+  auto run = [&](uint64_t seed) {
+    auto d = particles::confetti();
+    d.seed = seed;
+    d.playOnAwake = false;
+    auto& ps = make(d);
+    ps.play();
+    for (int i = 0; i < 20; ++i) ps.simulate(1 / 60.0f);
+    std::vector<float> xs;
+    for (const Particle& p : ps.particles()) xs.push_back(p.position.x);
+    return xs;
+  };
+  const auto a = run(7);
+  EXPECT_FALSE(a.empty());
+  EXPECT_EQ(a, run(7));
+  EXPECT_NE(a, run(8));
+}
+
+TEST_F(ParticleTest, StopEndsEmissionButLiveParticlesFinish) {
+  auto d = quiet();
+  d.rate = 100;
+  auto& ps = make(d);
+  ps.play();
+  ps.simulate(0.5f);
+  const int alive = ps.aliveCount();
+  EXPECT_GT(alive, 0);
+  ps.stop();
+  EXPECT_FALSE(ps.isPlaying());
+  ps.simulate(0.1f);
+  EXPECT_EQ(ps.aliveCount(), alive);
+  EXPECT_TRUE(ps.isAlive());
+  ps.simulate(1.0f);
+  EXPECT_EQ(ps.aliveCount(), 0);
+  EXPECT_FALSE(ps.isAlive());
+}
+
+TEST_F(ParticleTest, BurstsFireEachCycleOfALoop) {
+  auto d = quiet();
+  d.bursts = {{0, 3}, {0.5f, 2}};
+  d.duration = 1;
+  d.lifetime = {10, 10};
+  auto& ps = make(d);
+  ps.play();
+  ps.simulate(0.01f);
+  EXPECT_EQ(ps.aliveCount(), 3);
+  ps.simulate(1.0f);  // 1.01 s: the mid burst and the next cycle's start
+  EXPECT_EQ(ps.aliveCount(), 8);
+}
+
+TEST_F(ParticleTest, AOneShotEffectFinishesAndRemovesItself) {
+  auto& ps = make(particles::dirtPuff());  // plays when it becomes active
+  EXPECT_TRUE(ps.isPlaying());
+  world.step(0.02f);
+  EXPECT_EQ(ps.aliveCount(), 12);
+  Ref<GameObject> ref = object;
+  for (int i = 0; i < 120 && ref; ++i) world.step(0.02f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(ParticleTest, WorldSpaceParticlesStayBehindLocalOnesFollow) {
+  for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
+    auto d = quiet();
+    d.speed = {0, 0};
+    d.space = space;
+    object.transform().setPosition({0, 0, 0});
+    auto& ps = make(d);
+    ps.emit(1);
+    object.transform().setPosition({3, 0, 0});
+    const Vec3 drawn = ps.drawMatrix().apply(ps.particles()[0].position);
+    EXPECT_FLOAT_EQ(drawn.x, space == SimulationSpace::World ? 0.0f : 3.0f);
+  }
+}
+
+TEST(ParticleDef, JsonStartsFromAPresetAndOverrides) {
+  auto d = ParticleSystemDef::fromJsonText(R"({ "preset": "dirt_puff", "maxParticles": 5, "colors": ["#ff0000"],
+                                                 "shape": "box", "lifetime": 2 })");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->sprite, "art/overlays/dirt");
+  EXPECT_EQ(d->maxParticles, 5);
+  EXPECT_EQ(d->colors.size(), 1u);
+  EXPECT_EQ(d->shape, EmitShape::Box);
+  EXPECT_FLOAT_EQ(d->lifetime.max, 2);
+  for (const char* name : {"dirt_puff", "confetti", "glow", "sleep_z", "mud_splat"})
+    EXPECT_TRUE(particlePreset(name)) << name;
+}
+
+}  // namespace
