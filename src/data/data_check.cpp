@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
+#include <ostream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -39,6 +40,9 @@ constexpr std::array<std::string_view, 14> kLanguages = {
 // family); every other id is chosen by the scenes.
 constexpr std::array<std::string_view, 4> kTextIdsAskedByCode = {
     "ui.sound.on", "ui.sound.off", "success1", "Lottery_lose1"};
+
+// Families of ids drawn by number ("success1", "success2", ...).
+constexpr std::array<std::string_view, 2> kNumberedTextIds = {"success", "Lottery_lose"};
 
 std::string inQuotes(std::string_view text) {
     std::string out = "\"";
@@ -403,6 +407,20 @@ void checkTranslations(const std::filesystem::path& assetsDir, std::vector<DataP
     for (std::string_view id : kTextIdsAskedByCode) {
         if (!unique.has(std::string(id))) report.whole("missing the id " + inQuotes(id) + " that the code asks for");
     }
+    // The numbered titles are drawn from 1 up to a bound, so a gap shows an empty title.
+    for (std::string_view family : kNumberedTextIds) {
+        int highest = 0;
+        for (int n = 1; n <= 99; ++n)
+            if (unique.has(std::string(family) + std::to_string(n))) highest = n;
+        for (int n = 1; n < highest; ++n) {
+            const std::string id = std::string(family) + std::to_string(n);
+            if (!unique.has(id)) {
+                report.whole("missing the id " + inQuotes(id) + " below " +
+                             inQuotes(std::string(family) + std::to_string(highest)) +
+                             ": a numbered title would show nothing");
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -418,6 +436,20 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
     checkSessions(assetsDir, bricks, problems);
     checkTranslations(assetsDir, problems);
     return problems;
+}
+
+int runDataCheck(const std::filesystem::path& assetsDir,
+                 const std::function<bool(const std::string& brickId)>& hasTemplate,
+                 std::ostream& out) {
+    const auto problems = checkGameData(assetsDir, hasTemplate);
+    for (const auto& problem : problems) out << problem.line() << '\n';
+    if (problems.empty()) {
+        out << "game data in " << assetsDir.string() << ": no problems\n";
+        return 0;
+    }
+    out << "game data in " << assetsDir.string() << ": " << problems.size()
+        << (problems.size() == 1 ? " problem\n" : " problems\n");
+    return 1;
 }
 
 }  // namespace game

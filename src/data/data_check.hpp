@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -41,5 +42,11 @@ struct DataProblem {
 /// template check is skipped. Problems come in file order, then row order; good data gives none.
 std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
                                        const std::function<bool(const std::string& brickId)>& hasTemplate);
+
+/// The program's "--check-data": checks the data, prints one line per problem to `out` (then a
+/// closing count), and returns the exit status: 0 when the data is good, 1 when it has problems.
+int runDataCheck(const std::filesystem::path& assetsDir,
+                 const std::function<bool(const std::string& brickId)>& hasTemplate,
+                 std::ostream& out);
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -122,6 +123,19 @@ TEST(DataCheck, ShippedBricksAreExactlyTheRoster) {
     EXPECT_EQ(nlohmann::json::parse(tutorialIn).at(0).at("id"), "brick_tutorial");
 }
 
+TEST(DataCheck, RunPrintsOneLinePerProblemAndReturnsTheExitStatus) {
+    TempAssets assets("run");
+    std::ostringstream good;
+    EXPECT_EQ(game::runDataCheck(assets.root(), {}, good), 0);
+    assets.remove("config/sessions.json");
+    assets.write("config/global.json", R"([{"id": "lives", "value": 3}])");
+    std::ostringstream bad;
+    EXPECT_EQ(game::runDataCheck(assets.root(), {}, bad), 1);
+    EXPECT_EQ(bad.str(), "config/global.json: missing the setting \"freeze_area\"\n"
+                         "config/sessions.json: the file is missing\n"
+                         "game data in " + assets.root().string() + ": 2 problems\n");
+}
+
 TEST(DataCheck, MinimalFixtureHasNoProblems) {
     TempAssets assets("minimal");
     EXPECT_EQ(lines(game::checkGameData(assets.root(), {})), std::vector<std::string>{});
@@ -226,6 +240,8 @@ const BrokenCase kBrokenCases[] = {
          return rows.dump();
      }(),
      "locale/translations.json: missing the id \"ui.sound.on\" that the code asks for"},
+    {"numbered_title_gap", "locale/translations.json", translationsWith(fullTextRow("success3")),
+     "locale/translations.json: missing the id \"success2\" below \"success3\": a numbered title would show nothing"},
     {"unknown_tutorial_id", "config/tutorial.json", R"([{"id": "brick_tutorial"}, {"id": "brick_rde"}])",
      "config/tutorial.json row 2: unknown brick id \"brick_rde\""},
     {"tutorial_brick_not_first", "config/tutorial.json", R"([{"id": "brick_red"}])",

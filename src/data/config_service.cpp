@@ -1,0 +1,246 @@
+#include "data/config_service.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
+
+#include "data/random_utils.hpp"
+#include "engine/core/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/storage/resources.hpp"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads the keys of one row; the first problem is kept in `why`.
+class RowReader {
+ public:
+  RowReader(const json& row, std::string& why) : row_(row), why_(why) {}
+
+  void text(const char* key, std::string& field) {
+    const json* v = find(key, true);
+    if (!v) return;
+    if (!v->is_string()) return fail(std::string("'") + key + "' must be a string");
+    field = v->get<std::string>();
+  }
+  void integer(const char* key, int32_t& field, bool required = true) {
+    const json* v = find(key, required);
+    if (!v) return;
+    const bool fits = v->is_number_unsigned()  ? v->get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
+                      : v->is_number_integer() ? v->get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
+                                                     v->get<int64_t>() <= std::numeric_limits<int32_t>::max()
+                                               : false;
+    if (!fits) return fail(std::string("'") + key + "' must be a 32-bit integer");
+    field = int32_t(v->get<int64_t>());
+  }
+  bool ok() const { return why_.empty(); }
+
+ private:
+  const json* find(const char* key, bool required) {
+    if (!why_.empty()) return nullptr;
+    const auto it = row_.find(key);
+    if (it == row_.end()) {
+      if (required) fail(std::string("missing key '") + key + "'");
+      return nullptr;
+    }
+    return &*it;
+  }
+  void fail(std::string why) {
+    if (why_.empty()) why_ = std::move(why);
+  }
+  const json& row_;
+  std::string& why_;
+};
+
+void readRow(const json& row, BrickRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.text("id", out.id);
+  r.integer("unlock_level", out.unlock_level);
+  r.integer("reward_at", out.reward_at);
+  // A brick that is never dispensed at random needs no weight.
+  r.integer("probability", out.probability, out.unlock_level != -1);
+}
+void readRow(const json& row, GlobalRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.text("id", out.id);
+  r.integer("value", out.value);
+}
+void readRow(const json& row, MilestoneRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.integer("target_milestone", out.target_milestone);
+  r.integer("distance", out.distance);
+}
+void readRow(const json& row, HeroLevelRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.integer("level", out.level);
+  r.integer("needed_bricks", out.needed_bricks);
+}
+void readRow(const json& row, TutorialRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.text("id", out.id);
+}
+void readRow(const json& row, SessionRow& out, std::string& why) {
+  RowReader r(row, why);
+  r.text("id", out.id);
+  r.integer("needed_sessions", out.needed_sessions);
+}
+
+template <class Row>
+bool parseTable(const std::string& name, const std::optional<std::string>& text, std::vector<Row>& table) {
+  table.clear();
+  const std::string path = std::string(ConfigService::CONFIG_PATH) + name;
+  if (!text) {
+    engine::log::error("config table " + path + " is missing; using an empty table");
+    return false;
+  }
+  const json document = json::parse(*text, nullptr, false);
+  if (document.is_discarded() || !document.is_array()) {
+    engine::log::error("config table " + path + (document.is_discarded() ? " is not valid JSON" : " is not an array") +
+                       "; using an empty table");
+    return false;
+  }
+  table.reserve(document.size());
+  for (size_t i = 0; i < document.size(); ++i) {
+    std::string why;
+    Row row;
+    if (document[i].is_object()) readRow(document[i], row, why);
+    else why = "must be an object";
+    if (!why.empty()) {
+      engine::log::error("config table " + path + " row " + std::to_string(i + 1) + ": " + why + "; row skipped");
+      continue;
+    }
+    table.push_back(std::move(row));
+  }
+  return true;
+}
+
+bool owns(const std::vector<std::string>& list, const std::string& id) {
+  return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+}  // namespace
+
+void ConfigService::Load(const engine::Resources& resources) {
+  for (const char* name : TABLE_NAMES) LoadTable(name, resources.loadText(std::string(CONFIG_PATH) + name));
+}
+
+bool ConfigService::LoadTable(const std::string& name, const std::optional<std::string>& text) {
+  if (name == "bricks") {
+    maxRewardLevel = -1;  // computed again from the new rows when first needed
+    return parseTable(name, text, bricks);
+  }
+  if (name == "global") return parseTable(name, text, global);
+  if (name == "milestones") return parseTable(name, text, milestones);
+  if (name == "herolevel") return parseTable(name, text, herolevel);
+  if (name == "tutorial") return parseTable(name, text, tutorial);
+  if (name == "sessions") return parseTable(name, text, sessions);
+  engine::log::error("no config table is called " + name);
+  return false;
+}
+
+int32_t ConfigService::GlobalSetting(const std::string& id) const {
+  for (const GlobalRow& row : global)
+    if (row.id == id) return row.value;
+  return 0;
+}
+
+bool ConfigService::eligible(const BrickRow& brick, int32_t brickLevel, const UserState& userState) const {
+  return brick.unlock_level != -1 && brick.unlock_level <= brickLevel && owns(userState.availableBricks, brick.id);
+}
+
+int64_t ConfigService::EligibleWeight(int32_t brickLevel, const UserState& userState) const {
+  int64_t total = 0;
+  for (const BrickRow& brick : bricks)
+    if (eligible(brick, brickLevel, userState)) total += brick.probability;
+  return total;
+}
+
+std::string ConfigService::BrickForDraw(int32_t brickLevel, const UserState& userState, int64_t r) const {
+  int64_t sum = 0;
+  for (const BrickRow& brick : bricks) {
+    if (!eligible(brick, brickLevel, userState)) continue;
+    sum += brick.probability;
+    if (sum >= r) return brick.id;
+  }
+  return "";
+}
+
+std::string ConfigService::RandomBrick(int32_t brickLevel, const UserState& userState) {
+  if (userState.isFirstSessionLottery) {
+    std::string t = GetTutorialBrick();
+    // Once the play tutorial is done its own brick is not served again: skip one entry.
+    if (!userState.isFirstSessionGamePlay && t.find("tutorial") != std::string::npos) t = GetTutorialBrick();
+    if (!t.empty()) return t;
+  }
+  const int64_t total = EligibleWeight(brickLevel, userState);
+  const int32_t drawTop = int32_t(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
+  const int64_t r = RandomUtils::Generator().range(0, drawTop);
+  std::string id = BrickForDraw(brickLevel, userState, r);
+  if (id.empty() && !warnedNoBrick_) {
+    warnedNoBrick_ = true;
+    engine::log::error("no brick can be dispensed at brick level " + std::to_string(brickLevel) +
+                       " (none unlocked and owned)");
+  }
+  return id;
+}
+
+std::string ConfigService::GetTutorialBrick() {
+  if (tutorialBrickId < 0 || size_t(tutorialBrickId) >= tutorial.size()) return "";
+  return tutorial[size_t(tutorialBrickId++)].id;
+}
+
+std::vector<std::string> ConfigService::GetBrickRewards(int32_t rewardLevel,
+                                                        const std::vector<std::string>* userBricks) const {
+  static const std::vector<std::string> none;
+  const std::vector<std::string>& owned = userBricks ? *userBricks : none;
+  std::vector<std::string> out;
+  for (const BrickRow& brick : bricks)
+    if (brick.reward_at <= rewardLevel && !owns(owned, brick.id)) out.push_back(brick.id);
+  engine::log::warning("Config Service Bricks count: " + std::to_string(out.size()));
+  return out;
+}
+
+void ConfigService::CalculateMaxRewardLevel() {
+  for (const BrickRow& brick : bricks) maxRewardLevel = std::max(maxRewardLevel, brick.reward_at);
+}
+
+std::string ConfigService::GetNewRewardBrick(const std::vector<std::string>& userBricks) {
+  if (maxRewardLevel == -1) CalculateMaxRewardLevel();
+  for (int32_t level = 1; level <= maxRewardLevel; ++level) {
+    const auto rewards = GetBrickRewards(level, &userBricks);
+    if (!rewards.empty()) return rewards[size_t(RandomUtils::Generator().range(0, int(rewards.size())))];
+  }
+  return "";
+}
+
+void ConfigService::ResetTutorial(UserState& userState) {
+  engine::log::warning("Reset Tutorial");
+  tutorialBrickId = 0;
+  userState.isFirstSessionGamePlay = true;
+}
+
+int32_t ConfigService::MilestoneDistance(int32_t bricklevel) const {
+  int32_t distance = 0;
+  for (const MilestoneRow& row : milestones)
+    if (row.target_milestone <= bricklevel) distance = row.distance;
+  return distance;
+}
+
+int32_t ConfigService::HeroMeterFull(int32_t level) const {
+  int32_t needed = 1;
+  for (const HeroLevelRow& row : herolevel)
+    if (row.level <= level) needed = row.needed_bricks;
+  return needed;
+}
+
+int32_t ConfigService::SessionsNeeded(const std::string& brickId) const {
+  for (const SessionRow& row : sessions)
+    if (row.id == brickId) return row.needed_sessions;
+  return 0;
+}
+
+}  // namespace game

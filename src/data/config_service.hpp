@@ -1,0 +1,111 @@
+// The six game-design tables ("config/bricks", "global", "milestones", "herolevel", "tutorial",
+// "sessions") and every question the game asks of them. Loaded once at start-up; only the
+// tutorial cursor and the cached highest reward level change afterwards.
+//
+// Bad content degrades instead of failing: a missing or unparsable table is empty (error
+// logged), a row with a missing or mistyped key is skipped (error logged with its row number),
+// and then every query still answers (GlobalSetting 0, RandomBrick "", HeroMeterFull 1).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/user_state.hpp"
+
+namespace engine {
+class Resources;
+}
+
+namespace game {
+
+struct BrickRow {
+  std::string id;
+  int32_t probability = 0;    ///< weight among the eligible bricks
+  int32_t unlock_level = -1;  ///< lowest brick level that dispenses it; -1: never at random
+  int32_t reward_at = 0;      ///< reward level; 0 or less: owned from the start
+};
+struct GlobalRow {
+  std::string id;
+  int32_t value = 0;
+};
+struct MilestoneRow {
+  int32_t target_milestone = 0;  ///< brick level from which this distance applies
+  int32_t distance = 0;          ///< world units from one milestone to the next
+};
+struct HeroLevelRow {
+  int32_t level = 0;          ///< hero-meter level from which this size applies
+  int32_t needed_bricks = 0;  ///< landed bricks that fill the meter
+};
+struct TutorialRow {
+  std::string id;
+};
+struct SessionRow {
+  std::string id;
+  int32_t needed_sessions = 0;  ///< finished runs before this brick kind is dispensed
+};
+
+class ConfigService {
+ public:
+  static constexpr const char* CONFIG_PATH = "config/";
+  /// The tables in load order.
+  static constexpr const char* TABLE_NAMES[] = {"bricks", "global", "milestones", "herolevel", "tutorial", "sessions"};
+
+  std::vector<BrickRow> bricks;
+  std::vector<GlobalRow> global;
+  std::vector<MilestoneRow> milestones;
+  std::vector<HeroLevelRow> herolevel;
+  std::vector<TutorialRow> tutorial;
+  std::vector<SessionRow> sessions;
+  int32_t maxRewardLevel = -1;  ///< highest reward_at in bricks; -1: not computed yet
+  int32_t tutorialBrickId = 0;  ///< index of the next tutorial entry to hand out
+
+  /// Loads the six tables in order from "config/<name>".
+  void Load(const engine::Resources& resources);
+  /// Loads one table from its text; nothing means the resource is missing. False (table empty,
+  /// error logged) when the text is missing, not JSON or not an array; bad rows are skipped.
+  bool LoadTable(const std::string& name, const std::optional<std::string>& text);
+
+  /// The `value` of the first `global` row with this exact id; 0 when none has it.
+  int32_t GlobalSetting(const std::string& id) const;
+
+  /// The next brick to dispense at `brickLevel`: tutorial bricks first while the lottery
+  /// tutorial is due, then a weighted draw among the owned bricks unlocked at this level.
+  /// "" when no brick can be dispensed (logged once).
+  std::string RandomBrick(int32_t brickLevel, const UserState& userState);
+  /// Sum of the weights RandomBrick draws over at this level.
+  int64_t EligibleWeight(int32_t brickLevel, const UserState& userState) const;
+  /// The brick a draw `r` (0 <= r < EligibleWeight) picks: the first eligible brick in table
+  /// order whose running weight sum reaches r. So r = 0 always picks the first eligible brick,
+  /// even at weight 0, the first brick wins w1 + 1 values of r and the last wn - 1. "" when no
+  /// brick is eligible.
+  std::string BrickForDraw(int32_t brickLevel, const UserState& userState, int64_t r) const;
+
+  /// The next tutorial brick, or "" when the tutorial table is used up.
+  std::string GetTutorialBrick();
+  /// Bricks with reward_at <= rewardLevel that are not in `userBricks` (none: no list), in
+  /// table order.
+  std::vector<std::string> GetBrickRewards(int32_t rewardLevel, const std::vector<std::string>* userBricks) const;
+  /// A random unowned brick of the lowest reward level (1 or more) that still has one; "" when
+  /// the player owns every brick that can be won.
+  std::string GetNewRewardBrick(const std::vector<std::string>& userBricks);
+  void CalculateMaxRewardLevel();
+  /// Starts the tutorial bricks over and marks the play tutorial as due again (not saved here).
+  void ResetTutorial(UserState& userState);
+
+  /// Milestone spacing at this brick level: the distance of the last row whose
+  /// target_milestone <= bricklevel; 0 when no row applies.
+  int32_t MilestoneDistance(int32_t bricklevel) const;
+  /// Bricks that fill the hero meter at this level: needed_bricks of the last row whose
+  /// level <= level; 1 when no row applies.
+  int32_t HeroMeterFull(int32_t level) const;
+  /// Finished runs this brick kind waits for; 0 when the table does not name it.
+  int32_t SessionsNeeded(const std::string& brickId) const;
+
+ private:
+  bool eligible(const BrickRow& brick, int32_t brickLevel, const UserState& userState) const;
+  bool warnedNoBrick_ = false;
+};
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#include "data/stencil_id.hpp"
+
+#include "data/singleton.hpp"
+
+namespace game {
+
+int32_t StencilID::GetID() {
+  auto& shared = Singleton::Get<StencilID>();
+  shared.currentId = (shared.currentId + 1) % 125;
+  return shared.currentId;
+}
+
+}  // namespace game

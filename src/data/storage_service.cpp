@@ -1,0 +1,174 @@
+#include "data/storage_service.hpp"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+
+#include "engine/core/log.hpp"
+#include "engine/storage/data_folder.hpp"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+using nlohmann::ordered_json;
+
+// Reads one member into `field` when present; false when it is present with the wrong type.
+bool readInt(const json& object, const char* name, int32_t& field, std::string& why) {
+  const auto it = object.find(name);
+  if (it == object.end()) return true;
+  const bool fits = it->is_number_unsigned()  ? it->get<uint64_t>() <= uint64_t(INT32_MAX)
+                    : it->is_number_integer() ? it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX
+                                              : false;
+  if (!fits) {
+    why = std::string("'") + name + "' is not a 32-bit integer";
+    return false;
+  }
+  field = int32_t(it->get<int64_t>());
+  return true;
+}
+
+bool readBool(const json& object, const char* name, bool& field, std::string& why) {
+  const auto it = object.find(name);
+  if (it == object.end()) return true;
+  if (!it->is_boolean()) {
+    why = std::string("'") + name + "' is not true or false";
+    return false;
+  }
+  field = it->get<bool>();
+  return true;
+}
+
+bool readString(const json& object, const char* name, std::string& field, std::string& why) {
+  const auto it = object.find(name);
+  if (it == object.end()) return true;
+  if (!it->is_string()) {
+    why = std::string("'") + name + "' is not a string";
+    return false;
+  }
+  field = it->get<std::string>();
+  return true;
+}
+
+bool readList(const json& object, const char* name, std::vector<std::string>& field, std::string& why) {
+  const auto it = object.find(name);
+  if (it == object.end()) return true;
+  bool ok = it->is_array();
+  if (ok)
+    for (const auto& entry : *it) ok = ok && entry.is_string();
+  if (!ok) {
+    why = std::string("'") + name + "' is not a list of strings";
+    return false;
+  }
+  field = it->get<std::vector<std::string>>();
+  return true;
+}
+
+}  // namespace
+
+std::string StorageService::Load() {
+  engine::log::info("load settings from: " + folder_.pathOf(FILENAME));
+  if (auto text = folder_.readText(FILENAME)) return *text;
+  engine::log::info(std::string("no such file: /") + FILENAME);
+  return "";
+}
+
+bool StorageService::Restore(const std::string& text, UserState& shared) {
+  std::string why;
+  std::optional<UserState> parsed = FromJson(text, &why);
+  if (!parsed) {
+    engine::log::warning("profile " + folder_.pathOf(FILENAME) + " is unreadable (" + why +
+                         "); keeping it aside and starting a new profile");
+    KeepAside();
+    return false;
+  }
+  shared = *parsed;
+  return true;
+}
+
+bool StorageService::Save(const UserState& userState) {
+  return folder_.writeText(FILENAME, ToJson(userState), syncToDisk_);
+}
+
+void StorageService::Reset() {
+  if (folder_.exists(FILENAME)) folder_.remove(FILENAME);
+}
+
+void StorageService::KeepAside() {
+  if (!folder_.exists(FILENAME)) return;
+  // An earlier damaged file is never overwritten: it may be the one worth looking at.
+  std::string target = CORRUPT_FILENAME;
+  for (int n = 2; folder_.exists(target); ++n) target = std::string(CORRUPT_FILENAME) + "." + std::to_string(n);
+  if (!folder_.rename(FILENAME, target)) {
+    engine::log::error("cannot keep the unreadable profile aside as " + target);
+  }
+}
+
+std::string StorageService::ToJson(const UserState& u) {
+  ordered_json j;
+  j["currentHighscore"] = u.currentHighscore;
+  j["prevOldHighscore"] = u.prevOldHighscore;
+  j["language"] = u.language;
+  j["unlockedIntroIds"] = u.unlockedIntroIds;
+  j["availableBricks"] = u.availableBricks;
+  j["soundIsOn"] = u.soundIsOn;
+  j["isFirstSessionGamePlay"] = u.isFirstSessionGamePlay;
+  j["isFirstSessionLottery"] = u.isFirstSessionLottery;
+  j["isFirstSessionRhino"] = u.isFirstSessionRhino;
+  j["isTutorialRhinoButton"] = u.isTutorialRhinoButton;
+  j["isTutorialVillain"] = u.isTutorialVillain;
+  j["isFirstTip"] = u.isFirstTip;
+  j["isSecondip"] = u.isSecondip;
+  j["haveExtraLive"] = u.haveExtraLive;
+  j["sessions"] = u.sessions;
+  j["gameStarts"] = u.gameStarts;
+  // The dispenser reads "" as "no waiting brick"; null is never written.
+  j["winningBrickId"] = u.winningBrickId.value_or("");
+  // Ids are ASCII; replacing invalid UTF-8 keeps a damaged id from making the save throw.
+  return j.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+std::optional<UserState> StorageService::FromJson(const std::string& text, std::string* whyNot) {
+  std::string why;
+  const json object = json::parse(text, nullptr, false);
+  UserState u;
+  bool ok = true;
+  if (object.is_discarded()) {
+    why = "not valid JSON";
+    ok = false;
+  } else if (!object.is_object()) {
+    why = "not a JSON object";
+    ok = false;
+  } else {
+    ok = readInt(object, "currentHighscore", u.currentHighscore, why) &&
+         readInt(object, "prevOldHighscore", u.prevOldHighscore, why) &&
+         readString(object, "language", u.language, why) &&
+         readList(object, "unlockedIntroIds", u.unlockedIntroIds, why) &&
+         readList(object, "availableBricks", u.availableBricks, why) &&
+         readBool(object, "soundIsOn", u.soundIsOn, why) &&
+         readBool(object, "isFirstSessionGamePlay", u.isFirstSessionGamePlay, why) &&
+         readBool(object, "isFirstSessionLottery", u.isFirstSessionLottery, why) &&
+         readBool(object, "isFirstSessionRhino", u.isFirstSessionRhino, why) &&
+         readBool(object, "isTutorialRhinoButton", u.isTutorialRhinoButton, why) &&
+         readBool(object, "isTutorialVillain", u.isTutorialVillain, why) &&
+         readBool(object, "isFirstTip", u.isFirstTip, why) &&
+         readBool(object, "isSecondip", u.isSecondip, why) &&
+         readBool(object, "haveExtraLive", u.haveExtraLive, why) &&
+         readInt(object, "sessions", u.sessions, why) &&
+         readInt(object, "gameStarts", u.gameStarts, why);
+    if (ok) {
+      std::string won;
+      const auto it = object.find("winningBrickId");
+      if (it != object.end() && !it->is_null()) ok = readString(object, "winningBrickId", won, why);
+      u.winningBrickId = won;
+    }
+  }
+  if (!ok) {
+    if (whyNot) *whyNot = why;
+    return std::nullopt;
+  }
+  return u;
+}
+
+}  // namespace game

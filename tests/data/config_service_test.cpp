@@ -1,0 +1,171 @@
+// Game-design queries on small tables written here, and the shipped tables loading clean.
+#include <gtest/gtest.h>
+
+#include "data/config_service.hpp"
+#include "engine/core/log.hpp"
+#include "engine/storage/resources.hpp"
+
+using namespace game;
+
+namespace {
+
+ConfigService withTables(std::initializer_list<std::pair<const char*, const char*>> tables) {
+  ConfigService config;
+  for (const auto& [name, text] : tables) EXPECT_TRUE(config.LoadTable(name, std::string(text))) << name;
+  return config;
+}
+
+UserState owning(std::vector<std::string> bricks) {
+  UserState user;
+  user.availableBricks = std::move(bricks);
+  user.isFirstSessionLottery = false;
+  return user;
+}
+
+}  // namespace
+
+TEST(ConfigService, DrawPicksTheFirstBrickWhoseRunningSumReachesR) {
+  struct Case {
+    const char* bricks;
+    std::vector<std::string> owned;
+    int level;
+    std::vector<std::pair<int, std::string>> draws;  // r -> brick
+  };
+  const Case cases[] = {
+      // Weight 0 first: r = 0 still picks it; r = 1..9 the second.
+      {R"([{"id":"A","probability":0,"unlock_level":1,"reward_at":0},
+           {"id":"B","probability":10,"unlock_level":1,"reward_at":0}])",
+       {"A", "B"}, 1, {{0, "A"}, {1, "B"}, {9, "B"}}},
+      // Weights 2, 3, 5: the first wins r = 0..2, the middle 3..5, the last 6..9 (one short).
+      {R"([{"id":"A","probability":2,"unlock_level":1,"reward_at":0},
+           {"id":"B","probability":3,"unlock_level":1,"reward_at":0},
+           {"id":"C","probability":5,"unlock_level":1,"reward_at":0}])",
+       {"A", "B", "C"}, 1, {{0, "A"}, {2, "A"}, {3, "B"}, {5, "B"}, {6, "C"}, {9, "C"}}},
+      // Not owned, locked above the level, or never dispensed (-1): not eligible.
+      {R"([{"id":"T","unlock_level":-1,"reward_at":0},
+           {"id":"A","probability":4,"unlock_level":1,"reward_at":0},
+           {"id":"H","probability":4,"unlock_level":3,"reward_at":0},
+           {"id":"N","probability":4,"unlock_level":1,"reward_at":0}])",
+       {"T", "A", "H"}, 2, {{0, "A"}, {3, "A"}}},
+      // Every eligible weight 0: the total is 0, r is 0 and the first eligible one comes.
+      {R"([{"id":"A","probability":0,"unlock_level":1,"reward_at":0},
+           {"id":"B","probability":0,"unlock_level":1,"reward_at":0}])",
+       {"B", "A"}, 1, {{0, "A"}}},
+      // Nothing eligible: no brick.
+      {R"([{"id":"H","probability":4,"unlock_level":3,"reward_at":0}])", {"H"}, 1, {{0, ""}}},
+  };
+  for (const Case& c : cases) {
+    const ConfigService config = withTables({{"bricks", c.bricks}});
+    for (const auto& [r, expected] : c.draws)
+      EXPECT_EQ(config.BrickForDraw(c.level, owning(c.owned), r), expected) << c.bricks << " r=" << r;
+  }
+}
+
+TEST(ConfigService, RandomBrickWithoutAnyBrickLogsOnceAndGivesEmpty) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"H","probability":4,"unlock_level":3,"reward_at":0}])"}});
+  engine::LogCapture log;
+  EXPECT_EQ(config.RandomBrick(1, owning({"H"})), "");
+  EXPECT_EQ(config.RandomBrick(1, owning({"H"})), "");
+  EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 1);
+}
+
+TEST(ConfigService, TutorialBricksComeFirstInOrderThenNormalDraws) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"brick_red","probability":1,"unlock_level":1,"reward_at":0}])"},
+                                     {"tutorial", R"([{"id":"brick_tutorial"},{"id":"brick_green"}])"}});
+  UserState user = owning({"brick_red"});
+  user.isFirstSessionLottery = true;
+  EXPECT_EQ(config.RandomBrick(1, user), "brick_tutorial");
+  EXPECT_EQ(config.RandomBrick(1, user), "brick_green");
+  EXPECT_EQ(config.RandomBrick(1, user), "brick_red");  // used up
+  EXPECT_EQ(config.GetTutorialBrick(), "");
+  config.ResetTutorial(user);
+  EXPECT_TRUE(user.isFirstSessionGamePlay);
+  EXPECT_EQ(config.tutorialBrickId, 0);
+  EXPECT_EQ(config.GetTutorialBrick(), "brick_tutorial");
+}
+
+TEST(ConfigService, AfterThePlayTutorialATutorialEntryIsSkippedOnce) {
+  ConfigService config = withTables({{"tutorial", R"([{"id":"brick_tutorial"},{"id":"brick_tutorial2"},{"id":"x"}])"}});
+  UserState user = owning({});
+  user.isFirstSessionLottery = true;
+  user.isFirstSessionGamePlay = false;
+  EXPECT_EQ(config.RandomBrick(1, user), "brick_tutorial2");  // the second is not tested again
+  EXPECT_EQ(config.RandomBrick(1, user), "x");
+}
+
+TEST(ConfigService, RewardsComeFromTheLowestLevelWithUnownedBricks) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"S","probability":1,"unlock_level":1,"reward_at":0},
+      {"id":"R1","probability":1,"unlock_level":1,"reward_at":1},
+      {"id":"R2","probability":1,"unlock_level":1,"reward_at":2},
+      {"id":"N","unlock_level":-1,"reward_at":-3}])"}});
+  EXPECT_EQ(config.GetBrickRewards(0, nullptr), (std::vector<std::string>{"S", "N"}));
+  const std::vector<std::string> none;
+  EXPECT_EQ(config.GetBrickRewards(2, &none).size(), 4u);
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "N"}), "R1");
+  EXPECT_EQ(config.maxRewardLevel, 2);
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "N", "R1"}), "R2");
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "N", "R1", "R2"}), "");
+}
+
+TEST(ConfigService, LevelTablesTakeTheLastRowAtOrBelowTheLevel) {
+  const ConfigService config =
+      withTables({{"milestones", R"([{"target_milestone":1,"distance":8},{"target_milestone":3,"distance":12}])"},
+                  {"herolevel", R"([{"level":1,"needed_bricks":5},{"level":2,"needed_bricks":7}])"}});
+  const std::tuple<int, int, int> cases[] = {// level, milestone distance, hero-meter size
+                                             {0, 0, 1}, {1, 8, 5}, {2, 8, 7}, {3, 12, 7}, {9, 12, 7}};
+  for (const auto& [level, distance, full] : cases) {
+    EXPECT_EQ(config.MilestoneDistance(level), distance) << level;
+    EXPECT_EQ(config.HeroMeterFull(level), full) << level;
+  }
+}
+
+TEST(ConfigService, IdLookupsAreExactAndDefaultToZero) {
+  const ConfigService config = withTables({{"global", R"([{"id":"lives","value":3},{"id":"lives","value":9}])"},
+                                           {"sessions", R"([{"id":"brick_heavy","needed_sessions":2}])"}});
+  EXPECT_EQ(config.GlobalSetting("lives"), 3);
+  EXPECT_EQ(config.GlobalSetting("Lives"), 0);
+  EXPECT_EQ(config.GlobalSetting("freeze_area"), 0);
+  EXPECT_EQ(config.SessionsNeeded("brick_heavy"), 2);
+  EXPECT_EQ(config.SessionsNeeded("brick_red"), 0);
+}
+
+TEST(ConfigService, MissingOrMalformedTablesAreEmptyWithAnError) {
+  for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{"[{"},
+                                                std::optional<std::string>{R"({"id":"lives","value":3})"}}) {
+    ConfigService config;
+    ASSERT_TRUE(config.LoadTable("global", std::string(R"([{"id":"lives","value":3}])")));
+    engine::LogCapture log;
+    EXPECT_FALSE(config.LoadTable("global", text));
+    EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(config.global.empty());
+    EXPECT_EQ(config.GlobalSetting("lives"), 0);
+    EXPECT_EQ(config.HeroMeterFull(1), 1);
+  }
+}
+
+TEST(ConfigService, BadRowsAreSkippedWithTheirRowNumber) {
+  ConfigService config;
+  engine::LogCapture log;
+  EXPECT_TRUE(config.LoadTable("bricks", std::string(R"([{"id":"A","probability":"3","unlock_level":1,"reward_at":0},
+      {"id":"B","probability":3,"unlock_level":1,"reward_at":0}, 5,
+      {"id":"T","unlock_level":-1,"reward_at":0}])")));
+  ASSERT_EQ(config.bricks.size(), 2u);
+  EXPECT_EQ(config.bricks[0].id, "B");
+  EXPECT_EQ(config.bricks[1].id, "T");
+  EXPECT_TRUE(log.contains("config/bricks row 1: 'probability' must be a 32-bit integer"));
+  EXPECT_TRUE(log.contains("config/bricks row 3: must be an object"));
+}
+
+TEST(ConfigService, ShippedTablesLoadWithoutErrors) {
+  engine::LogCapture log;
+  ConfigService config;
+  config.Load(engine::Resources(BT_ASSETS_DIR));
+  EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 0);
+  EXPECT_EQ(config.GlobalSetting("lives"), 3);
+  EXPECT_GT(config.GlobalSetting("freeze_area"), 0);
+  EXPECT_EQ(config.GetTutorialBrick(), "brick_tutorial");
+  // A new player's bricks can be dispensed at the first level.
+  UserState user = owning(config.GetBrickRewards(0, nullptr));
+  EXPECT_GT(config.EligibleWeight(1, user), 0);
+  EXPECT_NE(config.GetNewRewardBrick(user.availableBricks), "");
+}
