@@ -1,1 +1,88 @@
-int main() { return 0; }
+// Brick Tower: options, the scenes, and the app loop.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/scene_names.hpp"
+#include "data/data_check.hpp"
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "scenes/scenes.hpp"
+
+namespace {
+
+constexpr int kBadUsage = 2;
+
+bool readFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  text = s.str();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Brick Tower: build the tallest tower you can."};
+  engine::AppConfig config;
+  std::string scriptPath, logFile;
+  bool checkData = false, bot = false;
+  cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");
+  cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences");
+  cli.add_option("--seed", config.seed, "seed for the random numbers");
+  cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)");
+  cli.add_option("--frames", config.maxFrames, "quit after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seconds", config.maxSeconds, "quit after S seconds of frame time")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--script", scriptPath, "play timed input lines from FILE");
+  cli.add_option("--screenshot", config.screenshotAtQuit, "save the last frame as a PNG at quit");
+  cli.add_option("--log-file", logFile, "also write the log to FILE");
+  cli.add_flag("--bot", bot, "a bot plays runs to the end");
+  cli.add_flag("--check-data", checkData, "check the game tables and translations");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    const int status = cli.exit(e);
+    return status == 0 ? 0 : kBadUsage;
+  }
+
+  if (!logFile.empty()) engine::log::setFile(logFile);
+
+  if (checkData) {
+    engine::AppConfig quiet;
+    quiet.headless = true;
+    quiet.noDataFolder = true;
+    engine::log::setQuiet(true);
+    engine::App app(quiet);
+    scenes::registerAll(app.world());
+    engine::log::setQuiet(false);
+    return game::runDataCheck(
+        config.resourceRoot,
+        [&](const std::string& id) { return app.world().templates().has("Bricks/" + id); },
+        std::cout);
+  }
+
+  if (!scriptPath.empty()) {
+    std::string text;
+    if (!readFile(scriptPath, text)) {
+      std::cerr << "bricktower: cannot read the script " << scriptPath << "\n";
+      return kBadUsage;
+    }
+    engine::ScriptError error;
+    config.script = engine::parseScript(text, &error);
+    if (!config.script) {
+      std::cerr << "bricktower: " << scriptPath << " " << error.message << "\n";
+      return kBadUsage;
+    }
+  }
+
+  engine::App app(config);
+  scenes::registerAll(app.world());
+  if (bot) scenes::attachBot(app);
+  app.world().scenes().loadNow(game::SceneNames::Init);
+  return app.run();
+}

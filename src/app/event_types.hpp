@@ -3,7 +3,7 @@
 // "Home" and "BABY_GAME_Ended" is part of the name. Compared as exact strings.
 #pragma once
 
-namespace EventTypes {
+namespace game::EventTypes {
 
 inline constexpr const char* INIT_USER = "INIT_USER";
 inline constexpr const char* INIT_LANGUAGES = "INIT_LANGUAGES";
@@ -60,4 +60,4 @@ inline constexpr const char* All[] = {
     TUTORIAL_SWIPE_LEFT_DONE, TUTORIAL_SWIPE_RIGHT, TUTORIAL_SWIPE_RIGHT_DONE, TUTORIAL_SWIPE_DOWN,
     TUTORIAL_SWIPE_DOWN_DONE};
 
-}  // namespace EventTypes
+}  // namespace game::EventTypes

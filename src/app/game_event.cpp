@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace game {
+
 void GameEvent::Raise() {
   for (size_t i = listeners_.size(); i-- > 0;) {
     if (i >= listeners_.size()) continue;  // a response removed several listeners
@@ -30,3 +32,5 @@ void GameEventsListener::onEnable() {
 void GameEventsListener::onDisable() {
   if (gameEvent) gameEvent->UnRegisterListener(this);
 }
+
+}  // namespace game

@@ -10,6 +10,8 @@
 
 #include "engine/scene/component.hpp"
 
+namespace game {
+
 class GameEventsListener;
 
 class GameEvent {
@@ -43,3 +45,5 @@ class GameEventsListener : public engine::Component {
   void onEnable() override;
   void onDisable() override;
 };
+
+}  // namespace game

@@ -2,7 +2,7 @@
 // scene is loaded additively on top of it.
 #pragma once
 
-namespace SceneNames {
+namespace game::SceneNames {
 
 inline constexpr const char* Init = "01_Init";
 inline constexpr const char* Intro = "02_Intro";
@@ -17,4 +17,4 @@ inline constexpr const char* Credits = "09_Credits";
 inline constexpr const char* All[] = {Init, Intro, PartnerIntro, StartMenu, Game,
                                       Settings, Languages, Rewards, Credits};
 
-}  // namespace SceneNames
+}  // namespace game::SceneNames

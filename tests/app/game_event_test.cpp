@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 
+namespace game {
 namespace {
 
 struct GameEventTest : ::testing::Test {
@@ -51,3 +52,4 @@ TEST_F(GameEventTest, InactiveListenerIsNotRegistered) {
 }
 
 }  // namespace
+}  // namespace game

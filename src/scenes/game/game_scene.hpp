@@ -1,0 +1,53 @@
+// The game scene "05_Game" is built in pieces, one file per area, each adding its objects under
+// the shared objects below. `buildGameScene` makes the shared objects first, then calls the
+// pieces in a fixed order; a piece may read any field set before it and fills in its own.
+// Everything here is scene data: positions, sizes, sprites, sounds, references.
+#pragma once
+
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+class Camera;
+}
+
+namespace scenes {
+
+/// Physics layer of bricks and of everything a brick can stand on (mask 1 << 8 = 256).
+inline constexpr int kBrickLayer = 8;
+
+struct GameScene {
+  engine::World& world;
+  engine::Scene& scene;
+
+  // Made by buildGameScene before any piece.
+  engine::GameObject* root = nullptr;        ///< the scene's root object
+  engine::GameObject* cameraRig = nullptr;   ///< travels between the start-menu stations
+  engine::GameObject* cameraObject = nullptr;  ///< the play camera's object, under the rig
+  engine::Camera* camera = nullptr;          ///< the play camera (orthographic size 13 at rest)
+  engine::GameObject* playArea = nullptr;    ///< world-space parent of the tower play objects
+  engine::GameObject* canvas = nullptr;      ///< screen-space interface, 720 x 1280 pixels
+  engine::GameObject* gamePlayUI = nullptr;  ///< in-run interface, under canvas, hidden until a run
+  engine::GameObject* menuUI = nullptr;      ///< start-menu interface, under canvas
+
+  // Filled by the pieces.
+  engine::GameObject* bricksContainer = nullptr;  ///< parent of every spawned brick (tower piece)
+  engine::GameObject* dispenser = nullptr;        ///< tower piece
+  engine::GameObject* babyModel = nullptr;        ///< shown with the in-run interface
+  engine::GameObject* clouds = nullptr;           ///< cloud layer faded by the play screen
+  engine::GameObject* pauseButton = nullptr;      ///< in-run pause control
+};
+
+// The pieces, in the order buildGameScene calls them.
+void buildGameCamera(GameScene& s);  ///< camera view, follow/scale helpers (camera and meters)
+void buildTower(GameScene& s);       ///< foundation, dispenser, bricks container, shadow, fall zone
+void buildHud(GameScene& s);         ///< score, highscore marker, hearts, hero meter, milestones
+void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, mud thrower and bucket
+void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
+void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
+
+/// Builds the whole scene (registered as "05_Game").
+void buildGameScene(engine::World& world, engine::Scene& scene);
+
+}  // namespace scenes

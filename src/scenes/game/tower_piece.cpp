@@ -1,0 +1,7 @@
+#include "scenes/game/game_scene.hpp"
+
+namespace scenes {
+
+void buildTower(GameScene&) {}
+
+}  // namespace scenes
