@@ -1,0 +1,289 @@
+// Ray, shape-cast and overlap queries against the fixtures of the 2D world.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/physics2d/physics2d_internal.hpp"
+
+namespace engine {
+
+namespace {
+
+// Unlimited casts stop this far away (world units): far beyond any tower.
+constexpr float kMaxCastDistance = 1.0e5f;
+
+struct ClosestRay : b2RayCastCallback {
+  uint32_t mask;
+  bool triggers;
+  b2Fixture* fixture = nullptr;
+  b2Vec2 point, normal;
+  float fraction = 1;
+  ClosestRay(uint32_t m, bool t) : mask(m), triggers(t) {}
+  float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
+    if (!queryAccepts(f, mask, triggers)) return -1;  // ignore and go on
+    fixture = f;
+    point = p;
+    normal = n;
+    fraction = fr;
+    return fr;  // clip the ray to this hit
+  }
+};
+
+/// Calls fn(fixture) for every fixture whose (fattened) AABB overlaps `box`.
+template <class Fn>
+struct AabbQuery : b2QueryCallback {
+  Fn fn;
+  explicit AabbQuery(Fn f) : fn(std::move(f)) {}
+  bool ReportFixture(b2Fixture* f) override { return fn(f); }
+};
+template <class Fn>
+void queryAabb(b2World& world, const b2AABB& box, Fn fn) {
+  AabbQuery<Fn> q(std::move(fn));
+  world.QueryAABB(&q, box);
+}
+
+RaycastHit2D hitFor(b2Fixture* f, b2Vec2 point, b2Vec2 normal, float distance, float fraction, b2Vec2 centroid) {
+  RaycastHit2D h;
+  h.point = toVec(point);
+  h.normal = toVec(normal);
+  h.distance = distance;
+  h.fraction = fraction;
+  h.centroid = toVec(centroid);
+  h.collider = colliderOf(f);
+  h.rigidbody = h.collider ? h.collider->attachedRigidbody() : nullptr;
+  return h;
+}
+
+/// Sweeps `shape` at `xf` along unit `dir` for `distance` against one fixture.
+std::optional<RaycastHit2D> castAgainst(b2Fixture* f, const b2Shape& shape, const b2Transform& xf, b2Vec2 dir,
+                                        float distance, float queryDistance) {
+  const b2Transform& fxf = f->GetBody()->GetTransform();
+  std::optional<RaycastHit2D> best;
+  for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+    b2ShapeCastInput in;
+    in.proxyA.Set(f->GetShape(), child);
+    in.proxyB.Set(&shape, 0);
+    in.transformA = fxf;
+    in.transformB = xf;
+    in.translationB = distance * dir;
+    b2ShapeCastOutput out;
+    if (b2ShapeCast(&out, &in)) {
+      const float d = out.lambda * distance;
+      if (!best || d < best->distance)
+        best = hitFor(f, out.point, out.normal, d, queryDistance > 0 ? d / queryDistance : 0, xf.p + d * dir);
+    } else if (b2TestOverlap(f->GetShape(), child, &shape, 0, fxf, xf)) {
+      // Started inside: report it where it stands.
+      b2DistanceInput di;
+      di.proxyA = in.proxyA;
+      di.proxyB = in.proxyB;
+      di.transformA = fxf;
+      di.transformB = xf;
+      di.useRadii = false;
+      b2SimplexCache cache;
+      cache.count = 0;
+      b2DistanceOutput dout;
+      b2Distance(&dout, &cache, &di);
+      best = hitFor(f, dout.pointA, -dir, 0, 0, xf.p);
+      break;
+    }
+  }
+  return best;
+}
+
+b2AABB sweptBox(const b2AABB& start, b2Vec2 dir, float from, float to) {
+  b2AABB a, b, out;
+  a.lowerBound = start.lowerBound + from * dir;
+  a.upperBound = start.upperBound + from * dir;
+  b.lowerBound = start.lowerBound + to * dir;
+  b.upperBound = start.upperBound + to * dir;
+  out.Combine(a, b);
+  return out;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, float distance, uint32_t layerMask,
+                                               bool hitTriggers) {
+  flush();
+  const float len = direction.length();
+  if (len <= 0 || !(distance >= 0)) return std::nullopt;
+  const float d = std::min(distance, kMaxCastDistance);
+  const b2Vec2 dir = (1.0f / len) * toB2(direction);
+  const b2Vec2 p1 = toB2(origin);
+  // A ray that starts inside a collider hits it at once.
+  if (Collider2D* inside = overlapPoint(origin, layerMask, hitTriggers))
+    return hitFor(inside->fixture_, p1, -dir, 0, 0, p1);
+  if (d <= 0) return std::nullopt;
+  ClosestRay cb(layerMask, hitTriggers);
+  impl_->world.RayCast(&cb, p1, p1 + d * dir);
+  if (!cb.fixture) return std::nullopt;
+  const float dist = cb.fraction * d;
+  return hitFor(cb.fixture, cb.point, cb.normal, dist, std::isinf(distance) ? 0 : cb.fraction, cb.point);
+}
+
+namespace {
+
+/// Nearest hit of `shape` swept from `xf` along `direction`. Searches the broad phase in bands
+/// of growing length so that a long sweep over a tall tower only tests the shapes near its first
+/// contact, not every shape in the column.
+std::optional<RaycastHit2D> sweepClosest(b2World& world, const b2Shape& shape, const b2Transform& xf,
+                                         Vec2 direction, float distance, uint32_t mask, bool triggers,
+                                         std::vector<b2Fixture*>& tested) {
+  const float len = direction.length();
+  b2AABB start;
+  shape.ComputeAABB(&start, xf, 0);
+  const b2Vec2 dir = len > 0 ? (1.0f / len) * toB2(direction) : b2Vec2(0, 0);
+  const float total = len > 0 ? std::min(std::max(distance, 0.0f), kMaxCastDistance) : 0.0f;
+  const float queryDistance = std::isinf(distance) ? 0.0f : total;
+  const b2Vec2 ext = start.GetExtents();
+  float lo = 0;
+  float hi = std::min(total, std::max(2 * std::max(ext.x, ext.y), 1.0f));
+  std::optional<RaycastHit2D> best;
+  tested.clear();
+  for (;;) {
+    queryAabb(world, sweptBox(start, dir, lo, hi), [&](b2Fixture* f) {
+      if (!queryAccepts(f, mask, triggers)) return true;
+      if (std::find(tested.begin(), tested.end(), f) != tested.end()) return true;
+      tested.push_back(f);
+      if (auto h = castAgainst(f, shape, xf, dir, total, queryDistance); h && (!best || h->distance < best->distance))
+        best = h;
+      return true;
+    });
+    if ((best && best->distance <= hi) || hi >= total) break;
+    lo = hi;
+    hi = std::min(total, hi * 4);
+  }
+  return best;
+}
+
+std::vector<RaycastHit2D> sweepAll(b2World& world, const b2Shape& shape, const b2Transform& xf, Vec2 direction,
+                                   float distance, uint32_t mask, bool triggers) {
+  const float len = direction.length();
+  b2AABB start;
+  shape.ComputeAABB(&start, xf, 0);
+  const b2Vec2 dir = len > 0 ? (1.0f / len) * toB2(direction) : b2Vec2(0, 0);
+  const float total = len > 0 ? std::min(std::max(distance, 0.0f), kMaxCastDistance) : 0.0f;
+  const float queryDistance = std::isinf(distance) ? 0.0f : total;
+  std::vector<RaycastHit2D> hits;
+  queryAabb(world, sweptBox(start, dir, 0, total), [&](b2Fixture* f) {
+    if (!queryAccepts(f, mask, triggers)) return true;
+    if (auto h = castAgainst(f, shape, xf, dir, total, queryDistance)) hits.push_back(*h);
+    return true;
+  });
+  std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.distance < b.distance; });
+  return hits;
+}
+
+b2PolygonShape boxShape(Vec2 size) {
+  b2PolygonShape box;
+  box.SetAsBox(std::max(std::abs(size.x) / 2, b2_linearSlop), std::max(std::abs(size.y) / 2, b2_linearSlop));
+  return box;
+}
+
+b2CircleShape circleShape(float radius) {
+  b2CircleShape c;
+  c.m_radius = std::max(std::abs(radius), b2_linearSlop);
+  return c;
+}
+
+template <class Fn>
+void overlapping(b2World& world, const b2Shape& shape, const b2Transform& xf, uint32_t mask, bool triggers, Fn fn) {
+  b2AABB box;
+  shape.ComputeAABB(&box, xf, 0);
+  queryAabb(world, box, [&](b2Fixture* f) {
+    if (!queryAccepts(f, mask, triggers)) return true;
+    const b2Transform& fxf = f->GetBody()->GetTransform();
+    for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+      if (b2TestOverlap(f->GetShape(), child, &shape, 0, fxf, xf)) return fn(f);
+    return true;
+  });
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> Physics2D::boxCast(Vec2 center, Vec2 size, float angleDeg, Vec2 direction,
+                                               float distance, uint32_t layerMask, bool hitTriggers) {
+  flush();
+  const b2PolygonShape box = boxShape(size);
+  const b2Transform xf(toB2(center), b2Rot(angleDeg * kDegToRad));
+  static thread_local std::vector<b2Fixture*> tested;
+  return sweepClosest(impl_->world, box, xf, direction, distance, layerMask, hitTriggers, tested);
+}
+
+std::optional<RaycastHit2D> Physics2D::circleCast(Vec2 center, float radius, Vec2 direction, float distance,
+                                                  uint32_t layerMask, bool hitTriggers) {
+  flush();
+  const b2CircleShape circle = circleShape(radius);
+  const b2Transform xf(toB2(center), b2Rot(0));
+  static thread_local std::vector<b2Fixture*> tested;
+  return sweepClosest(impl_->world, circle, xf, direction, distance, layerMask, hitTriggers, tested);
+}
+
+std::vector<RaycastHit2D> Physics2D::circleCastAll(Vec2 center, float radius, Vec2 direction, float distance,
+                                                   uint32_t layerMask, bool hitTriggers) {
+  flush();
+  const b2CircleShape circle = circleShape(radius);
+  return sweepAll(impl_->world, circle, b2Transform(toB2(center), b2Rot(0)), direction, distance, layerMask,
+                  hitTriggers);
+}
+
+Collider2D* Physics2D::overlapPoint(Vec2 point, uint32_t layerMask, bool hitTriggers) {
+  flush();
+  const b2Vec2 p = toB2(point);
+  b2AABB box;
+  box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+  box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+  Collider2D* found = nullptr;
+  queryAabb(impl_->world, box, [&](b2Fixture* f) {
+    if (!queryAccepts(f, layerMask, hitTriggers) || !f->TestPoint(p)) return true;
+    found = colliderOf(f);
+    return false;
+  });
+  return found;
+}
+
+Collider2D* Physics2D::overlapBox(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask, bool hitTriggers) {
+  flush();
+  Collider2D* found = nullptr;
+  overlapping(impl_->world, boxShape(size), b2Transform(toB2(center), b2Rot(angleDeg * kDegToRad)), layerMask,
+              hitTriggers, [&](b2Fixture* f) {
+                found = colliderOf(f);
+                return false;
+              });
+  return found;
+}
+
+Collider2D* Physics2D::overlapCircle(Vec2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+  flush();
+  Collider2D* found = nullptr;
+  overlapping(impl_->world, circleShape(radius), b2Transform(toB2(center), b2Rot(0)), layerMask, hitTriggers,
+              [&](b2Fixture* f) {
+                found = colliderOf(f);
+                return false;
+              });
+  return found;
+}
+
+std::vector<Collider2D*> Physics2D::overlapBoxAll(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask,
+                                                  bool hitTriggers) {
+  flush();
+  std::vector<Collider2D*> out;
+  overlapping(impl_->world, boxShape(size), b2Transform(toB2(center), b2Rot(angleDeg * kDegToRad)), layerMask,
+              hitTriggers, [&](b2Fixture* f) {
+                out.push_back(colliderOf(f));
+                return true;
+              });
+  return out;
+}
+
+std::vector<Collider2D*> Physics2D::overlapCircleAll(Vec2 center, float radius, uint32_t layerMask, bool hitTriggers) {
+  flush();
+  std::vector<Collider2D*> out;
+  overlapping(impl_->world, circleShape(radius), b2Transform(toB2(center), b2Rot(0)), layerMask, hitTriggers,
+              [&](b2Fixture* f) {
+                out.push_back(colliderOf(f));
+                return true;
+              });
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,276 @@
+#include "engine/physics2d/physics2d.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/world.hpp"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kBrickLayer = 8;
+constexpr float kStep = 0.02f;
+
+/// Writes every contact and trigger callback it gets.
+class ContactLog : public Component {
+ public:
+  explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
+  void onCollisionEnter2D(const Collision2D& c) override {
+    log_.push_back(gameObject().name() + " enter " + c.gameObject->name());
+    last = c;
+    ++enters;
+  }
+  void onCollisionExit2D(const Collision2D& c) override { log_.push_back(gameObject().name() + " exit " + c.gameObject->name()); }
+  void onTriggerEnter2D(Collider2D& other) override { log_.push_back(gameObject().name() + " trigger+ " + other.gameObject().name()); }
+  void onTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name() + " trigger- " + other.gameObject().name()); }
+  Collision2D last;
+  int enters = 0;
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+struct Physics2DTest : ::testing::Test {
+  World world;
+  Physics2D& physics = world.addService(std::make_unique<Physics2D>(world));
+  std::vector<std::string> log;
+  std::map<std::string, Ref<GameObject>> named;
+
+  GameObject* obj(const std::string& name) { return named[name].get(); }
+
+  GameObject& ground(Vec2 at = {0, 0}, Vec2 size = {20, 1}) {
+    GameObject& g = world.createObject("ground");
+    g.setLayer(kBrickLayer);
+    g.transform().setPosition({at.x, at.y, 0});
+    g.addComponent<BoxCollider2D>(size);
+    named["ground"] = g;
+    return g;
+  }
+  GameObject& box(const std::string& name, Vec2 at, Rigidbody2DDef def = {}, Vec2 size = {1, 1}) {
+    GameObject& o = world.createObject(name);
+    o.setLayer(kBrickLayer);
+    o.transform().setPosition({at.x, at.y, 0});
+    o.addComponent<BoxCollider2D>(size);
+    o.addComponent<Rigidbody2D>(def);
+    named[name] = o;
+    return o;
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) physics.fixedStep(kStep);
+  }
+  int count(const std::string& entry) const { return int(std::count(log.begin(), log.end(), entry)); }
+};
+
+TEST_F(Physics2DTest, BodyFallsAndRestsOnStaticBox) {
+  ground();  // top at y = 0.5
+  GameObject& b = box("brick", {0, 5});
+  steps(10);
+  EXPECT_LT(b.transform().position().y, 5.0f);
+  steps(200);
+  EXPECT_NEAR(b.transform().position().y, 1.0f, 0.03f);
+  EXPECT_NEAR(b.getComponent<Rigidbody2D>()->velocity().y, 0.0f, 0.05f);
+}
+
+TEST_F(Physics2DTest, ContactEnterAndExitAfterTheStepWithPointsAndNormal) {
+  ground().addComponent<ContactLog>(log);
+  GameObject& b = box("brick", {0, 1.6f});
+  auto& rec = b.addComponent<ContactLog>(log);
+  steps(30);
+  ASSERT_EQ(count("brick enter ground"), 1);
+  EXPECT_EQ(count("ground enter brick"), 1);
+  ASSERT_GE(rec.last.contactCount, 1);
+  for (const ContactPoint2D& p : rec.last.contacts()) {
+    EXPECT_NEAR(p.point.y, 0.5f, 0.05f);
+    EXPECT_NEAR(p.normal.y, 1.0f, 1e-3f);  // from the ground towards the brick
+  }
+  EXPECT_EQ(rec.last.otherCollider, b.getComponent<Collider2D>());
+  EXPECT_EQ(rec.last.rigidbody, nullptr);  // the ground is static
+  EXPECT_GT(rec.last.relativeVelocity.y, 0.0f);  // the ground approaches the falling brick
+  b.getComponent<Rigidbody2D>()->setPosition({0, 4});
+  steps(1);
+  EXPECT_EQ(count("brick exit ground"), 1);
+  EXPECT_EQ(count("ground exit brick"), 1);
+}
+
+TEST_F(Physics2DTest, TriggersReportEnterForEachBodyAndExit) {
+  GameObject& zone = world.createObject("zone");
+  zone.addComponent<BoxCollider2D>(Vec2{10, 1}, Collider2DDef{.isTrigger = true});
+  zone.addComponent<ContactLog>(log);
+  box("a", {-2, 1.2f}).addComponent<ContactLog>(log);
+  box("b", {2, 1.2f});
+  steps(1);
+  EXPECT_TRUE(log.empty());
+  for (int i = 0; i < 60 && count("zone trigger+ a") == 0; ++i) steps(1);
+  EXPECT_EQ(count("zone trigger+ a"), 1);
+  EXPECT_EQ(count("zone trigger+ b"), 1);  // same step, one event each
+  EXPECT_EQ(count("a trigger+ zone"), 1);
+  EXPECT_EQ(count("a enter zone"), 0);  // triggers never collide
+  steps(60);
+  EXPECT_EQ(count("zone trigger- a"), 1);
+}
+
+TEST_F(Physics2DTest, LayerMatrixSeparatesLayers) {
+  ground();
+  GameObject& ghost = box("ghost", {0, 3});
+  ghost.setLayer(20);
+  ghost.getComponent<Collider2D>()->refreshFilter();
+  physics.setLayerCollision(20, kBrickLayer, false);
+  steps(100);
+  EXPECT_LT(ghost.transform().position().y, 0.0f);  // fell through
+  EXPECT_TRUE(physics.layersCollide(20, 20));
+  EXPECT_FALSE(physics.layersCollide(kBrickLayer, 20));
+}
+
+struct CastCase {
+  const char* name;
+  uint32_t mask;
+  bool hitTriggers;
+  float expectedY;  // NAN: no hit
+};
+
+TEST_F(Physics2DTest, BoxCastDownFindsTheTopOfTheStackOnTheMask) {
+  ground();
+  for (int i = 0; i < 5; ++i) box("brick" + std::to_string(i), {0.3f * (i % 2), 1.0f + i}, {.type = RigidbodyType2D::Kinematic});
+  GameObject& cloud = world.createObject("cloud");  // between the stack and the caster, another layer
+  cloud.setLayer(3);
+  cloud.transform().setPosition({0, 8, 0});
+  cloud.addComponent<BoxCollider2D>(Vec2{2, 0.5f});
+  GameObject& sensor = world.createObject("sensor");
+  sensor.setLayer(kBrickLayer);
+  sensor.transform().setPosition({0, 7, 0});
+  sensor.addComponent<BoxCollider2D>(Vec2{2, 0.5f}, Collider2DDef{.isTrigger = true});
+
+  const CastCase cases[] = {
+      {"brick layer", 1u << kBrickLayer, false, 5.5f},
+      {"brick layer with triggers", 1u << kBrickLayer, true, 7.25f},
+      {"every layer", kAllLayers, false, 8.25f},
+      {"an empty layer", 1u << 4, false, NAN},
+  };
+  for (const CastCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto hit = physics.boxCast({0, 20}, {20, 1}, 0, {0, -1}, kInfiniteDistance, c.mask, c.hitTriggers);
+    if (std::isnan(c.expectedY)) {
+      EXPECT_FALSE(hit);
+      continue;
+    }
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->point.y, c.expectedY, 0.02f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(hit->distance, 20 - 0.5f - c.expectedY, 0.02f);
+  }
+  auto top = physics.boxCast({0, 20}, {20, 1}, 0, {0, -1}, kInfiniteDistance, 1u << kBrickLayer);
+  ASSERT_TRUE(top);
+  EXPECT_EQ(&top->collider->gameObject(), obj("brick4"));
+  EXPECT_FALSE(physics.boxCast({0, 20}, {20, 1}, 0, {0, -1}, 5, 1u << kBrickLayer));  // too short
+}
+
+TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
+  for (int i = 0; i < 5; ++i) box("b" + std::to_string(i), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
+  auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
+  EXPECT_EQ(hits.size(), 2u);  // b0 and b1 (whose near edge is at 1.5)
+  auto ray = physics.raycast({-5, 0}, {1, 0});
+  ASSERT_TRUE(ray);
+  EXPECT_NEAR(ray->point.x, -0.5f, 1e-3f);
+  EXPECT_NEAR(ray->normal.x, -1.0f, 1e-3f);
+  EXPECT_EQ(physics.overlapPoint({4.2f, 0.1f}), obj("b2")->getComponent<Collider2D>());
+  EXPECT_EQ(physics.overlapPoint({5, 0}), nullptr);
+  EXPECT_NE(physics.overlapBox({7, 0}, {1.2f, 1}, 45), nullptr);
+}
+
+TEST_F(Physics2DTest, KinematicSwitchStopsGravityAndBack) {
+  GameObject& b = box("brick", {0, 10});
+  auto& rb = *b.getComponent<Rigidbody2D>();
+  steps(5);
+  rb.setIsKinematic(true);
+  rb.setVelocity({0, 0});
+  const float y = b.transform().position().y;
+  steps(20);
+  EXPECT_FLOAT_EQ(b.transform().position().y, y);
+  rb.setIsKinematic(false);
+  steps(5);
+  EXPECT_LT(b.transform().position().y, y);
+}
+
+TEST_F(Physics2DTest, MovePositionArrivesInOneStepAndKeepsOwnVelocity) {
+  GameObject& b = box("brick", {0, 10}, {.gravityScale = 0});
+  auto& rb = *b.getComponent<Rigidbody2D>();
+  rb.movePosition({1, 9.97f});
+  EXPECT_FLOAT_EQ(b.transform().position().x, 0.0f);  // at the next step, not now
+  steps(1);
+  EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(b.transform().position().y, 9.97f, 1e-4f);
+  EXPECT_NEAR(rb.velocity().length(), 0.0f, 1e-4f);
+  steps(5);
+  EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
+}
+
+TEST_F(Physics2DTest, TeleportedTransformIsTakenOver) {
+  GameObject& b = box("brick", {0, 10}, {.gravityScale = 0});
+  b.transform().setPosition({3, -10, 0});
+  steps(1);
+  EXPECT_NEAR(b.getComponent<Rigidbody2D>()->position().x, 3.0f, 1e-5f);
+  EXPECT_NEAR(b.transform().position().y, -10.0f, 1e-5f);
+}
+
+/// Destroys its object and spawns another on the first contact.
+class DestroyOnContact : public Component {
+ public:
+  static inline int spawnedCount = 0;
+  void onCollisionEnter2D(const Collision2D& c) override {
+    world().destroyNow(*c.gameObject);
+    GameObject& spawned = world().createObject("spawned");
+    spawnedCount++;
+    spawned.addComponent<BoxCollider2D>();
+    spawned.addComponent<Rigidbody2D>();
+    world().destroyNow(gameObject());
+  }
+};
+
+TEST_F(Physics2DTest, DestroyingAndCreatingInsideCallbacksIsSafe) {
+  ground().addComponent<ContactLog>(log);
+  box("a", {-1, 1.05f}).addComponent<DestroyOnContact>();
+  box("b", {1, 1.05f}).addComponent<DestroyOnContact>();
+  steps(10);
+  EXPECT_EQ(obj("a"), nullptr);
+  EXPECT_EQ(obj("ground"), nullptr);
+  // b then lands on the first spawned box and replaces it in turn: one body is left.
+  EXPECT_EQ(DestroyOnContact::spawnedCount, 2);
+  EXPECT_EQ(physics.bodyCount(), 1u);
+}
+
+TEST_F(Physics2DTest, FixedJointHoldsTwoBodies) {
+  ground({0, -20});
+  GameObject& a = box("a", {0, 5}, {.gravityScale = 0});
+  a.getComponent<Rigidbody2D>()->setBodyType(RigidbodyType2D::Kinematic);
+  GameObject& b = box("b", {1, 5});
+  b.addComponent<FixedJoint2D>(a.getComponent<Rigidbody2D>());
+  steps(100);
+  EXPECT_NEAR(b.transform().position().y, 5.0f, 0.05f);
+  EXPECT_NEAR(b.transform().position().x, 1.0f, 0.05f);
+  b.getComponent<FixedJoint2D>()->setEnabled(false);
+  steps(40);
+  EXPECT_LT(b.transform().position().y, 4.0f);
+}
+
+TEST_F(Physics2DTest, DeactivatingDisablesTheBodyAndChildCollidersRideTheParentBody) {
+  GameObject& b = box("brick", {0, 5}, {.gravityScale = 0});
+  GameObject& part = world.createObject("part", &b);
+  part.transform().setLocalPosition({2, 0, 0});
+  part.setLayer(kBrickLayer);
+  part.addComponent<CircleCollider2D>(0.5f);
+  EXPECT_EQ(part.getComponent<Collider2D>()->attachedRigidbody(), b.getComponent<Rigidbody2D>());
+  EXPECT_EQ(physics.overlapPoint({2, 5}), part.getComponent<Collider2D>());
+  b.setActive(false);
+  EXPECT_EQ(physics.overlapPoint({0, 5}), nullptr);
+  b.setActive(true);
+  EXPECT_NE(physics.overlapPoint({0, 5}), nullptr);
+  b.transform().setLocalScale({2, 2, 1});
+  steps(1);
+  EXPECT_NE(physics.overlapPoint({0.9f, 5}), nullptr);  // scaled with the transform
+}
+
+}  // namespace
