@@ -1,0 +1,81 @@
+#include "engine/render/draw_batch.hpp"
+
+namespace engine {
+
+namespace {
+SDL_BlendMode toSdl(BlendMode b) {
+  switch (b) {
+    case BlendMode::Additive: return SDL_BLENDMODE_ADD;
+    case BlendMode::Multiply: return SDL_BLENDMODE_MUL;
+    case BlendMode::Replace: return SDL_BLENDMODE_NONE;
+    default: return SDL_BLENDMODE_BLEND;
+  }
+}
+}  // namespace
+
+DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+  white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (white_) {
+    const Uint32 px = 0xffffffffu;
+    SDL_UpdateTexture(white_, nullptr, &px, 4);
+  }
+  vertices_.reserve(4096);
+  indices_.reserve(6144);
+}
+
+DrawBatch::~DrawBatch() {
+  if (white_) SDL_DestroyTexture(white_);
+}
+
+void DrawBatch::begin(SDL_Texture* texture, BlendMode blend) {
+  if (texture != texture_ || blend != blend_) {
+    flush();
+    texture_ = texture;
+    blend_ = blend;
+  }
+}
+
+void DrawBatch::quad(SDL_Texture* texture, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4], SDL_Color color) {
+  if (!texture) return;
+  begin(texture, blend);
+  const int base = int(vertices_.size());
+  for (int i = 0; i < 4; ++i) vertices_.push_back({{pos[i].x, pos[i].y}, color, {uv[i].x, uv[i].y}});
+  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void DrawBatch::fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
+                    const Vec2* rimUv, int count, SDL_Color color) {
+  if (!texture || count < 2) return;
+  begin(texture, blend);
+  const int base = int(vertices_.size());
+  vertices_.push_back({{centre.x, centre.y}, color, {centreUv.x, centreUv.y}});
+  for (int i = 0; i < count; ++i) vertices_.push_back({{rim[i].x, rim[i].y}, color, {rimUv[i].x, rimUv[i].y}});
+  for (int i = 0; i + 1 < count; ++i) {
+    indices_.push_back(base);
+    indices_.push_back(base + 1 + i);
+    indices_.push_back(base + 2 + i);
+  }
+}
+
+void DrawBatch::setClip(const SDL_Rect* clip) {
+  const bool same = clip ? (clipOn_ && clip->x == clip_.x && clip->y == clip_.y && clip->w == clip_.w &&
+                            clip->h == clip_.h)
+                         : !clipOn_;
+  if (same) return;
+  flush();
+  clipOn_ = clip != nullptr;
+  if (clip) clip_ = *clip;
+  SDL_RenderSetClipRect(renderer_, clip ? &clip_ : nullptr);
+}
+
+void DrawBatch::flush() {
+  if (!indices_.empty() && texture_) {
+    SDL_SetTextureBlendMode(texture_, toSdl(blend_));
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                       int(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+}  // namespace engine

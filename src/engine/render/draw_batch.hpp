@@ -1,0 +1,54 @@
+// Collects textured triangles in draw order and hands runs that share a texture, blend mode
+// and clip to SDL_RenderGeometry in one call. Engine-internal: renderers fill it while the
+// render service walks them.
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/blend.hpp"
+
+namespace engine {
+
+inline SDL_Color toSdl(const Color& c) {
+  auto ch = [](float v) { return Uint8(std::lround(clamp01(v) * 255.0f)); };
+  return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+
+class DrawBatch {
+ public:
+  explicit DrawBatch(SDL_Renderer* renderer);
+  ~DrawBatch();
+  DrawBatch(const DrawBatch&) = delete;
+  DrawBatch& operator=(const DrawBatch&) = delete;
+
+  SDL_Renderer* renderer() const { return renderer_; }
+  /// A 1 × 1 white texture for untextured shapes, so that they batch with sprites.
+  SDL_Texture* white() const { return white_; }
+
+  /// Corners in target pixels, clockwise from the top-left: top-left, top-right, bottom-right,
+  /// bottom-left; uv likewise (0..1 of the texture, v down).
+  void quad(SDL_Texture* texture, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4], SDL_Color color);
+  /// A triangle fan around `centre` through `rim` (uv given per point).
+  void fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim, const Vec2* rimUv,
+           int count, SDL_Color color);
+  /// Clips what follows (target pixels); null: no clip.
+  void setClip(const SDL_Rect* clip);
+  /// Sends what is queued to the renderer.
+  void flush();
+
+ private:
+  void begin(SDL_Texture* texture, BlendMode blend);
+  SDL_Renderer* renderer_;
+  SDL_Texture* white_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  BlendMode blend_ = BlendMode::Alpha;
+  bool clipOn_ = false;
+  SDL_Rect clip_{};
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/render/render_device.hpp"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include "engine/core/log.hpp"
+#include "engine/render/svg_raster.hpp"
+
+namespace engine {
+
+std::unique_ptr<RenderDevice> RenderDevice::create(const RenderDeviceDef& def) {
+  std::unique_ptr<RenderDevice> device(new RenderDevice());
+  device->def_ = def;
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  if (def.headless) {
+    device->surface_ =
+        SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!device->surface_) {
+      log::error(std::string("cannot create the frame surface: ") + SDL_GetError());
+      return nullptr;
+    }
+    device->renderer_ = SDL_CreateSoftwareRenderer(device->surface_);
+    if (!device->renderer_) {
+      log::error(std::string("cannot create the software renderer: ") + SDL_GetError());
+      return nullptr;
+    }
+    return device;
+  }
+
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      log::error(std::string("cannot start video: ") + SDL_GetError());
+      return nullptr;
+    }
+    device->ownsVideo_ = true;
+  }
+  // Open at the canvas's 9:16 shape, as large as fits the desktop.
+  int winH = def.height, winW = def.width;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && usable.h * 9 / 10 < winH) {
+    winH = usable.h * 9 / 10;
+    winW = winH * def.width / def.height;
+  }
+  device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!device->window_) {
+    log::error(std::string("cannot open the window: ") + SDL_GetError());
+    return nullptr;
+  }
+  Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+  if (def.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+  device->renderer_ = SDL_CreateRenderer(device->window_, -1, flags);
+  if (!device->renderer_) device->renderer_ = SDL_CreateRenderer(device->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!device->renderer_) {
+    log::error(std::string("cannot create a renderer: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_RenderSetLogicalSize(device->renderer_, def.width, def.height);
+  if (!def.iconSvg.empty()) {
+    SvgImage icon(def.iconSvg);
+    if (SDL_Surface* s = icon.ok() ? icon.rasterise(64, 64) : nullptr) {
+      SDL_SetWindowIcon(device->window_, s);
+      SDL_FreeSurface(s);
+    } else {
+      log::warning("window icon not found: " + def.iconSvg);
+    }
+  }
+  return device;
+}
+
+RenderDevice::~RenderDevice() {
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void RenderDevice::present() {
+  if (window_) SDL_RenderPresent(renderer_);
+  else SDL_RenderFlush(renderer_);  // the surface holds the whole frame from here on
+}
+
+void RenderDevice::toggleFullscreen() {
+  if (!window_) return;
+  fullscreen_ = !fullscreen_;
+  SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+Vec2 RenderDevice::windowToCanvas(Vec2 p) const {
+  if (!window_) return p;
+  float x = 0, y = 0;
+  SDL_RenderWindowToLogical(renderer_, int(p.x), int(p.y), &x, &y);
+  return {x, y};
+}
+
+std::vector<uint8_t> RenderDevice::readPixels() const {
+  std::vector<uint8_t> out(size_t(def_.width) * size_t(def_.height) * 4);
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  // ABGR8888 is R, G, B, A in memory on little- and big-endian machines alike.
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, out.data(), def_.width * 4);
+  SDL_SetRenderTarget(renderer_, target);
+  return out;
+}
+
+Color RenderDevice::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= def_.width || y >= def_.height) return Color::clear();
+  uint8_t p[4] = {0, 0, 0, 0};
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  const SDL_Rect r{x, y, 1, 1};
+  SDL_RenderReadPixels(renderer_, &r, SDL_PIXELFORMAT_ABGR8888, p, 4);
+  SDL_SetRenderTarget(renderer_, target);
+  return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool RenderDevice::screenshot(const std::string& path) const {
+  const int w = def_.width, h = def_.height;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
+  std::vector<uint8_t> data(size_t(stride) * size_t(h));
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, data.data(), stride);
+  SDL_SetRenderTarget(renderer_, target);
+  // The screen is opaque; forcing alpha also makes the pixels valid premultiplied ARGB.
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data.data() + size_t(y) * size_t(stride));
+    for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
+  }
+  cairo_surface_t* s = cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, w, h, stride);
+  const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
+  cairo_surface_destroy(s);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    log::error("cannot write screenshot " + path + ": " + cairo_status_to_string(status));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+// The drawing backend: an SDL window with an accelerated renderer, or (headless) a software
+// renderer drawing into a 720 x 1280 surface that needs no display. Everything above it draws in
+// logical canvas pixels (origin top-left, y down); the window letterboxes that canvas.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+struct SDL_Renderer;
+struct SDL_Window;
+struct SDL_Surface;
+
+namespace engine {
+
+struct RenderDeviceDef {
+  bool headless = true;
+  int width = 720;    ///< logical canvas width, pixels
+  int height = 1280;  ///< logical canvas height, pixels
+  std::string title = "Brick Tower";
+  std::string iconSvg;  ///< full path of an SVG for the window icon; empty: none
+  bool vsync = true;
+};
+
+class RenderDevice {
+ public:
+  /// Null (with an error logged) when no window or renderer can be made.
+  static std::unique_ptr<RenderDevice> create(const RenderDeviceDef& def = {});
+  ~RenderDevice();
+  RenderDevice(const RenderDevice&) = delete;
+  RenderDevice& operator=(const RenderDevice&) = delete;
+
+  bool headless() const { return window_ == nullptr; }
+  int width() const { return def_.width; }
+  int height() const { return def_.height; }
+  SDL_Renderer* sdl() const { return renderer_; }
+
+  /// Shows the frame (window) or finishes drawing it into the surface (headless).
+  void present();
+  void toggleFullscreen();
+  bool fullscreen() const { return fullscreen_; }
+  /// Window pixels (mouse, touch) to logical canvas pixels, undoing the letterbox.
+  Vec2 windowToCanvas(Vec2 windowPixels) const;
+
+  /// The current frame as RGBA bytes, row by row from the top (width × height × 4).
+  std::vector<uint8_t> readPixels() const;
+  /// One pixel of the current frame; outside the canvas gives clear.
+  Color pixel(int x, int y) const;
+  /// Writes the current frame as a PNG; false (and an error logged) when it cannot.
+  bool screenshot(const std::string& path) const;
+
+ private:
+  RenderDevice() = default;
+  RenderDeviceDef def_;
+  SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  SDL_Renderer* renderer_ = nullptr;
+  bool fullscreen_ = false;
+  bool ownsVideo_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/render_service.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/core/log.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/draw_batch.hpp"
+#include "engine/render/render_context.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/ui_draw_context.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/text/font.hpp"
+
+namespace engine {
+
+struct UiWalk {
+  UiDrawContext ctx;
+};
+
+RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder)
+    : world_(world), device_(std::move(device)), ui_(*this) {
+  SDL_Renderer* r = device_ ? device_->sdl() : nullptr;
+  sprites_ = std::make_unique<SpriteCache>(r, world.resources().root());
+  fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? world.resources().root() + "/fonts" : fontFolder);
+  if (r) batch_ = std::make_unique<DrawBatch>(r);
+  if (device_) Screen::set(device_->width(), device_->height());
+  order_.reserve(512);
+  // Components enabled before the service existed register now.
+  for (Renderer* x : world.findAll<Renderer>())
+    if (x->isActiveAndEnabled()) add(*x);
+  for (Camera* x : world.findAll<Camera>())
+    if (x->isActiveAndEnabled()) add(*x);
+  for (Canvas* x : world.findAll<Canvas>())
+    if (x->isActiveAndEnabled()) add(*x);
+}
+
+RenderService::~RenderService() {
+  for (Renderer* r : renderers_) r->slot_ = size_t(-1);
+  for (Camera* c : cameras_) c->slot_ = size_t(-1);
+  for (Canvas* c : canvases_) c->slot_ = size_t(-1);
+}
+
+std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int width, int height) {
+  if (!device_) return nullptr;
+  return std::make_shared<RenderTexture>(device_->sdl(), width, height);
+}
+
+void RenderService::add(Renderer& r) {
+  if (r.seq_ == 0) r.seq_ = nextSeq_++;
+  addTo_(renderers_, r, r.slot_);
+}
+void RenderService::remove(Renderer& r) { removeFrom_(renderers_, r, r.slot_); }
+void RenderService::add(Camera& c) {
+  if (c.seq_ == 0) c.seq_ = nextSeq_++;
+  addTo_(cameras_, c, c.slot_);
+}
+void RenderService::remove(Camera& c) { removeFrom_(cameras_, c, c.slot_); }
+void RenderService::add(Canvas& c) {
+  if (c.seq_ == 0) c.seq_ = nextSeq_++;
+  addTo_(canvases_, c, c.slot_);
+}
+void RenderService::remove(Canvas& c) { removeFrom_(canvases_, c, c.slot_); }
+
+void RenderService::sortRenderers() {
+  order_.clear();
+  for (Renderer* r : renderers_)
+    order_.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, r->seq_});
+  std::sort(order_.begin(), order_.end(), [](const Item& a, const Item& b) {
+    if (a.layer != b.layer) return a.layer < b.layer;
+    if (a.order != b.order) return a.order < b.order;
+    if (a.z != b.z) return a.z > b.z;  // farther first (the camera looks along +z)
+    return a.seq < b.seq;
+  });
+}
+
+void RenderService::render() {
+  ++frame_;
+  stats_ = {};
+  stats_.renderers = int(renderers_.size());
+  if (!device_ || !batch_) {
+    screenshotPath_.clear();
+    return;
+  }
+  SDL_Renderer* r = device_->sdl();
+  for (Renderer* x : renderers_) x->onWillRender();
+  sortRenderers();
+
+  cameraOrder_.assign(cameras_.begin(), cameras_.end());
+  std::sort(cameraOrder_.begin(), cameraOrder_.end(), [](const Camera* a, const Camera* b) {
+    const bool at = a->targetTexture != nullptr, bt = b->targetTexture != nullptr;
+    if (at != bt) return at;
+    if (a->depth != b->depth) return a->depth < b->depth;
+    return a->seq_ < b->seq_;
+  });
+  // The letterbox and any screen no camera covers are black; skip the fill when the first
+  // screen camera clears the whole screen anyway.
+  auto firstScreen = std::find_if(cameraOrder_.begin(), cameraOrder_.end(),
+                                  [](const Camera* c) { return c->targetTexture == nullptr; });
+  if (firstScreen == cameraOrder_.end() || (*firstScreen)->clearFlags != CameraClear::SolidColor ||
+      !device_->headless()) {
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  for (Camera* c : cameraOrder_) drawCamera(*c);
+  walkCanvases(true);
+  if (!screenshotPath_.empty()) {
+    device_->screenshot(screenshotPath_);
+    screenshotPath_.clear();
+  }
+  device_->present();
+}
+
+void RenderService::renderCamera(Camera& camera) {
+  if (!device_ || !batch_) return;
+  sortRenderers();  // what was sorted last frame may have been destroyed since
+  drawCamera(camera);
+}
+
+void RenderService::drawCamera(Camera& camera) {
+  SDL_Renderer* r = device_->sdl();
+  SDL_Texture* target = camera.targetTexture ? camera.targetTexture->sdl() : nullptr;
+  if (camera.targetTexture && !target) return;
+  SDL_SetRenderTarget(r, target);
+  const float tw = float(camera.pixelWidth()), th = float(camera.pixelHeight());
+  if (camera.clearFlags == CameraClear::SolidColor) {
+    const SDL_Color bg = toSdl(camera.backgroundColor);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(r);
+  }
+  const Rect view = camera.worldView();
+  RenderContext ctx;
+  ctx.batch = batch_.get();
+  ctx.sprites = sprites_.get();
+  ctx.fonts = fonts_.get();
+  ctx.targetW = tw;
+  ctx.targetH = th;
+  ctx.scaleX = view.w > 0 ? tw / view.w : 0;
+  ctx.scaleY = view.h > 0 ? th / view.h : 0;
+  ctx.offsetX = -view.x * ctx.scaleX;
+  ctx.offsetY = th + view.y * ctx.scaleY;
+
+  // Masks first: each marks the on-screen rectangle of its stencil ref.
+  ++maskStamp_;
+  bool anyMasked = false;
+  for (const Item& item : order_) {
+    Renderer& x = *item.renderer;
+    if (!(camera.cullingMask & (1u << unsigned(x.gameObject().layer())))) continue;
+    if (x.stencil == StencilMode::InsideMask) anyMasked = true;
+    if (x.stencil != StencilMode::WriteMask) continue;
+    Vec2 q[4];
+    x.worldQuad(q);
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vec2& w : q) {
+      const Vec2 p = ctx.toPixels(w);
+      x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+    }
+    MaskRect& m = masks_[size_t(x.stencilRef & 255)];
+    if (m.stamp != maskStamp_) m = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), maskStamp_};
+    else m = {std::min(m.x0, int(std::floor(x0))), std::min(m.y0, int(std::floor(y0))),
+              std::max(m.x1, int(std::ceil(x1))), std::max(m.y1, int(std::ceil(y1))), maskStamp_};
+  }
+
+  for (const Item& item : order_) {
+    Renderer& x = *item.renderer;
+    if (x.stencil == StencilMode::WriteMask) continue;
+    if (!(camera.cullingMask & (1u << unsigned(x.gameObject().layer())))) continue;
+    if (anyMasked) {
+      if (x.stencil == StencilMode::InsideMask) {
+        const MaskRect* found = nullptr;
+        const int want = x.stencilRef & x.stencilReadMask;
+        const MaskRect& direct = masks_[size_t(x.stencilRef & 255)];
+        if (direct.stamp == maskStamp_ && ((x.stencilRef & 255) & x.stencilReadMask) == want) found = &direct;
+        if (!found) continue;  // nothing marked this ref: the stencil test fails everywhere
+        const SDL_Rect clip{found->x0, found->y0, found->x1 - found->x0, found->y1 - found->y0};
+        batch_->setClip(&clip);
+      } else {
+        batch_->setClip(nullptr);
+      }
+    }
+    x.draw(ctx);
+    ++stats_.drawn;
+  }
+  batch_->flush();
+  batch_->setClip(nullptr);
+  SDL_SetRenderTarget(r, nullptr);
+}
+
+void RenderService::walkCanvases(bool draw) {
+  ui_.targets().clear();
+  canvasOrder_.assign(canvases_.begin(), canvases_.end());
+  std::sort(canvasOrder_.begin(), canvasOrder_.end(), [](const Canvas* a, const Canvas* b) {
+    return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->seq_ < b->seq_;
+  });
+  const bool drawing = draw && batch_;
+  if (drawing) SDL_SetRenderTarget(device_->sdl(), nullptr);
+  UiWalk walk;
+  walk.ctx.batch = batch_.get();
+  walk.ctx.fonts = fonts_.get();
+  const Vec2 screenMax{float(Screen::width()), float(Screen::height())};
+  for (Canvas* c : canvasOrder_) {
+    // The canvas's own object is the whole screen; what is under it lays out inside.
+    walkUi(walk, c->gameObject(), Affine2{}, {0, 0}, screenMax, 1, true, true, drawing);
+  }
+  if (drawing) batch_->flush();
+}
+
+void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
+                           Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw) {
+  if (!object.activeSelf()) return;
+  const bool isCanvasRoot = object.getComponent<Canvas>() != nullptr && object.parent() == nullptr;
+  Affine2 m = parent;
+  Vec2 lo = parentMin, hi = parentMax;
+  RectTransform* rt = nullptr;
+  CanvasGroup* group = nullptr;
+  Button* button = nullptr;
+  for (const auto& c : object.components()) {
+    if (!c->enabled()) continue;
+    Component* p = c.get();
+    if (!rt) rt = dynamic_cast<RectTransform*>(p);
+    if (!group) group = dynamic_cast<CanvasGroup*>(p);
+    if (!button) button = dynamic_cast<Button*>(p);
+  }
+  if (!isCanvasRoot) {
+    const RectTransform def;
+    const RectTransform& r = rt ? *rt : def;
+    const Vec2 ps = parentMax - parentMin;
+    const Vec2 size{(r.anchorMax.x - r.anchorMin.x) * ps.x + r.size.x, (r.anchorMax.y - r.anchorMin.y) * ps.y + r.size.y};
+    const Vec2 anchor{lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x), lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
+    const Transform& t = object.transform();
+    const Vec3 pos = t.localPosition(), scale = t.localScale();
+    const Vec2 origin{parentMin.x + anchor.x * ps.x + pos.x, parentMin.y + anchor.y * ps.y + pos.y};
+    // Counter-clockwise on screen with y down is a negative angle.
+    const float rad = -t.localRotation() * kDegToRad;
+    const float cs = std::cos(rad), sn = std::sin(rad);
+    const Affine2 local{cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, origin.x, origin.y};
+    m = parent * local;
+    lo = {-r.pivot.x * size.x, -r.pivot.y * size.y};
+    hi = lo + size;
+  }
+  if (group) {
+    alpha *= clamp01(group->alpha);
+    interactable = interactable && group->interactable;
+    blocks = blocks && group->blocksRaycasts;
+  }
+  Color tint = Color::white();
+  if (button) {
+    if (!button->interactable || !interactable) tint = button->disabledTint;
+    else if (button->pressed()) tint = button->pressedTint;
+  }
+  bool targeted = false;
+  for (const auto& c : object.components()) {
+    auto* g = dynamic_cast<UiGraphic*>(c.get());
+    if (!g || !g->enabled()) continue;
+    if (draw && alpha > 0) {
+      walk.ctx.toCanvas = m;
+      walk.ctx.rectMin = lo;
+      walk.ctx.rectMax = hi;
+      walk.ctx.alpha = alpha;
+      walk.ctx.tint = tint;
+      g->drawUi(walk.ctx);
+      ++stats_.uiElements;
+    }
+    if (g->raycastTarget) targeted = true;
+  }
+  if ((targeted || button) && blocks && !isCanvasRoot) {
+    const Affine2 inv = m.inverse();
+    ui_.targets().push_back({&object, {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty}, lo, hi,
+                             interactable && (!button || button->interactable)});
+  }
+  for (Transform* child : object.transform().children())
+    walkUi(walk, child->gameObject(), m, lo, hi, alpha, interactable, blocks, draw);
+}
+
+}  // namespace engine

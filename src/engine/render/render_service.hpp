@@ -1,0 +1,123 @@
+// The render service: each frame every active camera (render-texture cameras first, then by
+// depth) clears and draws the world renderers on the layers it sees, sorted once per frame;
+// then the canvases draw on top of the screen. Also owns the sprite and font caches and the
+// interface's pointer hit-testing.
+//
+// Add it to the world before building scenes: renderers, cameras and canvases register with it
+// when they become enabled. A service without a device (logic-only worlds) draws nothing, but
+// cameras still convert coordinates and sprites still know their sizes.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/render_device.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/render/ui_event_system.hpp"
+#include "engine/scene/service.hpp"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class DrawBatch;
+class FontLibrary;
+class GameObject;
+class Renderer;
+class World;
+struct Affine2;
+struct UiWalk;
+
+struct RenderStats {
+  int renderers = 0;   ///< enabled world renderers
+  int drawn = 0;       ///< renderer draws this frame, summed over cameras
+  int uiElements = 0;  ///< UI graphics drawn this frame
+};
+
+class RenderService : public Service {
+ public:
+  /// `device` may be null (nothing drawn). `fontFolder` holds the shipped fonts.
+  RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder = "");
+  ~RenderService() override;
+
+  RenderDevice* device() const { return device_.get(); }
+  SpriteCache& sprites() { return *sprites_; }
+  Sprite sprite(const std::string& path, const SpriteDef& def = {}) { return sprites_->get(path, def); }
+  FontLibrary& fonts() { return *fonts_; }
+  UiEventSystem& ui() { return ui_; }
+
+  /// A texture a camera can draw into and sprites can show; null without a device.
+  std::shared_ptr<RenderTexture> createRenderTexture(int width, int height);
+
+  void render() override;
+  /// Draws one camera now (Camera::render).
+  void renderCamera(Camera& camera);
+  /// Writes a PNG of the frame once the next frame is drawn.
+  void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
+
+  const std::vector<Camera*>& cameras() const { return cameras_; }
+  const RenderStats& stats() const { return stats_; }
+
+  // Registration (components call these when enabled and disabled).
+  void add(Renderer& r);
+  void remove(Renderer& r);
+  void add(Camera& c);
+  void remove(Camera& c);
+  void add(Canvas& c);
+  void remove(Canvas& c);
+
+  /// Lays out every canvas and refreshes the pointer targets; draws too when `draw`.
+  void walkCanvases(bool draw);
+
+ private:
+  struct Item {
+    Renderer* renderer;
+    int layer, order;
+    float z;
+    uint32_t seq;
+  };
+  template <class T>
+  static void addTo_(std::vector<T*>& list, T& item, size_t& slot) {
+    if (slot != size_t(-1)) return;
+    slot = list.size();
+    list.push_back(&item);
+  }
+  template <class T>
+  static void removeFrom_(std::vector<T*>& list, T& item, size_t& slot) {
+    if (slot == size_t(-1) || slot >= list.size() || list[slot] != &item) return;
+    list[slot] = list.back();
+    list[slot]->slot_ = slot;
+    list.pop_back();
+    slot = size_t(-1);
+  }
+  void sortRenderers();
+  void drawCamera(Camera& camera);
+  void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
+              Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw);
+
+  World& world_;
+  std::unique_ptr<RenderDevice> device_;
+  std::unique_ptr<SpriteCache> sprites_;
+  std::unique_ptr<FontLibrary> fonts_;
+  std::unique_ptr<DrawBatch> batch_;
+  UiEventSystem ui_;
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Canvas*> canvases_;
+  std::vector<Item> order_;
+  std::vector<Camera*> cameraOrder_;
+  std::vector<Canvas*> canvasOrder_;
+  uint32_t nextSeq_ = 1;
+  uint32_t frame_ = 0;
+  RenderStats stats_;
+  std::string screenshotPath_;
+  struct MaskRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    uint32_t stamp = 0;
+  };
+  std::vector<MaskRect> masks_ = std::vector<MaskRect>(256);  // by stencil ref
+  uint32_t maskStamp_ = 0;
+};
+
+}  // namespace engine

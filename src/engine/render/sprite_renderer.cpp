@@ -1,0 +1,44 @@
+#include "engine/render/sprite_renderer.hpp"
+
+#include "engine/render/render_context.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+void SpriteRenderer::setSprite(const std::string& path, const SpriteDef& def) {
+  if (auto* s = world().findService<RenderService>()) sprite = s->sprite(path, def);
+}
+
+void SpriteRenderer::worldQuad(Vec2 out[4]) const {
+  const Vec2 size = drawSize();
+  const Vec2 pivot = sprite.pivot();
+  const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
+  const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
+  const Transform::Affine m = transform().worldMatrix();
+  auto apply = [&](float x, float y) { return Vec2{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}; };
+  out[0] = apply(x0, y0);
+  out[1] = apply(x1, y0);
+  out[2] = apply(x1, y1);
+  out[3] = apply(x0, y1);
+}
+
+void SpriteRenderer::draw(RenderContext& ctx) {
+  SpriteSource* source = sprite.source();
+  if (!source || color.a <= 0) return;
+  Vec2 w[4];
+  worldQuad(w);
+  // Clockwise from the top-left in pixels: world upper-left, upper-right, lower-right, lower-left.
+  const Vec2 p[4] = {ctx.toPixels(w[3]), ctx.toPixels(w[2]), ctx.toPixels(w[1]), ctx.toPixels(w[0])};
+  if (ctx.offTarget(p)) return;
+  const float longer = std::max(distance(p[0], p[1]), distance(p[1], p[2]));
+  Texture* texture = source->texture(longer);
+  if (!texture || !texture->sdl()) return;
+  const float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0;
+  const float v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
+  const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+  ctx.batch->quad(texture->sdl(), blend, p, uv, toSdl(color));
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+// Draws a sprite at its object's transform: tinted, flipped, optionally at a given world size.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite.hpp"
+
+namespace engine {
+
+class SpriteRenderer : public Renderer {
+ public:
+  Sprite sprite;
+  bool flipX = false;
+  bool flipY = false;
+  /// World size to draw at (before the object's scale); unset: the sprite's own size.
+  std::optional<Vec2> size;
+
+  /// Loads the sprite through the world's render service ("art/bricks/brick_red"). Without a
+  /// render service (logic-only worlds) the sprite stays empty.
+  void setSprite(const std::string& path, const SpriteDef& def = {});
+  /// World size drawn at scale 1.
+  Vec2 drawSize() const { return size ? *size : sprite.worldSize(); }
+
+  void worldQuad(Vec2 out[4]) const override;
+  void draw(RenderContext& context) override;
+};
+
+}  // namespace engine

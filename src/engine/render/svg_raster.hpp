@@ -1,0 +1,31 @@
+// Rasterises SVG art with librsvg into SDL surfaces (straight, not premultiplied, alpha).
+#pragma once
+
+#include <string>
+
+#include "engine/core/math.hpp"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SvgImage {
+ public:
+  /// Null handle (ok() false) when the file is missing or not an SVG; nothing is logged here.
+  explicit SvgImage(const std::string& file);
+  ~SvgImage();
+  SvgImage(const SvgImage&) = delete;
+  SvgImage& operator=(const SvgImage&) = delete;
+
+  bool ok() const { return handle_ != nullptr; }
+  /// The document's own size in pixels.
+  Vec2 size() const { return size_; }
+  /// A new ARGB8888 surface of w × h pixels with the whole document scaled into it.
+  SDL_Surface* rasterise(int w, int h) const;
+
+ private:
+  void* handle_ = nullptr;  // RsvgHandle
+  Vec2 size_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+// GPU (or software) textures owned by the engine: plain images and render textures that a
+// camera draws into and that sprites and UI images can then show.
+#pragma once
+
+#include <memory>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace engine {
+
+class Texture {
+ public:
+  /// Takes ownership of `texture` (may be null: an empty texture that draws nothing).
+  Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
+  /// Uploads a surface (the surface stays the caller's).
+  static std::unique_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  SDL_Texture* sdl() const { return texture_; }
+  int width() const { return width_; }    ///< pixels
+  int height() const { return height_; }  ///< pixels
+
+ protected:
+  SDL_Texture* texture_ = nullptr;
+  int width_ = 0, height_ = 0;
+};
+
+/// A texture a camera renders into (a mask, a picture of part of the world).
+class RenderTexture : public Texture {
+ public:
+  /// Null texture (drawing nothing, an error logged) when the renderer cannot make targets.
+  RenderTexture(SDL_Renderer* renderer, int width, int height);
+};
+
+}  // namespace engine

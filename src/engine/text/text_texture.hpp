@@ -1,0 +1,50 @@
+// The picture of one text: rendered with SDL2_ttf glyph by glyph (so that letter spacing and
+// wrapping are ours), white unless it has an outline, and rendered again only when something
+// that shapes it changes. Engine-internal; labels own one each.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/texture.hpp"
+#include "engine/text/text_style.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class FontLibrary;
+
+class TextTexture {
+ public:
+  /// The texture for this style and fill colour (null for empty text or without fonts).
+  /// Colour is baked in only with an outline; otherwise the texture is white, for tinting.
+  Texture* get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill);
+  /// Pixel size of the last picture.
+  Vec2 size() const { return size_; }
+  /// Whether the colour is baked in (tint with alpha only).
+  bool baked() const { return baked_; }
+  int face() const { return face_; }
+  int renderCount() const { return renders_; }
+
+ private:
+  struct Key {
+    std::string text;
+    int size = 0;
+    float spacing = 0, maxWidth = 0, outline = 0, lineSpacing = 1;
+    TextAlign align = TextAlign::Center;
+    Color fill, outlineColor;
+    bool operator==(const Key&) const = default;
+  };
+  void render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& key);
+
+  std::unique_ptr<Texture> texture_;
+  Key key_;
+  bool valid_ = false;
+  Vec2 size_;
+  bool baked_ = false;
+  int face_ = -1;
+  int renders_ = 0;
+};
+
+}  // namespace engine

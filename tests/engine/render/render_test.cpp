@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/render/shape_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/render_fixture.hpp"
+
+using namespace engine;
+using testing_support::hex;
+using testing_support::near;
+
+namespace {
+
+struct RenderTest : testing_support::RenderFixture {
+  SpriteRenderer& brick(const char* art, Vec3 pos, int order = 0) {
+    auto& o = world.createObject(art);
+    o.transform().setPosition(pos);
+    auto& r = o.addComponent<SpriteRenderer>();
+    r.setSprite(std::string("art/bricks/") + art);
+    r.sortingOrder = order;
+    return r;
+  }
+};
+
+// Brick bodies are these colours at the middle of the art.
+const char* kRed = "#ea5a4b";
+const char* kBlue = "#4a94dc";
+
+TEST_F(RenderTest, SortingOrderDecidesWhichBrickIsOnTop) {
+  struct Case {
+    int redOrder, blueOrder;
+    const char* top;
+  } cases[] = {{0, 1, kBlue}, {1, 0, kRed}, {5, -5, kRed}};
+  for (const Case& c : cases) {
+    SpriteRenderer& red = brick("brick_red", {0, 0, 0}, c.redOrder);
+    SpriteRenderer& blue = brick("brick_blue", {0.5f, 0, 0}, c.blueOrder);
+    frame();
+    EXPECT_TRUE(near(pixel(372, 640), hex(c.top))) << c.redOrder << " vs " << c.blueOrder;
+    world.destroyNow(red.gameObject());
+    world.destroyNow(blue.gameObject());
+  }
+}
+
+TEST_F(RenderTest, SortingLayerComesBeforeOrderAndFartherZDrawsFirst) {
+  SortingLayers::define("Front", 10);
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0}, 100);
+  SpriteRenderer& blue = brick("brick_blue", {0.5f, 0, 0}, 0);
+  blue.setSortingLayer("Front");
+  frame();
+  EXPECT_TRUE(near(pixel(372, 640), hex(kBlue)));
+  blue.sortingLayer = 0;
+  blue.sortingOrder = 100;
+  red.transform().setPosition({0, 0, -1});  // nearer the camera
+  frame();
+  EXPECT_TRUE(near(pixel(372, 640), hex(kRed)));
+}
+
+TEST_F(RenderTest, TintMultipliesTheArtIncludingAlpha) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0});
+  red.color = {0, 1, 0, 1};
+  frame();
+  const Color body = hex(kRed);
+  EXPECT_TRUE(near(pixel(360, 640), {0, body.g, 0, 1}));
+  red.color = {1, 1, 1, 0.5f};
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), {body.r / 2, body.g / 2, body.b / 2, 1}, 0.02f));
+}
+
+TEST_F(RenderTest, SizeOverrideAndScaleSetTheDrawnSize) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0});
+  EXPECT_FLOAT_EQ(red.sprite.worldSize().x, 2);  // 200 px art at 100 px per unit
+  red.size = Vec2{4, 1};
+  red.transform().setLocalScale({2, 1, 1});
+  const Bounds b = red.bounds();
+  EXPECT_FLOAT_EQ(b.size().x, 8);
+  frame();
+  const float ppu = 1280 / 26.0f;
+  EXPECT_TRUE(near(pixel(int(360 + 3.5f * ppu), 640), hex(kRed)));
+  EXPECT_TRUE(near(pixel(int(360 + 4.2f * ppu), 640), Color::black()));
+}
+
+TEST_F(RenderTest, MissingArtShowsACheckerAndWarnsOnce) {
+  LogCapture capture;
+  SpriteRenderer& a = brick("no_such_brick", {0, 0, 0});
+  SpriteRenderer& b = brick("no_such_brick", {3, 0, 0});
+  EXPECT_TRUE(a.sprite.placeholder());
+  EXPECT_TRUE(b.sprite.placeholder());
+  EXPECT_EQ(capture.count("no_such_brick"), 1);
+  frame();
+  bool magenta = false;
+  for (int x = 340; x < 380; ++x) magenta = magenta || near(pixel(x, 630), hex("#ff00ff"));
+  EXPECT_TRUE(magenta);
+}
+
+TEST_F(RenderTest, ArtIsRasterisedPerSizeBucketAndReused) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0});
+  frame();
+  frame();
+  EXPECT_EQ(red.sprite.source()->rasterisedCount(), 1);
+  camera->orthographicSize = 3;  // zoomed in: a larger raster
+  frame();
+  EXPECT_EQ(red.sprite.source()->rasterisedCount(), 2);
+}
+
+TEST_F(RenderTest, CullingMaskHidesOtherLayers) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0});
+  red.gameObject().setLayer(5);
+  camera->cullingMask = ~(1u << 5);
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), Color::black()));
+}
+
+TEST_F(RenderTest, StencilInsideMaskClipsToTheMaskOfTheSameRef) {
+  // A wide shape masked by a small one: only the mask's rectangle shows it.
+  auto& maskObj = world.createObject("mask");
+  auto& mask = maskObj.addComponent<ShapeRenderer>();
+  mask.size = {2, 2};
+  mask.stencil = StencilMode::WriteMask;
+  mask.stencilRef = 7;
+  auto& faceObj = world.createObject("face");
+  auto& face = faceObj.addComponent<ShapeRenderer>();
+  face.size = {10, 10};
+  face.color = {0, 1, 0, 1};
+  face.stencil = StencilMode::InsideMask;
+  face.stencilRef = 7;
+  frame();
+  const float ppu = 1280 / 26.0f;
+  EXPECT_TRUE(near(pixel(360, 640), {0, 1, 0, 1}));
+  EXPECT_TRUE(near(pixel(int(360 + 2 * ppu), 640), Color::black()));
+  face.stencilRef = 8;  // no mask marks 8: nothing passes
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), Color::black()));
+}
+
+TEST_F(RenderTest, CameraRendersIntoATextureASpriteCanShow) {
+  auto target = service->createRenderTexture(64, 64);
+  ASSERT_TRUE(target && target->sdl());
+  auto& rigObj = world.createObject("mask camera");
+  rigObj.transform().setPosition({100, 0, -10});
+  auto& rig = rigObj.addComponent<Camera>();
+  rig.orthographicSize = 1;
+  rig.targetTexture = target;
+  rig.backgroundColor = hex("#00ff00");
+  rig.cullingMask = 1u << 3;
+  EXPECT_FLOAT_EQ(rig.aspect(), 1);
+
+  auto& shown = world.createObject("shown");
+  auto& r = shown.addComponent<SpriteRenderer>();
+  r.sprite = Sprite::fromTexture(target, {{0.5f, 0.5f}, 64});  // 1 × 1 world unit
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), hex("#00ff00")));
+  EXPECT_TRUE(near(pixel(360, 500), Color::black()));
+}
+
+TEST_F(RenderTest, ClearingNothingAccumulatesStrokes) {
+  auto target = service->createRenderTexture(32, 32);
+  auto& rigObj = world.createObject("mask camera");
+  rigObj.transform().setPosition({100, 0, -10});
+  auto& rig = rigObj.addComponent<Camera>();
+  rig.orthographicSize = 1;
+  rig.targetTexture = target;
+  rig.backgroundColor = Color::black();
+  rig.cullingMask = 1u << 3;
+  auto& brushObj = world.createObject("brush");
+  brushObj.setLayer(3);
+  auto& brush = brushObj.addComponent<ShapeRenderer>();
+  brush.shape = ShapeKind::Circle;
+  brush.size = {0.5f, 0.5f};
+  brushObj.transform().setPosition({99.5f, 0, 0});
+  rig.render();  // wipe once
+  rig.clearFlags = CameraClear::Nothing;
+  frame();
+  brushObj.transform().setPosition({100.5f, 0, 0});
+  frame();
+  auto& shown = world.createObject("shown");
+  shown.addComponent<SpriteRenderer>().sprite = Sprite::fromTexture(target, {{0.5f, 0.5f}, 32});
+  rig.setEnabled(false);
+  frame();
+  const float ppu = 1280 / 26.0f;
+  EXPECT_TRUE(near(pixel(int(360 - 0.25f * ppu), 640), Color::white()));  // first stroke kept
+  EXPECT_TRUE(near(pixel(int(360 + 0.25f * ppu), 640), Color::white()));  // second stroke
+  EXPECT_TRUE(near(pixel(360, int(640 - 0.4f * ppu)), Color::black()));
+}
+
+TEST_F(RenderTest, ScreenshotWritesA720By1280Png) {
+  brick("brick_red", {0, 0, 0});
+  const auto path = std::filesystem::temp_directory_path() / "bt_render_test_shot.png";
+  std::filesystem::remove(path);
+  service->requestScreenshot(path.string());
+  frame();
+  std::ifstream in(path, std::ios::binary);
+  ASSERT_TRUE(in.good());
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), 24);
+  EXPECT_EQ(head[1], 'P');
+  EXPECT_EQ(head[2], 'N');
+  auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  EXPECT_EQ(be32(16), 720);
+  EXPECT_EQ(be32(20), 1280);
+  std::filesystem::remove(path);
+}
+
+TEST(RenderServiceWithoutDevice, KnowsSpriteSizesAndDrawsNothing) {
+  log::setQuiet(true);
+  World world;
+  auto& service = world.addService(std::make_unique<RenderService>(world, nullptr));
+  auto& o = world.createObject("brick");
+  auto& r = o.addComponent<SpriteRenderer>();
+  r.setSprite("art/bricks/brick_red");
+  EXPECT_FLOAT_EQ(r.sprite.worldSize().x, 2);
+  world.step(1.0f / 60);
+  EXPECT_EQ(service.stats().drawn, 0);
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/canvas.hpp"
+#include "engine/render/render_fixture.hpp"
+#include "engine/text/font.hpp"
+#include "engine/text/label.hpp"
+
+using namespace engine;
+
+namespace {
+
+struct LabelTest : testing_support::RenderFixture {
+  Label& label(const char* text) {
+    auto& canvas = world.createObject("canvas");
+    canvas.addComponent<Canvas>();
+    auto& o = world.createObject("label", &canvas);
+    o.addComponent<RectTransform>().size = {600, 200};
+    auto& l = o.addComponent<Label>();
+    l.text = text;
+    l.fontSize = 48;
+    return l;
+  }
+  int litPixels() const {
+    const auto px = service->device()->readPixels();
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4) n += px[i] > 128;
+    return n;
+  }
+};
+
+TEST_F(LabelTest, DrawsText) {
+  label("Brick Tower");
+  frame();
+  EXPECT_GT(litPixels(), 500);
+}
+
+TEST_F(LabelTest, LetterSpacingWidensAndCanBeSwitchedOff) {
+  Label& l = label("HELLO");
+  const float plain = l.preferredSize().x;
+  l.letterSpacing = 10;
+  EXPECT_NEAR(l.preferredSize().x, plain + 40, 1);
+  l.letterSpacingEnabled = false;
+  EXPECT_NEAR(l.preferredSize().x, plain, 0.5);
+}
+
+TEST_F(LabelTest, RendersAgainOnlyWhenTheTextChanges) {
+  Label& l = label("12");
+  frame();
+  frame();
+  EXPECT_EQ(l.picture().renderCount(), 1);
+  l.color = {1, 0, 0, 1};  // a tint, not a new picture
+  frame();
+  EXPECT_EQ(l.picture().renderCount(), 1);
+  l.text = "13";
+  frame();
+  EXPECT_EQ(l.picture().renderCount(), 2);
+}
+
+TEST_F(LabelTest, WrapsAtMaxWidth) {
+  Label& l = label("one two three four five six");
+  const float oneLine = l.preferredSize().y;
+  l.maxWidth = 200;
+  EXPECT_GT(l.preferredSize().y, oneLine * 2);
+  EXPECT_LE(l.preferredSize().x, 200 + 4);
+}
+
+TEST_F(LabelTest, PicksAFaceWithTheGlyphsOfEachText) {
+  FontLibrary& fonts = service->fonts();
+  ASSERT_GE(fonts.faceCount(), 2);
+  struct Case {
+    const char* text;
+    const char* family;
+  } cases[] = {{"Sound on", "DejaVu Sans"},      {"Звук включён", "DejaVu Sans"},
+               {"声音：开", "WenQuanYi Micro Hei"}, {"サウンド オン", "WenQuanYi Micro Hei"},
+               {"소리 켜짐", "WenQuanYi Micro Hei"}};
+  for (const Case& c : cases) EXPECT_EQ(fonts.faceName(fonts.chooseFace(c.text)), c.family) << c.text;
+}
+
+TEST_F(LabelTest, ChineseLabelDraws) {
+  Label& l = label("声音");
+  frame();
+  EXPECT_EQ(service->fonts().faceName(l.picture().face()), "WenQuanYi Micro Hei");
+  EXPECT_GT(litPixels(), 300);
+}
+
+TEST_F(LabelTest, OutlineBakesBothColours) {
+  Label& l = label("O");
+  l.color = {1, 1, 0, 1};
+  l.outlineWidth = 3;
+  l.outlineColor = {1, 0, 0, 1};
+  frame();
+  EXPECT_TRUE(l.picture().baked());
+  const auto px = service->device()->readPixels();
+  bool red = false, yellow = false;
+  for (size_t i = 0; i < px.size(); i += 4) {
+    red = red || (px[i] > 200 && px[i + 1] < 60);
+    yellow = yellow || (px[i] > 200 && px[i + 1] > 200 && px[i + 2] < 60);
+  }
+  EXPECT_TRUE(red);
+  EXPECT_TRUE(yellow);
+}
+
+}  // namespace
