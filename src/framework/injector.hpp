@@ -66,6 +66,19 @@ class Injector {
       return made.get();
     };
   }
+  /// As bindSingleton<T>(), for a type made from something only the app has (a folder, the
+  /// world): `make` runs on the first get<T>().
+  template <class T>
+  void bindSingleton(std::function<std::unique_ptr<T>()> make) {
+    Binding& b = rebind(typeid(T));
+    b.create = [this, make = std::move(make)]() -> void* {
+      std::shared_ptr<T> made = make();
+      if (!made) return nullptr;
+      owned_.push_back(made);
+      if constexpr (std::is_base_of_v<Injectable, T>) static_cast<Injectable&>(*made).inject(*this);
+      return made.get();
+    };
+  }
   void unbind(const std::type_info& type) { bindings_.erase(type); }
   template <class T>
   void unbind() {

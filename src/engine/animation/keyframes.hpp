@@ -24,7 +24,7 @@ enum class Curve : uint8_t {
 float applyCurve(Curve curve, float t);
 
 template <class T>
-struct Key {
+struct Keyframe {
   float time = 0;  ///< seconds from the start of the animation
   T value{};
   Curve curve = Curve::Linear;
@@ -39,13 +39,13 @@ inline bool blend(bool a, bool, float) { return a; }  // visibility never blends
 /// Keys sorted by time. Before the first key the first value holds, after the last the last.
 template <class T>
 struct KeyTrack {
-  std::vector<Key<T>> keys;
+  std::vector<Keyframe<T>> keys;
 
   bool empty() const { return keys.empty(); }
   float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
   KeyTrack& add(float time, T value, Curve curve = Curve::Linear) {
-    Key<T> key{time, value, curve};
-    auto at = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
+    Keyframe<T> key{time, value, curve};
+    auto at = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
     keys.insert(at, key);
     return *this;
   }
@@ -53,9 +53,9 @@ struct KeyTrack {
     if (keys.empty()) return T{};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<T>& k) { return t < k.time; });
-    const Key<T>& a = *(next - 1);
-    const Key<T>& b = *next;
+    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    const Keyframe<T>& a = *(next - 1);
+    const Keyframe<T>& b = *next;
     const float span = b.time - a.time;
     const float u = span > 0 ? (time - a.time) / span : 1.0f;
     return detail::blend(a.value, b.value, applyCurve(a.curve, u));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 #include <utility>
 
 #include "engine/core/log.hpp"
@@ -82,6 +83,21 @@ bool Platform::openUrl(const std::string& url) {
   if (headless_) return true;
   if (SDL_OpenURL(url.c_str()) != 0) {
     log::warning("could not open " + url + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+bool Platform::playMovie(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) {
+    log::warning("no movie at " + path);
+    return false;
+  }
+  openedUrls_.push_back("file://" + path);
+  if (headless_) return true;
+  if (SDL_OpenURL(("file://" + path).c_str()) != 0) {
+    log::warning("could not play " + path + ": " + SDL_GetError());
     return false;
   }
   return true;

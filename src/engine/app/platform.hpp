@@ -27,6 +27,9 @@ class Platform : public Service {
   /// Opens the address with the device (browser or store). Only http(s) addresses are passed on;
   /// anything else is refused and logged. Headless, the address is only recorded.
   bool openUrl(const std::string& url);
+  /// Plays a movie file full screen with the device's player (desktop: the system's viewer).
+  /// Headless, the request is only recorded with the addresses.
+  bool playMovie(const std::string& path);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setHeadless(bool headless) { headless_ = headless; }
 

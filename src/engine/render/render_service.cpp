@@ -88,6 +88,7 @@ void RenderService::render() {
     screenshotPath_.clear();
     return;
   }
+  if (!drawFrames && screenshotPath_.empty()) return;
   SDL_Renderer* r = device_->sdl();
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();

@@ -50,6 +50,10 @@ class RenderService : public Service {
   /// A texture a camera can draw into and sprites can show; null without a device.
   std::shared_ptr<RenderTexture> createRenderTexture(int width, int height);
 
+  /// When false, frames are not drawn unless a screenshot is due: headless runs (tests, the
+  /// bot) simulate far faster than they could draw. The app turns it off headless.
+  bool drawFrames = true;
+
   void render() override;
   /// Draws one camera now (Camera::render).
   void renderCamera(Camera& camera);

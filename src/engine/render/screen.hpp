@@ -16,6 +16,9 @@ class Screen {
   /// the screen (as Rect is lower-left based). The whole screen on desktops.
   static Rect safeArea();
   static ScreenOrientation orientation();
+  /// Asks for an orientation (a full-screen movie turns the phone to landscape). A desktop
+  /// window keeps its shape; the request is what orientation() reports.
+  static void setOrientation(ScreenOrientation orientation);
 
   /// Set by the render device (and tests that play a phone with a notch).
   static void set(int width, int height);

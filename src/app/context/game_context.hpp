@@ -1,0 +1,20 @@
+// The application context: binds the shared objects, pairs every view kind with its mediator
+// kind and maps events to commands, in the order of the wiring table (mapBindings).
+#pragma once
+
+#include "framework/context.hpp"
+
+namespace game {
+
+class GameContext : public fw::Context {
+ public:
+  explicit GameContext(engine::World& world);
+
+ protected:
+  void mapBindings() override;
+
+ private:
+  engine::World& world_;
+};
+
+}  // namespace game

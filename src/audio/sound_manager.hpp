@@ -1,0 +1,23 @@
+// The global volume switch: the engine's listener volume, which every sound in the game passes
+// through. Set from the profile's sound flag at start-up and by the sound button.
+#pragma once
+
+namespace engine {
+class Audio;
+class World;
+}  // namespace engine
+
+namespace game {
+
+class SoundManager {
+ public:
+  /// The shared instance, made on first call (it holds nothing; the volume lives in the engine).
+  static SoundManager& Instance();
+
+  /// Sets the listener volume: 0 silences everything, 1 is full (values outside are clamped).
+  static void SetVolume(engine::Audio& audio, float vol);
+  /// The same through the world's Audio service; a world without one logs and changes nothing.
+  static void SetVolume(engine::World& world, float vol);
+};
+
+}  // namespace game

@@ -1,0 +1,209 @@
+#include "engine/app/app.hpp"
+
+#include <SDL.h>
+
+#include <filesystem>
+
+#include "engine/animation/alpha_writer.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/input/sdl_input.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/physics3d/physics3d.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/ui_draw_context.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/tween/tween_engine.hpp"
+
+namespace engine {
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;  // seconds
+
+PointerPhase phaseOf(const InputEvent& e) {
+  if (std::holds_alternative<PointerDown>(e)) return PointerPhase::Down;
+  if (std::holds_alternative<PointerUp>(e)) return PointerPhase::Up;
+  return PointerPhase::Move;
+}
+
+const PointerEvent* pointerOf(const InputEvent& e) {
+  if (auto* d = std::get_if<PointerDown>(&e)) return d;
+  if (auto* m = std::get_if<PointerMove>(&e)) return m;
+  if (auto* u = std::get_if<PointerUp>(&e)) return u;
+  return nullptr;
+}
+
+}  // namespace
+
+std::string defaultDataFolder() {
+  char* path = SDL_GetPrefPath("Marrowby", "BrickTower");
+  if (!path) return {};
+  std::string folder = path;
+  SDL_free(path);
+  return folder;
+}
+
+App::App(AppConfig config) : config_(std::move(config)) {
+  WorldConfig wc;
+  wc.resourceRoot = config_.resourceRoot;
+  wc.seed = config_.seed;
+  if (!config_.noDataFolder) {
+    wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder() : config_.dataDir;
+    if (!wc.dataFolder.empty()) std::filesystem::create_directories(wc.dataFolder);
+  }
+  world_ = std::make_unique<World>(wc);
+
+  // Services run in the order they are added: input first (it applies the frame's events),
+  // drawing last.
+  input_ = &world_->addService(std::make_unique<Input>(world_->clock()));
+  platform_ = &world_->addService(std::make_unique<Platform>(config_.language));
+  platform_->setHeadless(config_.headless);
+  AudioConfig audioConfig;
+  audioConfig.headless = config_.headless;
+  audio_ = &world_->addService(
+      std::make_unique<Audio>(world_->clock(), world_->resources(), audioConfig));
+  physics2d_ = &world_->addService(std::make_unique<Physics2D>(*world_));
+  world_->addService(std::make_unique<Physics3D>(*world_));
+  world_->addService(std::make_unique<TweensA>(*world_));
+  world_->addService(std::make_unique<TweensB>(*world_));
+
+  RenderDeviceDef def;
+  def.headless = config_.headless;
+  def.iconSvg = config_.resourceRoot + "/art/icon.svg";
+  auto device = RenderDevice::create(def);
+  if (!device) log::warning("no drawing device: the game runs without pictures");
+  RenderDevice* rawDevice = device.get();
+  // Headless, the world is simulated without drawing; screenshots draw the frame they show.
+  render_ = &world_->addService(
+      std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
+  render_->drawFrames = !config_.headless;
+  setAlphaWriter([](GameObject& o, float alpha) {
+    if (auto* r = o.getComponent<SpriteRenderer>()) r->color.a = alpha;
+  });
+  render_->ui().setDeliver([](Component& c, PointerDelivery kind, Vec2 pos, int id) {
+    PointerEvent e{pos, id, id == kMousePointer ? PointerButton::Left : PointerButton::Touch};
+    switch (kind) {
+      case PointerDelivery::Down: c.onPointerDown(e); break;
+      case PointerDelivery::Up: c.onPointerUp(e); break;
+      case PointerDelivery::Click: c.onPointerClick(e); break;
+    }
+  });
+
+  if (rawDevice && !rawDevice->headless()) {
+    translator_ = std::make_unique<SdlInputTranslator>(
+        [rawDevice](Vec2 p) { return rawDevice->windowToCanvas(p); });
+  }
+  if (config_.script) script_.emplace(*config_.script);
+}
+
+App::~App() {
+  world_.reset();  // components first, while the services they talk to still exist
+}
+
+bool App::quitting() const {
+  if (quitRequested_ || input_->quitRequested() || platform_->quitRequested()) return true;
+  if (config_.maxFrames >= 0 && frames_ >= config_.maxFrames) return true;
+  if (config_.maxSeconds >= 0 && time_ >= config_.maxSeconds - 1e-9) return true;
+  return false;
+}
+
+void App::feed(const InputEvent& event) {
+  // The interface takes the pointers that land on its buttons; the game's gestures then never
+  // see them, so pressing a button does not steer a brick.
+  if (const PointerEvent* p = pointerOf(event)) {
+    if (render_->ui().pointer(p->position, phaseOf(event), p->pointerId)) return;
+  }
+  input_->feed(event);
+}
+
+void App::pollWindow() {
+  if (!translator_) return;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+      translator_->setWindowSize(e.window.data1, e.window.data2);
+    if (auto event = translator_->translate(e)) {
+      if (auto* key = std::get_if<KeyDown>(&*event); key && key->key == Key::F11)
+        if (render_->device()) render_->device()->toggleFullscreen();
+      feed(*event);
+    }
+  }
+}
+
+float App::nextFrameSeconds() {
+  if (config_.headless || !translator_) return kHeadlessFrame;
+  const uint64_t now = SDL_GetPerformanceCounter();
+  if (lastCounter_ == 0) lastCounter_ = now;
+  // Without vsync, sleep to the target frame rate rather than spin.
+  const int rate = world_->clock().targetFrameRate;
+  const double frequency = double(SDL_GetPerformanceFrequency());
+  double elapsed = double(now - lastCounter_) / frequency;
+  if (rate > 0 && elapsed < 1.0 / rate) {
+    SDL_Delay(Uint32((1.0 / rate - elapsed) * 1000));
+    elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+  }
+  lastCounter_ = SDL_GetPerformanceCounter();
+  return float(elapsed);
+}
+
+void App::frame() {
+  pollWindow();
+  const float seconds = nextFrameSeconds();
+  if (script_) script_->advance(float(time_), *this);
+  world_->step(seconds);
+  if (render_->device()) render_->device()->present();
+  time_ += seconds;
+  ++frames_;
+}
+
+int App::run() {
+  while (!quitting()) frame();
+  if (!config_.screenshotAtQuit.empty()) screenshot(config_.screenshotAtQuit);
+  return 0;
+}
+
+void App::drawFrame() {
+  const bool drawing = render_->drawFrames;
+  render_->drawFrames = true;
+  render_->render();
+  render_->drawFrames = drawing;
+}
+
+bool App::screenshot(const std::string& path) {
+  RenderDevice* device = render_->device();
+  if (!device) {
+    log::error("no picture to save in " + path + ": there is no drawing device");
+    return false;
+  }
+  if (!render_->drawFrames) drawFrame();
+  return device->screenshot(path);
+}
+
+std::optional<Vec2> App::locate(const std::string& objectName) {
+  GameObject* object = world_->find(objectName);
+  if (!object) return std::nullopt;
+
+  // Interface elements: the centre of the rectangle they were laid out in last frame.
+  render_->walkCanvases(false);
+  for (const UiEventSystem::Target& t : render_->ui().targets()) {
+    if (t.object != object) continue;
+    const Affine2 toElement{t.inv[0], t.inv[1], t.inv[2], t.inv[3], t.inv[4], t.inv[5]};
+    return toElement.inverse().apply((t.min + t.max) * 0.5f);
+  }
+  if (object->getComponent<RectTransform>()) return std::nullopt;  // hidden or not hittable
+
+  // World objects: where the main camera shows them.
+  if (Camera* camera = Camera::main(*world_)) {
+    const Vec3 s = camera->worldToScreenPoint(object->transform().position());
+    return Vec2{s.x, s.y};
+  }
+  return std::nullopt;
+}
+
+}  // namespace engine

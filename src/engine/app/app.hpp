@@ -1,0 +1,103 @@
+// The app: one world with every engine service, a window (or none, headless), and the frame
+// loop. Headless runs step exactly 1/60 s per frame with seeded random numbers and a simulated
+// audio device, so tests, the bot and the benchmarks drive the real game and repeat exactly.
+//
+//   engine::App app(config);
+//   registerScenes(app.world());
+//   app.world().scenes().loadNow("01_Init");
+//   return app.run();
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/app/platform.hpp"
+#include "engine/app/script.hpp"
+#include "engine/app/script_player.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+
+class Audio;
+class Input;
+class Physics2D;
+class Physics3D;
+class RenderService;
+class SdlInputTranslator;
+class TweensA;
+class TweensB;
+
+struct AppConfig {
+  bool headless = false;
+  std::string resourceRoot = BT_ASSETS_DIR;
+  /// The profile's folder; empty: the user's data folder for the game (SDL_GetPrefPath).
+  std::string dataDir;
+  /// Keep nothing on disk (tests that only look).
+  bool noDataFolder = false;
+  uint64_t seed = 0;         ///< 0: from the clock
+  std::string language;      ///< ISO code standing in for the system language
+  long maxFrames = -1;       ///< quit after this many frames; -1: no limit
+  double maxSeconds = -1;    ///< quit after this much frame time; -1: no limit
+  std::optional<Script> script;
+  std::string screenshotAtQuit;
+};
+
+class App final : public ScriptTarget {
+ public:
+  explicit App(AppConfig config);
+  ~App() override;
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  World& world() { return *world_; }
+  Input& input() { return *input_; }
+  Audio& audio() { return *audio_; }
+  RenderService& render() { return *render_; }
+  Physics2D& physics2d() { return *physics2d_; }
+  Platform& platform() { return *platform_; }
+  bool headless() const { return config_.headless; }
+
+  /// Draws the current state now (headless apps skip drawing frames unless asked).
+  void drawFrame();
+  /// Runs one frame: window events, script, the world's step, presenting.
+  void frame();
+  /// Runs frames until something asks to quit; writes the quit screenshot. Returns the exit
+  /// status (0).
+  int run();
+  bool quitting() const;
+  /// Seconds of frame time since start.
+  double time() const { return time_; }
+  long frameCount() const { return frames_; }
+
+  // ScriptTarget: what scripts (and tests) act through.
+  void feed(const InputEvent& event) override;
+  std::optional<Vec2> locate(const std::string& objectName) override;
+  bool screenshot(const std::string& path) override;
+  void quit() override { quitRequested_ = true; }
+
+ private:
+  void pollWindow();
+  float nextFrameSeconds();
+
+  AppConfig config_;
+  std::unique_ptr<World> world_;
+  Input* input_ = nullptr;
+  Audio* audio_ = nullptr;
+  RenderService* render_ = nullptr;
+  Physics2D* physics2d_ = nullptr;
+  Platform* platform_ = nullptr;
+  std::unique_ptr<SdlInputTranslator> translator_;
+  std::optional<ScriptPlayer> script_;
+  bool videoStarted_ = false;
+  bool quitRequested_ = false;
+  double time_ = 0;
+  long frames_ = 0;
+  uint64_t lastCounter_ = 0;
+};
+
+/// The user's data folder for the game, created if needed; "" when the system has none.
+std::string defaultDataFolder();
+
+}  // namespace engine

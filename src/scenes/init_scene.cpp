@@ -1,0 +1,20 @@
+// "01_Init": the root object that makes the application context, and the init view that opens
+// the intro. Stays loaded for the life of the app.
+#include "app/context/game_root.hpp"
+#include "app/init_view.hpp"
+#include "engine/render/camera.hpp"
+#include "scenes/scene_builders.hpp"
+
+namespace scenes {
+
+void buildInitScene(engine::World& world, engine::Scene&) {
+  world.createObject("GameRoot").addComponent<game::GameRoot>();
+
+  engine::GameObject& init = world.createObject("InitView");
+  engine::GameObject& camera = world.createObject("InitCamera", &init);
+  auto& cam = camera.addComponent<engine::Camera>();
+  cam.backgroundColor = *engine::Color::fromHex("#fff4df");
+  init.addComponent<game::InitView>().cameraObject = &camera;
+}
+
+}  // namespace scenes

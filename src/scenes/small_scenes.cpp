@@ -1,0 +1,50 @@
+// The small scenes: "04_StartMenu" (the back key's way home: it brings up the start menu of
+// "05_Game" in its place) and "09_Credits" (who made the game).
+#include "app/back_button.hpp"
+#include "app/check_framework.hpp"
+#include "app/scene_names.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "scenes/scene_builders.hpp"
+#include "scenes/sound_build.hpp"
+#include "scenes/ui_build.hpp"
+
+namespace scenes {
+namespace {
+
+/// Swaps this scene for "05_Game", whose start menu is the one the player knows.
+class ShowGameStartMenu : public engine::Component {
+ public:
+  void start() override {
+    auto& scenes = world().scenes();
+    if (!scenes.isLoaded(game::SceneNames::Game)) scenes.load(game::SceneNames::Game);
+    scenes.unload(game::SceneNames::StartMenu);
+  }
+};
+
+}  // namespace
+
+void buildStartMenuScene(engine::World& w, engine::Scene&) {
+  w.createObject("CheckFramework").addComponent<game::CheckFramework>();
+  w.createObject("StartMenu").addComponent<ShowGameStartMenu>();
+}
+
+void buildCreditsScene(engine::World& w, engine::Scene&) {
+  w.createObject("CheckFramework").addComponent<game::CheckFramework>();
+  engine::GameObject& canvas = ui::canvas(w, "CreditsCanvas", 10);
+  ui::image(ui::fill(w, "Background", canvas), "", *engine::Color::fromHex("#fff4df"));
+  const engine::Color cocoa = *engine::Color::fromHex("#5b3a29");
+  ui::label(ui::rect(w, "Title", canvas, {0.5f, 0.3f}, {0, 0}, {640, 140}), "Brick Tower", 88, cocoa);
+  ui::label(ui::rect(w, "Made", canvas, {0.5f, 0.5f}, {0, 0}, {640, 300}),
+            "Velmora\nMarrowby", 56, cocoa);
+  engine::GameObject& back = ui::rect(w, "BackButton", canvas, {0, 0}, {100, 100}, {140, 140});
+  ui::image(back, "art/ui/buttons/button_back");
+  auto& button = back.addComponent<game::BackButton>();
+  button.currentScene = game::SceneNames::Credits;
+  button.clickSound = &sound(back, "sounds/click");
+  engine::Ref<game::BackButton> ref = &button;
+  ui::button(back, [ref] { if (ref) ref->OnBack(); });
+}
+
+}  // namespace scenes

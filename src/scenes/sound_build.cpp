@@ -1,0 +1,23 @@
+#include "scenes/sound_build.hpp"
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/scene/world.hpp"
+
+namespace scenes {
+
+engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume,
+                           bool loop) {
+  auto& source = object.addComponent<engine::AudioSource>();
+  if (auto* audio = object.world().findService<engine::Audio>()) source.setClip(audio->clip(clip));
+  source.setVolume(volume);
+  source.setLoop(loop);
+  return source;
+}
+
+engine::AudioSource& soundObject(engine::GameObject& parent, const std::string& name,
+                                 const std::string& clip, float volume, bool loop) {
+  return sound(parent.world().createObject(name, &parent), clip, volume, loop);
+}
+
+}  // namespace scenes

@@ -1,0 +1,58 @@
+#include "scenes/ui_build.hpp"
+
+#include "engine/render/button.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/scene/transform.hpp"
+#include "engine/text/label.hpp"
+
+namespace scenes::ui {
+
+engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder) {
+  engine::GameObject& o = world.createObject(name);
+  o.addComponent<engine::Canvas>().sortOrder = sortOrder;
+  return o;
+}
+
+engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent,
+                         engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+  engine::GameObject& o = world.createObject(name, &parent);
+  auto& r = o.addComponent<engine::RectTransform>();
+  r.setAnchor(anchor);
+  r.size = size;
+  o.transform().setLocalPosition({offset.x, offset.y, 0});
+  return o;
+}
+
+engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject& parent) {
+  engine::GameObject& o = world.createObject(name, &parent);
+  o.addComponent<engine::RectTransform>().stretchToParent();
+  return o;
+}
+
+engine::UiImage& image(engine::GameObject& object, const std::string& sprite, engine::Color color) {
+  auto& img = object.addComponent<engine::UiImage>();
+  if (!sprite.empty()) img.setSprite(sprite);
+  img.color = color;
+  img.preserveAspect = !sprite.empty();
+  return img;
+}
+
+engine::Label& label(engine::GameObject& object, const std::string& text, int fontSize,
+                     engine::Color color) {
+  auto& l = object.addComponent<engine::Label>();
+  l.text = text;
+  l.fontSize = fontSize;
+  l.color = color;
+  l.alignment = engine::TextAlign::Center;
+  l.verticalAlignment = engine::TextVerticalAlign::Middle;
+  return l;
+}
+
+engine::Button& button(engine::GameObject& object, std::function<void()> onClick) {
+  auto& b = object.addComponent<engine::Button>();
+  if (onClick) b.addOnClick(std::move(onClick));
+  return b;
+}
+
+}  // namespace scenes::ui

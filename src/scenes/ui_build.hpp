@@ -1,0 +1,38 @@
+// Small builders for interface objects in scene code: a rectangle placed on its parent, an
+// image, a label, a button. Positions are canvas pixels from the anchor point (y down).
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+
+namespace engine {
+class Button;
+class Label;
+class UiImage;
+}  // namespace engine
+
+namespace scenes::ui {
+
+/// A screen-space canvas on a new root object, drawn above canvases of lower `sortOrder`.
+engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder = 0);
+
+/// An element of `size` pixels whose centre sits `offset` pixels from `anchor` of its parent
+/// (anchor 0..1 from the parent's top-left).
+engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent,
+                         engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+/// An element that fills its parent.
+engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject& parent);
+
+/// An image of the art at `sprite` ("art/ui/..."); "" gives a plain rectangle of `color`.
+engine::UiImage& image(engine::GameObject& object, const std::string& sprite,
+                       engine::Color color = engine::Color::white());
+engine::Label& label(engine::GameObject& object, const std::string& text, int fontSize,
+                     engine::Color color = engine::Color::white());
+/// A button on the object; `onClick` runs when it is pressed and released on it.
+engine::Button& button(engine::GameObject& object, std::function<void()> onClick = {});
+
+}  // namespace scenes::ui

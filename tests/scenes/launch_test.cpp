@@ -1,0 +1,151 @@
+// The launch as a player sees it: the init scene, the logo intro, the profile loaded or made,
+// the tables and translations loaded, and the game scene shown when the logos end.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/event_types.hpp"
+#include "app/scene_names.hpp"
+#include "data/singleton.hpp"
+#include "data/user_state.hpp"
+#include "engine/app/platform.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/core/log.hpp"
+#include "locale/language.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace names = game::SceneNames;
+namespace events = game::EventTypes;
+
+void writeProfile(const std::string& dir, const std::string& text) {
+  std::ofstream(dir + "/user.json") << text;
+}
+
+std::string freshDir() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bt-launch-XXXXXX").string();
+  return mkdtemp(pattern.data());
+}
+
+TEST(Launch, ComesUpFromInitThroughTheIntroToTheGameScene) {
+  engine::LogCapture capture;
+  test::GameHarness h;
+  h.frames(2);
+  EXPECT_EQ(capture.count("startcommand"), 1);
+  EXPECT_TRUE(h.loaded(names::Init));
+  EXPECT_TRUE(h.loaded(names::Intro));
+  EXPECT_EQ(h.count(events::INIT_USER), 1);
+  EXPECT_EQ(h.names(), (std::vector<std::string>{events::INIT_USER, events::INIT_CONFIG,
+                                                 events::INIT_LANGUAGES}));
+  EXPECT_NE(h.profileText().find("\"language\":\"en\""), std::string::npos);
+
+  // 0.5 + 1 + 0.5 s of the first logo, 11 s of the second, then the hand-over.
+  EXPECT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 14));
+  EXPECT_GT(h.app().time(), 12.9);
+  EXPECT_TRUE(h.loaded(names::Game));
+  EXPECT_EQ(h.count(events::INIT_USER), 1);
+}
+
+TEST(Launch, SkipShowsTheGameSceneAtOnce) {
+  test::GameHarness h;
+  h.frames(3);
+  ASSERT_TRUE(h.app().locate("SkipButton"));
+  h.app().feed(engine::mouseDown(*h.app().locate("SkipButton")));
+  h.app().feed(engine::mouseUp(*h.app().locate("SkipButton")));
+  EXPECT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 1));
+  EXPECT_TRUE(h.loaded(names::Game));
+}
+
+TEST(Launch, AnotherFirstSceneBringsUpInitInItsPlace) {
+  engine::LogCapture capture;
+  test::GameHarness h({.firstScene = names::Intro});
+  EXPECT_TRUE(h.runUntil([&] { return h.loaded(names::Init) && h.loaded(names::Intro); }, 1));
+  EXPECT_EQ(h.world().scenes().sceneAt(0).name(), names::Init);
+  EXPECT_TRUE(capture.contains("lang CheckFramework"));
+  EXPECT_TRUE(h.runUntil([&] { return h.count(events::INIT_USER) == 1; }, 1));
+}
+
+TEST(Launch, NewProfileTakesTheSystemLanguageCode) {
+  struct Case {
+    const char* system;
+    const char* stored;
+    const char* shown;
+  };
+  for (const Case c : {Case{"de", "de", "de"}, Case{"is", "is", "en"}, Case{"hi", "en", "en"},
+                       Case{"ja", "ja", "ja"}}) {
+    test::GameHarness h({.language = c.system});
+    h.frames(2);
+    EXPECT_NE(h.profileText().find(std::string("\"language\":\"") + c.stored + "\""),
+              std::string::npos)
+        << c.system;
+    EXPECT_EQ(game::Language::GetCurrent(), c.shown) << c.system;
+    EXPECT_NE(game::Language::GetText("ui.sound.on"), "") << c.system;
+  }
+}
+
+TEST(Launch, GermanProfileIsSavedBeforeTheTranslationsLoad) {
+  test::GameHarness h({.language = "de", .boot = false});
+  std::string atLanguages;
+  h.boot();
+  h.context()->dispatcher().setObserver([&](const fw::Event& e) {
+    if (e.name == events::INIT_LANGUAGES) atLanguages = h.profileText();
+  });
+  h.frames(2);
+  EXPECT_NE(atLanguages.find("\"language\":\"de\""), std::string::npos);
+  EXPECT_EQ(game::Language::GetCurrent(), "de");
+}
+
+TEST(Launch, ReturningPlayerWithSoundOffHearsNothing) {
+  const std::string dir = freshDir();
+  {
+    test::GameHarness first({.dataDir = dir});
+    first.frames(2);
+  }
+  std::string text;
+  {
+    std::ifstream in(dir + "/user.json");
+    std::getline(in, text);
+  }
+  const auto at = text.find("\"soundIsOn\":true");
+  ASSERT_NE(at, std::string::npos);
+  text.replace(at, 16, "\"soundIsOn\":false");
+  writeProfile(dir, text);
+
+  test::GameHarness h({.dataDir = dir});
+  h.frames(1);
+  EXPECT_FLOAT_EQ(h.world().service<engine::Audio>().listenerVolume(), 0.0f);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Launch, UnreadableProfileIsKeptAsideAndReplaced) {
+  const std::string dir = freshDir();
+  writeProfile(dir, "{\"currentHighscore\": \"lots\"");
+  {
+    engine::LogCapture capture;
+    test::GameHarness h({.dataDir = dir});
+    h.frames(2);
+    EXPECT_EQ(h.count(events::INIT_LANGUAGES), 1);
+    EXPECT_GE(capture.countLevel(engine::LogLevel::Warning), 1);
+  }
+  std::ifstream kept(dir + "/user.json.corrupt");
+  std::string keptText((std::istreambuf_iterator<char>(kept)), {});
+  EXPECT_EQ(keptText, "{\"currentHighscore\": \"lots\"");
+  std::ifstream fresh(dir + "/user.json");
+  std::string freshText((std::istreambuf_iterator<char>(fresh)), {});
+  EXPECT_NE(freshText.find("\"sessions\":0"), std::string::npos);
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Launch, ResetUserDeletesTheProfileAndQuits) {
+  test::GameHarness h;
+  h.frames(2);
+  ASSERT_TRUE(std::filesystem::exists(h.profilePath()));
+  h.dispatch(events::RESET_USER);
+  EXPECT_FALSE(std::filesystem::exists(h.profilePath()));
+  EXPECT_TRUE(h.world().service<engine::Platform>().quitRequested());
+  EXPECT_TRUE(h.app().quitting());
+}
+
+}  // namespace
