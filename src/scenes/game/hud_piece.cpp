@@ -1,7 +1,146 @@
+// The in-run interface and the world markers that go with it: the score panel (top right; the
+// hearts take the top left), the hero meter (bottom right), the highscore banner and the
+// milestone flag (in the world, behind the tower).
+//
+// Canvas values are pixels of the 720 x 1280 screen (y down); world values are world units.
+#include "engine/animation/particle_presets.hpp"
+#include "engine/animation/particle_system.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "locale/text_mesh_id_helper.hpp"
+#include "play/hero_meter_view.hpp"
+#include "play/highscore_view.hpp"
+#include "play/milestone_view.hpp"
+#include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "scenes/sound_build.hpp"
+#include "scenes/ui_build.hpp"
 
 namespace scenes {
 
-void buildHud(GameScene&) {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+
+// World art behind the bricks and in front of the landscape.
+constexpr int kMarkerOrder = -20;
+
+/// Puts its object back at the local position it had when it woke, whenever it becomes active:
+/// the score slides off the screen at game over and must stand in place for the next run.
+class ReturnToPlace : public engine::Component {
+ public:
+  void awake() override { home_ = transform().localPosition(); }
+  void onEnable() override { transform().setLocalPosition(home_); }
+
+ private:
+  Vec3 home_;
+};
+
+void buildScore(GameScene& s) {
+  engine::World& world = s.world;
+  GameObject& panel = ui::rect(world, "Score", *s.gamePlayUI, {1, 0}, {-200, 100}, {360, 140});
+  ui::image(panel, "art/ui/hud/score_panel");
+  GameObject& text = ui::rect(world, "ScoreLabel", panel, {0.5f, 0.5f}, {0, 4}, {320, 110});
+  auto& label = ui::label(text, "0", 72, Color::white());
+  label.outlineWidth = 4;
+  label.outlineColor = kPlum;
+  panel.addComponent<ReturnToPlace>();
+  panel.addComponent<game::ScoreView>().currentHight = &label;
+}
+
+void buildHeroMeter(GameScene& s) {
+  engine::World& world = s.world;
+  GameObject& meter = ui::rect(world, "HeroMeter", *s.gamePlayUI, {1, 1}, {-150, -170}, {240, 240});
+  GameObject& container = ui::fill(world, "Container", meter);
+  ui::image(ui::fill(world, "GaugeFrame", container), "art/ui/hud/hero_gauge_frame");
+  auto& gauge = ui::image(ui::fill(world, "GaugeFill", container), "art/ui/hud/hero_gauge_fill");
+  gauge.fillMethod = engine::FillMethod::Radial360;
+  gauge.fillOrigin = engine::FillOrigin::Top;
+  gauge.fillAmount = 0;
+  GameObject& circle = ui::rect(world, "Circle", container, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  auto& tint = ui::image(circle, "art/ui/hud/hero_button_circle", *Color::fromHex(game::HeroMeterView::IDLE_TINT));
+  GameObject& buttonObject = ui::rect(world, "HeroButton", container, {0.5f, 0.5f}, {0, 0}, {140, 140});
+  ui::image(buttonObject, "art/ui/hud/hero_button");
+  auto& button = ui::button(buttonObject);
+  button.interactable = false;
+  // The hand points down-right at the button from above its left shoulder.
+  GameObject& hand = ui::rect(world, "TutorialHand", container, {0.5f, 0.5f}, {-110, -120}, {140, 170});
+  ui::image(hand, "art/ui/hud/hand_pointer").raycastTarget = false;
+  hand.setActive(false);
+
+  auto& view = meter.addComponent<game::HeroMeterView>();
+  view.frame = &gauge;
+  view.button = &button;
+  view.Circle = &tint;
+  view.container = &container;
+  view.tutorialHand = &hand;
+  view.powerBarFullSound = &sound(meter, "sounds/power_full");
+  s.heroMeter = &meter;
+}
+
+void buildHighscore(GameScene& s) {
+  engine::World& world = s.world;
+  // The view's y is set to the highscore at each run start; the banner's dashed line is that height.
+  GameObject& marker = world.createObject("Highscore", s.playArea);
+  marker.transform().setLocalPosition({0, 0, 0.5f});
+  GameObject& swag = world.createObject("Swag", &marker);
+  auto& banner = swag.addComponent<engine::SpriteRenderer>();
+  banner.setSprite("art/ui/hud/highscore_flag", {{0.5f, 20.0f / 160.0f}, 100});
+  banner.sortingOrder = kMarkerOrder;
+  swag.setActive(false);
+
+  GameObject& party = world.createObject("Confetti", &marker);
+  party.transform().setLocalPosition({0, 3, 0});
+  engine::ParticleSystemDef confettiDef = engine::particles::confetti();
+  confettiDef.loop = false;
+  confettiDef.playOnAwake = false;
+  auto& confetti = party.addComponent<engine::ParticleSystem>(confettiDef);
+  sound(party, "sounds/confetti").playOnAwake = true;  // bursts with the confetti
+  GameObject& cheer = world.createObject("NewBest", &party);
+  auto& text = cheer.addComponent<engine::WorldLabel>();
+  text.fontSize = 64;
+  text.outlineWidth = 4;
+  text.outlineColor = kPlum;
+  text.sortingOrder = kMarkerOrder + 1;
+  cheer.addComponent<game::TextMeshIDHelper>().textID = "hud.new_best";
+  party.setActive(false);
+
+  auto& view = marker.addComponent<game::HighscoreView>();
+  view.swag = &swag;
+  view.confetti = &confetti;
+  view.yeahSound = &sound(marker, "sounds/yeah");
+}
+
+void buildMilestone(GameScene& s) {
+  engine::World& world = s.world;
+  GameObject& marker = world.createObject("Milestone", s.playArea);
+  GameObject& flag = world.createObject("Flag", &marker);
+  auto& art = flag.addComponent<engine::SpriteRenderer>();
+  art.setSprite("art/scenery/milestone_flag", {{30.0f / 200.0f, 4.0f / 240.0f}, 100});  // the pole's foot
+  art.sortingOrder = kMarkerOrder;
+  // The mud thrower's aim point; it follows the milestone brick while a throw is pending.
+  GameObject& target = world.createObject("MudTarget", s.playArea);
+  auto& view = marker.addComponent<game::MilestoneView>();
+  view.target = &target;
+  s.mudTarget = &target;
+}
+
+}  // namespace
+
+void buildHud(GameScene& s) {
+  buildScore(s);
+  buildHeroMeter(s);
+  buildHighscore(s);
+  buildMilestone(s);
+}
 
 }  // namespace scenes

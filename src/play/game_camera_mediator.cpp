@@ -1,0 +1,40 @@
+#include "play/game_camera_mediator.hpp"
+
+#include "app/event_types.hpp"
+#include "data/game_model.hpp"
+#include "play/brick.hpp"
+
+namespace game {
+
+void GameCameraMediator::inject(fw::Injector& in) { gameModel_ = &in.get<GameModel>(); }
+
+void GameCameraMediator::onRegister() {
+  listen(EventTypes::UPDATE_SCORE, &GameCameraMediator::onUpdateScore);
+  listen(EventTypes::BRICK_DROPPED, &GameCameraMediator::onBrickDropped);
+  listen(EventTypes::RESET_CAM_POS, &GameCameraMediator::onCameraDefault);
+  listen(EventTypes::BabyGamePaused, &GameCameraMediator::onCameraDefault);
+  listen(EventTypes::GAME_OVER, &GameCameraMediator::onGameOver);
+  listen(EventTypes::GAMEOVER_ANIMATION_FINISHED, &GameCameraMediator::onAnimationFinishedShared);
+  listen(EventTypes::RELOAD_SCENE, &GameCameraMediator::onReset);
+  listen(EventTypes::Home, &GameCameraMediator::onReset);
+  listenTo(view->dispatcher(), GameCameraView::ON_ANIMATION_FINISHED, &GameCameraMediator::onAnimationFinished);
+}
+
+void GameCameraMediator::onUpdateScore(const fw::Event& event) { view->MoveCamera(float(event.data.integer())); }
+
+void GameCameraMediator::onBrickDropped(const fw::Event& event) {
+  const Brick* brick = event.data.objectAs<Brick>();
+  if (brick && brick->isStinky) view->OnOpponent();
+}
+
+void GameCameraMediator::onCameraDefault() { view->OnCameraDefault(); }
+
+void GameCameraMediator::onGameOver() { view->StartGameOverZoom(gameModel_->currentHight); }
+
+void GameCameraMediator::onAnimationFinishedShared() { view->SetSize(GameCameraView::DEFAULT_SIZE); }
+
+void GameCameraMediator::onReset() { view->Reset(); }
+
+void GameCameraMediator::onAnimationFinished() { dispatch(EventTypes::GAMEOVER_ANIMATION_FINISHED); }
+
+}  // namespace game

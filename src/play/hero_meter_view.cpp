@@ -1,0 +1,109 @@
+#include "play/hero_meter_view.hpp"
+
+#include "data/user_state.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween_engine.hpp"
+
+namespace game {
+
+void HeroMeterView::onAwake() {
+  if (engine::Button* b = button.get())
+    clickId_ = b->addOnClick([self = engine::Ref<HeroMeterView>(this)] {
+      if (self) self->OnButtonPressed();
+    });
+}
+
+void HeroMeterView::onDestroy() {
+  if (engine::Button* b = button.get(); b && clickId_) b->removeOnClick(clickId_);
+}
+
+void HeroMeterView::start() {
+  if (userState && userState->isTutorialVillain)
+    if (engine::GameObject* c = container.get()) c->setActive(false);
+}
+
+void HeroMeterView::onEnable() { Reset(); }
+void HeroMeterView::onDisable() { Reset(); }
+
+void HeroMeterView::Reset() {
+  _isOpponentPresent = false;
+  SetInteractable(false);
+  SetGauge(0);
+  dispatcher().dispatch(RESET);  // the mediator starts the current level
+  HideTutorialHand();
+  Tint(IDLE_TINT);
+}
+
+void HeroMeterView::Tint(const char* hex) {
+  if (engine::UiImage* c = Circle.get()) c->color = engine::Color::fromHex(hex).value_or(engine::Color::white());
+}
+
+void HeroMeterView::SetGauge(float fill) {
+  engine::UiImage* gauge = frame.get();
+  if (!gauge) return;
+  world().service<engine::TweensB>().kill(*gauge);
+  gauge->fillAmount = fill;
+}
+
+float HeroMeterView::DisplayedFill() const {
+  const engine::UiImage* gauge = frame.get();
+  return gauge ? gauge->fillAmount : 0.0f;
+}
+
+void HeroMeterView::SetInteractable(bool interactable) {
+  if (engine::Button* b = button.get()) b->interactable = interactable;
+}
+
+bool HeroMeterView::Interactable() const {
+  const engine::Button* b = button.get();
+  return b && b->interactable;
+}
+
+void HeroMeterView::UpdateGauge(float fill) {
+  if (engine::UiImage* gauge = frame.get()) {
+    engine::Ref<engine::UiImage> ref(gauge);
+    world().service<engine::TweensB>().to<float>(
+        *gauge, [ref] { return ref ? ref->fillAmount : 0.0f; },
+        [ref](float v) {
+          if (ref) ref->fillAmount = v;
+        },
+        fill, FILL_SECONDS);
+  }
+  const bool full = fill >= 1;
+  SetInteractable(full);
+  if (full) Tint(FULL_TINT);
+  // The shown fill lags the animation, so the sound comes with the first report after filling.
+  if (!soundWasPlayed && DisplayedFill() >= 1) {
+    if (engine::AudioSource* sound = powerBarFullSound.get()) sound->play();
+    soundWasPlayed = true;
+  }
+}
+
+void HeroMeterView::SetOpponentPresent() {
+  _isOpponentPresent = true;
+  if (Interactable() && userState && userState->isTutorialRhinoButton)
+    if (engine::GameObject* hand = tutorialHand.get()) hand->setActive(true);
+}
+
+void HeroMeterView::ShowContainer() {
+  if (engine::GameObject* c = container.get(); c && !c->activeSelf()) c->setActive(true);
+}
+
+void HeroMeterView::HideTutorialHand() {
+  if (engine::GameObject* hand = tutorialHand.get()) hand->setActive(false);
+}
+
+void HeroMeterView::OnButtonPressed() {
+  if (userState && userState->isTutorialRhinoButton) {
+    HideTutorialHand();
+    dispatcher().dispatch(TUTORIAL_BUTTON_CLICKED);
+  }
+  if (!_isOpponentPresent || DisplayedFill() < 1) return;
+  _isOpponentPresent = false;
+  soundWasPlayed = false;
+  SetInteractable(false);
+  dispatcher().dispatch(BABY_BUTTON);
+  Tint(IDLE_TINT);
+}
+
+}  // namespace game
