@@ -4,6 +4,8 @@
 #include "app/event_types.hpp"
 #include "app/init_view.hpp"
 #include "app/video_player_view.hpp"
+#include "audio/background_music_mediator.hpp"
+#include "audio/background_music_view.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/random_utils.hpp"
@@ -11,8 +13,47 @@
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
 #include "engine/scene/world.hpp"
+#include "opponents/bucket_character_mediator.hpp"
+#include "opponents/bucket_character_view.hpp"
+#include "opponents/mud_thrower_mediator.hpp"
+#include "opponents/mud_thrower_view.hpp"
+#include "play/counter_mediator.hpp"
+#include "play/counter_view.hpp"
+#include "play/decoration_mediator.hpp"
+#include "play/decoration_view.hpp"
+#include "play/deduct_life_command.hpp"
+#include "play/dispenser_mediator.hpp"
+#include "play/dispenser_view.hpp"
+#include "play/game_camera_mediator.hpp"
+#include "play/game_camera_view.hpp"
+#include "play/game_over_command.hpp"
+#include "play/game_play_mediator.hpp"
+#include "play/game_play_view.hpp"
+#include "play/hero_meter_mediator.hpp"
+#include "play/hero_meter_view.hpp"
+#include "play/highscore_mediator.hpp"
+#include "play/highscore_view.hpp"
+#include "play/landscape_mediator.hpp"
+#include "play/landscape_view.hpp"
+#include "play/lives_mediator.hpp"
+#include "play/lives_view.hpp"
+#include "play/milestone_mediator.hpp"
+#include "play/milestone_view.hpp"
+#include "play/score_mediator.hpp"
+#include "play/score_view.hpp"
+#include "play/update_score_command.hpp"
+#include "screens/cross_promo_mediator.hpp"
+#include "screens/cross_promo_view.hpp"
+#include "screens/home_character_mediator.hpp"
+#include "screens/home_character_view.hpp"
 #include "screens/intro_view.hpp"
 #include "screens/intros_view.hpp"
+#include "screens/more_apps_mediator.hpp"
+#include "screens/more_apps_view.hpp"
+#include "screens/sound_button_mediator.hpp"
+#include "screens/sound_button_view.hpp"
+#include "screens/start_mediator.hpp"
+#include "screens/start_view.hpp"
 
 namespace game {
 
@@ -28,10 +69,31 @@ void GameContext::mapBindings() {
       [this] { return std::make_unique<StorageService>(world_.dataFolder()); });
   injector().bindSingleton<ConfigService>();
 
-  // 2. Views and their mediators.
+  // 2. Views and their mediators, in the order of the wiring table. The screens of the
+  // villain, baby game, game over, lottery, rewards tower, tutorial, tips, pause, settings,
+  // languages and sky are not built yet; their views would register without a mediator.
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
+  mediators().mapView<GamePlayView, GamePlayMediator>();
+  mediators().mapView<StartView, StartMediator>();
+  mediators().mapView<SoundButtonView, SoundButtonMediator>();
+  mediators().mapView<CrossPromoView, CrossPromoMediator>();
+  mediators().mapView<MoreAppsView, MoreAppsMediator>();
+  mediators().mapView<GameCameraView, GameCameraMediator>();
+  mediators().mapView<DispenserView, DispenserMediator>();
+  mediators().mapView<ScoreView, ScoreMediator>();
+  mediators().mapView<LivesView, LivesMediator>();
+  mediators().mapView<MilestoneView, MilestoneMediator>();
+  mediators().mapView<HeroMeterView, HeroMeterMediator>();
+  mediators().mapView<CounterView, CounterMediator>();
+  mediators().mapView<HighscoreView, HighscoreMediator>();
+  mediators().mapView<DecorationView, DecotarionMediator>();
+  mediators().mapView<HomeCharacterView, HomeCharacterMediator>();
+  mediators().mapView<LandscapeView, LandscapeMediator>();
+  mediators().mapView<MudThrowerView, MudThrowerMediator>();
+  mediators().mapView<BucketcharacterView, BucketCharacterMediator>();
   mediators().mapView<IntrosView, IntrosMediator>();
+  mediators().mapView<BackgroundMusicView, BackgroundMusicMediator>();
   mediators().mapView<VideoPlayerView, VideoPlayerMediator>();
 
   // 3. Events and their commands.
@@ -41,6 +103,9 @@ void GameContext::mapBindings() {
   commands().map<InitConfigCommand>(EventTypes::INIT_CONFIG);
   commands().map<ChangeLanguageCommand>(EventTypes::CHANGE_LANGUAGE);
   commands().map<ResetUserCommand>(EventTypes::RESET_USER);
+  commands().map<UpdateScoreCommand>(EventTypes::UPDATE_SCORE);
+  commands().map<DeductLifeCommand>(EventTypes::DEDUCT_LIFE);
+  commands().map<GameOverCommand>(EventTypes::GAME_OVER);
 }
 
 }  // namespace game

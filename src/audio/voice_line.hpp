@@ -1,0 +1,46 @@
+// The voice-line rule every speaking screen follows: spoken lines exist in German only, so a
+// screen plays its voice line when the current language is exactly "de" and otherwise its plain
+// sound, or nothing.
+//
+//   source.setClip(VoiceLine::Choose(startLines.Draw(random, true), nullptr));
+//   VoiceLine::Play(source, VoiceLine::Choose(vo_de_fall, fallSound));
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/audio/audio_clip.hpp"
+
+namespace engine {
+class AudioSource;
+class Random;
+}  // namespace engine
+
+namespace game {
+
+class VoiceLine {
+ public:
+  /// True when the current language is exactly "de" ("DE" or "de-AT" do not speak).
+  static bool Speaks();
+  /// `voiceLine` in German, `otherwise` in every other language (null: nothing plays).
+  static engine::ClipRef Choose(const engine::ClipRef& voiceLine, const engine::ClipRef& otherwise);
+  /// Puts `clip` on `source` and plays it; false, leaving the source alone, for no clip.
+  static bool Play(engine::AudioSource& source, const engine::ClipRef& clip);
+};
+
+/// A list of interchangeable voice lines drawn at random.
+struct VoiceLines {
+  VoiceLines() = default;
+  explicit VoiceLines(std::vector<engine::ClipRef> lines) : clips(std::move(lines)) {}
+
+  std::vector<engine::ClipRef> clips;
+
+  /// A clip drawn uniformly (null when the list is empty). With `avoidRepeat` it is never the
+  /// one drawn last time, unless the list has nothing else.
+  engine::ClipRef Draw(engine::Random& random, bool avoidRepeat = false);
+
+ private:
+  int last_ = -1;
+};
+
+}  // namespace game
