@@ -1,7 +1,300 @@
+// The start menu of "05_Game": the three camera stations, the sky and meadow the home screen
+// stands in, the title, the big round buttons, the home characters, the more-apps and
+// cross-promotion pages and the input blocker used while the camera travels.
+//
+// Canvas values are pixels of the 720 x 1280 screen (y down); world values are world units.
+#include <nlohmann/json.hpp>
+
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "scenes/ui_build.hpp"
+#include "screens/cross_promo_view.hpp"
+#include "screens/home_character_view.hpp"
+#include "screens/more_apps_buttons.hpp"
+#include "screens/more_apps_view.hpp"
+#include "screens/sound_button_view.hpp"
+#include "screens/start_button_animation.hpp"
+#include "screens/start_view.hpp"
 
 namespace scenes {
 
-void buildStartMenu(GameScene&) {}
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+using engine::Vec3;
+
+// Stations of the camera rig (world units).
+constexpr Vec3 kMoreAppsStation{-36, 0, 0};
+constexpr Vec3 kHomeStation{-18, 0, 0};
+constexpr Vec3 kPlayStation{0, 0, 0};
+
+// Draw order of the home screen's world art (the play area draws at 0 and above).
+constexpr int kSkyOrder = -100;
+constexpr int kCloudOrder = -95;
+constexpr int kMeadowOrder = -90;
+constexpr int kCharacterOrder = -60;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+const Color kCream = *Color::fromHex("#fff3d6");
+
+engine::ClipRef clip(engine::World& world, const std::string& path) {
+  auto* audio = world.findService<engine::Audio>();
+  return audio ? audio->clip(path) : nullptr;
+}
+
+engine::SpriteRenderer& worldSprite(engine::World& world, const std::string& name, GameObject& parent,
+                                    const std::string& art, Vec3 position, int order,
+                                    std::optional<Vec2> size = std::nullopt) {
+  GameObject& o = world.createObject(name, &parent);
+  o.transform().setLocalPosition(position);
+  auto& sr = o.addComponent<engine::SpriteRenderer>();
+  sr.setSprite(art);
+  sr.size = size;
+  sr.sortingOrder = order;
+  return sr;
+}
+
+/// A caption in the game's look: white letters with a plum outline.
+engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset,
+                       int fontSize) {
+  GameObject& o = ui::rect(world, "Caption", parent, {0.5f, 1.0f}, offset, {320, 60});
+  auto& l = ui::label(o, game::Language::GetText(textId), fontSize, Color::white());
+  l.outlineWidth = 3;
+  l.outlineColor = kPlum;
+  return l;
+}
+
+/// A round icon button that pops in and out with the menu.
+GameObject& roundButton(engine::World& world, const std::string& name, GameObject& parent, Vec2 anchor,
+                        Vec2 offset, float size, const std::string& art, std::function<void()> onClick) {
+  GameObject& o = ui::rect(world, name, parent, anchor, offset, {size, size});
+  ui::image(o, art);
+  ui::button(o, std::move(onClick));
+  return o;
+}
+
+/// A character in its set-up pose, drawn from its parts (feet at the object's origin).
+GameObject& characterPicture(engine::World& world, const std::string& name, GameObject& parent,
+                             const std::string& character, Vec3 position, bool faceLeft) {
+  GameObject& o = world.createObject(name, &parent);
+  o.transform().setLocalPosition(position);
+  const std::string folder = "art/characters/" + character + "/";
+  const auto text = world.resources().loadText(folder + "parts");
+  nlohmann::json parts;
+  if (text) parts = nlohmann::json::parse(*text, nullptr, false);
+  if (!parts.is_object() || !parts.contains("parts")) {
+    engine::log::warning("home character without parts: " + character);
+    return o;
+  }
+  const auto frame = parts.value("frame", std::vector<float>{300, 400});
+  const float ppu = parts.value("pixels_per_unit", 100.0f);
+  const float footX = frame.at(0) / 2, footY = frame.at(1) - 10;  // pixels of the frame, y down
+  for (const auto& part : parts["parts"]) {
+    // At home the children come without their mud buckets.
+    if (!part.value("setup", true) || part.value("name", "") == "bucket") continue;
+    const auto box = part.value("box", std::vector<float>{0, 0, 0, 0});
+    if (box.size() != 4) continue;
+    std::string file = part.value("file", "");
+    if (file.size() > 4) file.resize(file.size() - 4);  // drop ".svg"
+    const float cx = box[0] + box[2] / 2, cy = box[1] + box[3] / 2;
+    const Vec3 at{(cx - footX) / ppu * (faceLeft ? -1.0f : 1.0f), (footY - cy) / ppu, 0};
+    auto& sr = worldSprite(world, part.value("name", file), o, folder + file, at,
+                           kCharacterOrder + part.value("z", 0), Vec2{box[2] / ppu, box[3] / ppu});
+    sr.flipX = faceLeft;
+  }
+  // A slow breath, so the child on the home screen looks alive (tween engine A: menus' global
+  // stop of engine B leaves it running).
+  if (auto* tweens = world.findService<engine::TweensA>())
+    tweens->scale(o.transform(), Vec3{1.0f, 1.03f, 1.0f}, 1.2f).setEase(engine::Ease::InOutQuad).setLoops(-1, engine::LoopType::PingPong);
+  return o;
+}
+
+void buildBackdrop(engine::World& world, GameObject& parent) {
+  // The sky left of the play area's sky, with the same vertical placement (bottom at y -8,
+  // 64 units high) so the gradient runs on without a seam; it reaches 1 unit under the other.
+  GameObject& sky = world.createObject("MenuSky", &parent);
+  sky.transform().setLocalPosition({-41.5f, -8, 50});
+  auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
+  skySprite.setSprite("art/scenery/sky", engine::SpriteDef{{0.5f, 0}, 100});
+  skySprite.size = Vec2{37, 64};
+  skySprite.sortingOrder = kSkyOrder;
+  const struct { const char* art; Vec3 at; float width; } clouds[] = {
+      {"art/scenery/cloud_1", {-23.5f, 20, 30}, 4.5f}, {"art/scenery/cloud_2", {-13, 17.5f, 30}, 3.5f},
+      {"art/scenery/cloud_3", {-31, 22, 30}, 4.0f},    {"art/scenery/cloud_1", {-40, 18, 30}, 3.0f},
+  };
+  for (const auto& c : clouds)
+    worldSprite(world, "MenuCloud", parent, c.art, c.at, kCloudOrder, Vec2{c.width, c.width * 0.55f});
+  // The meadow under the home and more-apps stations (20 x 10 units, ground line at y 0..2).
+  for (Vec3 station : {kHomeStation, kMoreAppsStation}) {
+    const char* layers[] = {"art/scenery/landscapes/meadow_far", "art/scenery/landscapes/meadow_mid",
+                            "art/scenery/landscapes/meadow_near"};
+    for (int i = 0; i < 3; ++i)
+      worldSprite(world, "MenuMeadow", parent, layers[i], station + Vec3{0, 5, 20.0f - i}, kMeadowOrder + i,
+                  Vec2{20, 10});
+  }
+}
+
+GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker) {
+  engine::World& w = s.world;
+  GameObject& page = ui::fill(w, "MoreAppsPage", *s.canvas);
+  GameObject& panel = ui::rect(w, "UI", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
+  ui::image(panel, "art/ui/panels/panel_window");
+  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
+  ui::label(title, game::Language::GetText("ui.moreapps"), 52, kPlum);
+  GameObject& close = ui::rect(w, "MoreAppsCloseButton", panel, {1, 0}, {-40, 40}, {130, 130});
+  ui::image(close, "art/ui/buttons/button_close");
+  close.addComponent<game::StartButtonAnimation>();
+  auto& view = page.addComponent<game::MoreAppsView>();
+  view.UI = &panel;
+  view.uIBlocker = &blocker;
+  view.uIElements = {&close};
+  view.cameraMotion = s.cameraRig;
+  engine::Ref<game::MoreAppsView> ref(&view);
+  ui::button(close, [ref] { if (ref) ref->OnCloseClicked(); });
+  return page;
+}
+
+GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker) {
+  engine::World& w = s.world;
+  GameObject& page = ui::fill(w, "CrossPromoPage", *s.canvas);
+  GameObject& panel = ui::rect(w, "Panel", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
+  ui::image(panel, "art/ui/panels/panel_window");
+  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
+  ui::label(title, game::Language::GetText("ui.morefriends"), 48, kPlum);
+  GameObject& star = ui::rect(w, "Star", panel, {0.5f, 0.5f}, {0, 30}, {220, 220});
+  ui::image(star, "art/ui/rewards/star");
+  GameObject& close = ui::rect(w, "CrossPromoCloseButton", page, {1, 0}, {-90, 90}, {130, 130});
+  ui::image(close, "art/ui/buttons/button_close");
+  close.addComponent<game::StartButtonAnimation>();
+  auto& view = page.addComponent<game::CrossPromoView>();
+  view.PauseBTN = &close;
+  view.uIBlocker = &blocker;
+  view.cameraMotion = s.cameraRig;
+  engine::Ref<game::CrossPromoView> ref(&view);
+  ui::button(close, [ref] { if (ref) ref->OnCloseClicked(); });
+  return page;
+}
+
+}  // namespace
+
+void buildStartMenu(GameScene& s) {
+  engine::World& w = s.world;
+
+  // Stations; the rig starts at home.
+  GameObject& stations = w.createObject("CameraStations", s.root);
+  GameObject& moreAppsStation = w.createObject("MoreAppsStation", &stations);
+  moreAppsStation.transform().setLocalPosition(kMoreAppsStation);
+  GameObject& homeStation = w.createObject("HomeStation", &stations);
+  homeStation.transform().setLocalPosition(kHomeStation);
+  GameObject& playStation = w.createObject("PlayStation", &stations);
+  playStation.transform().setLocalPosition(kPlayStation);
+  const Vec3 rig = s.cameraRig->transform().position();
+  s.cameraRig->transform().setPosition({kHomeStation.x, kHomeStation.y, rig.z});
+
+  GameObject& homeWorld = w.createObject("HomeScreenWorld", s.root);
+  buildBackdrop(w, homeWorld);
+
+  // Home characters stand on the meadow, a little right of the centre of the view.
+  GameObject& characters = w.createObject("HomeCharacters", &homeWorld);
+  characters.transform().setLocalPosition(kHomeStation + Vec3{2.8f, 1.2f, 5});
+  auto& homeCharacter = characters.addComponent<game::HomeCharacterView>();
+  homeCharacter.boy = &characterPicture(w, "HomeBoy", characters, "boy", {0, 0, 0}, false);
+  homeCharacter.girl = &characterPicture(w, "HomeGirl", characters, "girl", {0, 0, 0}, true);
+
+  // The menu interface.
+  GameObject& startMenu = ui::fill(w, "StartMenu", *s.menuUI);
+  GameObject& viewObject = w.createObject("StartView", s.root);
+  auto& view = viewObject.addComponent<game::StartView>();
+  engine::Ref<game::StartView> ref(&view);
+  auto call = [ref](void (game::StartView::*op)()) {
+    return [ref, op] { if (ref) (ref.get()->*op)(); };
+  };
+
+  GameObject& title = ui::rect(w, "Title", startMenu, {0.5f, 0}, {0, 250}, {620, 333});
+  ui::image(title, "art/ui/title_logo");
+  title.addComponent<game::StartButtonAnimation>().showDelay = 0.1f;
+
+  GameObject& play = roundButton(w, "PlayButton", startMenu, {0.5f, 0}, {0, 610}, 300, "art/ui/buttons/button_play",
+                                 call(&game::StartView::OnStartClicked));
+  caption(w, play, "ui.play", {0, 10}, 44);
+  play.addComponent<game::StartButtonAnimation>();
+
+  GameObject& settings = roundButton(w, "SettingsButton", startMenu, {0.5f, 0}, {-160, 885}, 170,
+                                     "art/ui/buttons/button_settings", call(&game::StartView::OnSettingsClick));
+  caption(w, settings, "ui.settings", {0, 5}, 30);
+  settings.addComponent<game::StartButtonAnimation>().showDelay = 0.4f;
+
+  GameObject& rewards = roundButton(w, "RewardsButton", startMenu, {0.5f, 0}, {160, 885}, 170,
+                                    "art/ui/buttons/button_rewards", call(&game::StartView::OnRewardsClick));
+  caption(w, rewards, "ui.rewards", {0, 5}, 30);
+  rewards.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;
+
+  // Side tabs: they start beyond the screen edges and slide in.
+  GameObject& moreApps = roundButton(w, "MoreAppsButton", startMenu, {0, 0}, {game::MoreApps::kHiddenX, 610}, 160,
+                                     "art/ui/buttons/button_more_apps", call(&game::StartView::OnClickMoreApps));
+  moreApps.getComponent<engine::RectTransform>()->pivot = {1, 0.5f};
+  caption(w, moreApps, "ui.moreapps", {0, 5}, 24);
+  auto& moreAppsSlide = moreApps.addComponent<game::MoreApps>();
+  moreAppsSlide.inAudio = clip(w, "sounds/swoosh");
+  moreAppsSlide.outAudio = moreAppsSlide.inAudio;
+  moreApps.addComponent<engine::AudioSource>();
+
+  GameObject& moreFriends = roundButton(w, "MoreFriendsButton", startMenu, {1, 0}, {game::MoreFriends::kHiddenX, 610},
+                                        160, "art/ui/buttons/button_round_yellow",
+                                        call(&game::StartView::OnClickMoreFriends));
+  moreFriends.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
+  GameObject& friendsIcon = ui::rect(w, "Icon", moreFriends, {0.5f, 0.5f}, {0, -6}, {92, 92});
+  ui::image(friendsIcon, "art/ui/rewards/star").raycastTarget = false;
+  caption(w, moreFriends, "ui.morefriends", {-10, 5}, 24);
+  moreFriends.addComponent<game::MoreFriends>();
+
+  GameObject& sound = ui::rect(w, "SoundButton", startMenu, {1, 0}, {-85, 85}, {120, 120});
+  auto& soundIcon = ui::image(sound, "art/ui/buttons/button_sound_on");
+  auto& soundView = sound.addComponent<game::SoundButtonView>();
+  soundView.icon = &soundIcon;
+  GameObject& soundCaption = ui::rect(w, "Caption", sound, {0.5f, 1.0f}, {0, 22}, {200, 40});
+  auto& soundLabel = ui::label(soundCaption, "", 24, Color::white());
+  soundLabel.outlineWidth = 2;
+  soundLabel.outlineColor = kPlum;
+  soundView.text = &soundLabel;
+  engine::Ref<game::SoundButtonView> soundRef(&soundView);
+  ui::button(sound, [soundRef] { if (soundRef) soundRef->OnSoundClick(); });
+  sound.addComponent<game::StartButtonAnimation>().showDelay = 0.6f;
+
+  // Above the menu and the play interface, below the pages: swallows taps while travelling.
+  GameObject& blocker = ui::fill(w, "UiBlocker", *s.canvas);
+  ui::image(blocker, "", Color::clear());
+  GameObject& moreAppsPage = buildMoreAppsPage(s, blocker);
+  GameObject& crossPromoPage = buildCrossPromoPage(s, blocker);
+  moreAppsPage.getComponent<game::MoreAppsView>()->targetPos = &homeStation;
+  crossPromoPage.getComponent<game::CrossPromoView>()->targetPos = &homeStation;
+
+  // Sounds of the menu.
+  auto& click = viewObject.addComponent<engine::AudioSource>();
+  click.setClip(clip(w, "sounds/click"));
+  soundView.clickSound = &click;
+  auto& voice = viewObject.addComponent<engine::AudioSource>();
+  for (int i = 1; i <= 4; ++i) view.startGameVO.push_back(clip(w, "sounds/vo_de_start_" + std::to_string(i)));
+
+  view.audiosource = &voice;
+  view.clickSound = &click;
+  view.cameraMotion = s.cameraRig;
+  view.cameraMotionPositions = {&moreAppsStation, &homeStation, &playStation};
+  view.startMenu = &startMenu;
+  view.moreFriendsButton = &moreFriends;
+  view.uiBlocker = &blocker;
+  view.animationItems = {&title, &play, &settings, &rewards, &moreApps, &moreFriends, &sound};
+}
 
 }  // namespace scenes

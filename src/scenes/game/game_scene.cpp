@@ -1,0 +1,45 @@
+// "05_Game": the shared objects every piece hangs its content on, then the pieces in order.
+//
+// World layout (world units, y up): the camera rig stands at one of three stations on a line,
+// more apps (-36, 0), home (-18, 0) and play (0, 0); the camera sits 13 units above the rig, so
+// at rest it sees the ground (y 0) at the bottom of its 26-unit-high view.
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
+#include "scenes/game/game_scene.hpp"
+#include "scenes/ui_build.hpp"
+
+namespace scenes {
+
+namespace {
+constexpr float kCameraHeight = 13;  // world units above the rig; also the view half-height
+constexpr float kCameraZ = -10;      // in front of everything drawn (the camera looks along +z)
+}  // namespace
+
+void buildGameScene(engine::World& world, engine::Scene& scene) {
+  engine::World::BuildScope scope(world, &scene);
+  GameScene s{.world = world, .scene = scene, .showPause = {}};
+
+  s.root = &world.createObject("GameRoot");
+  s.cameraRig = &world.createObject("CameraRig", s.root);
+  s.cameraObject = &world.createObject("MainCamera", s.cameraRig);
+  s.cameraObject->setTag("MainCamera");
+  s.cameraObject->transform().setLocalPosition({0, kCameraHeight, kCameraZ});
+  s.camera = &s.cameraObject->addComponent<engine::Camera>();
+  s.camera->orthographicSize = kCameraHeight;
+  s.camera->backgroundColor = *engine::Color::fromHex("#7fc3ef");  // the sky's middle blue
+  s.playArea = &world.createObject("PlayArea", s.root);
+
+  s.canvas = &ui::canvas(world, "GameCanvas");
+  s.gamePlayUI = &ui::fill(world, "GamePlayUI", *s.canvas);
+  s.gamePlayUI->setActive(false);
+  s.menuUI = &ui::fill(world, "MenuUI", *s.canvas);
+
+  buildGameCamera(s);
+  buildTower(s);
+  buildHud(s);
+  buildScenery(s);
+  buildStartMenu(s);
+  buildPlayScreen(s);
+}
+
+}  // namespace scenes

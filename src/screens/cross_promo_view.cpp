@@ -1,0 +1,53 @@
+#include "screens/cross_promo_view.hpp"
+
+#include "engine/input/input.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "screens/ui_animation.hpp"
+
+namespace game {
+
+void CrossPromoView::Show() {
+  backButtonPressed = false;
+  gameObject().setActive(true);
+}
+
+void CrossPromoView::Hide() {
+  backButtonPressed = false;
+  gameObject().setActive(false);
+  if (PauseBTN) PauseBTN->setActive(false);
+}
+
+void CrossPromoView::update() {
+  auto* input = world().findService<engine::Input>();
+  if (!input || !input->backKeyDown() || backButtonPressed) return;
+  backButtonPressed = true;
+  OnCloseClicked();
+}
+
+void CrossPromoView::OnCloseClicked() {
+  if (PauseBTN)
+    for (auto* animation : PauseBTN->getComponents<IUIAnimation>()) animation->OnHideAnimation();
+  startRoutine(returnHome());
+}
+
+engine::Routine CrossPromoView::returnHome() {
+  co_await engine::WaitSeconds{kCloseDelay};
+  engine::Ref<CrossPromoView> self(this);
+  auto finish = [self] {
+    if (!self) return;
+    if (self->uIBlocker) self->uIBlocker->setActive(false);
+    self->dispatcher().dispatch(ARRAIVED_HOME);
+  };
+  if (!cameraMotion || !targetPos) {
+    finish();
+    co_return;
+  }
+  world().service<engine::TweensB>()
+      .move(cameraMotion->transform(), targetPos->transform().position(), kTravelSeconds)
+      .setEase(engine::Ease::OutQuad)
+      .onComplete(finish);
+}
+
+}  // namespace game

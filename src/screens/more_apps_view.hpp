@@ -1,0 +1,41 @@
+// The more-apps page beside the start menu. The start menu's camera trip shows it (the page on
+// departure, its controls on arrival); closing it plays the elements' hide animations, brings
+// the camera rig home and raises ARRAIVED_HOME, after which the mediator sends the game "Home".
+#pragma once
+
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "framework/view.hpp"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class MoreAppsView : public fw::View {
+ public:
+  static constexpr const char* ARRAIVED_HOME = "ArraivedHome";
+  static constexpr float kCloseDelay = 0.8f;     ///< seconds for the hide animations
+  static constexpr float kTravelSeconds = 1.3f;  ///< camera move back home
+
+  engine::Ref<engine::GameObject> UI;         ///< the page's controls, shown on arrival
+  engine::Ref<engine::GameObject> uIBlocker;  ///< the menu's input blocker; off once home
+  std::vector<engine::Ref<engine::GameObject>> uIElements;  ///< each carries an IUIAnimation
+  engine::Ref<engine::GameObject> cameraMotion;  ///< the camera rig
+  engine::Ref<engine::GameObject> targetPos;     ///< the home station
+  bool backButtonPressed = false;
+
+  void OnCloseClicked();
+  /// Shows or hides the page (its own object); either way the back-key latch is cleared.
+  void SetShown(bool shown);
+
+  void start() override;
+  void update() override;
+
+ private:
+  engine::Routine returnHome();
+};
+
+}  // namespace game

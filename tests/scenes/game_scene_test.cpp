@@ -1,0 +1,77 @@
+// The game scene "05_Game" as the player first sees it: the shared objects, the start menu on
+// screen at the home station, and the play button that sends the camera to the tower.
+#include <gtest/gtest.h>
+
+#include "app/scene_names.hpp"
+#include "engine/input/input_event.hpp"
+#include "engine/render/camera.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace names = game::SceneNames;
+
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    h.frames(3);
+    const auto skip = h.app().locate("SkipButton");
+    ASSERT_TRUE(skip);
+    h.app().feed(engine::mouseDown(*skip));
+    h.app().feed(engine::mouseUp(*skip));
+    ASSERT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 2));
+    h.seconds(1.5);  // the menu's pop-in animations
+  }
+  engine::GameObject* find(const char* name) { return h.world().find(name); }
+  void press(const char* name) {
+    const auto at = h.app().locate(name);
+    ASSERT_TRUE(at) << name;
+    h.app().feed(engine::mouseDown(*at));
+    h.app().feed(engine::mouseUp(*at));
+  }
+
+  test::GameHarness h;
+};
+
+TEST_F(GameSceneTest, SharedObjectsExist) {
+  ASSERT_TRUE(h.loaded(names::Game));
+  for (const char* name : {"GameRoot", "CameraRig", "MainCamera", "PlayArea", "GameCanvas", "MenuUI", "StartView"})
+    EXPECT_NE(find(name), nullptr) << name;
+  engine::Camera* camera = engine::Camera::main(h.world());
+  ASSERT_NE(camera, nullptr);
+  EXPECT_EQ(camera->gameObject().name(), "MainCamera");
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 13);
+  EXPECT_EQ(find("GamePlayUI"), nullptr) << "the in-run interface waits, hidden, for a run";
+}
+
+TEST_F(GameSceneTest, MenuButtonsAreOnScreen) {
+  for (const char* name : {"PlayButton", "SettingsButton", "RewardsButton", "MoreAppsButton", "SoundButton"}) {
+    const auto at = h.app().locate(name);
+    ASSERT_TRUE(at) << name;
+    EXPECT_TRUE(at->x > 0 && at->x < 720 && at->y > 0 && at->y < 1280) << name << " at " << at->x << ", " << at->y;
+  }
+}
+
+TEST_F(GameSceneTest, PlaySendsTheCameraToThePlayStation) {
+  engine::GameObject* rig = find("CameraRig");
+  ASSERT_NE(rig, nullptr);
+  const float home = rig->transform().position().x;
+  press("PlayButton");
+  h.seconds(2.2);  // 0.6 s wait and the 1.3 s trip
+  EXPECT_NE(rig->transform().position().x, home);
+  EXPECT_FLOAT_EQ(rig->transform().position().x, find("PlayStation")->transform().position().x);
+  EXPECT_EQ(find("PlayButton"), nullptr) << "the menu is hidden during the run";
+  EXPECT_EQ(h.count("Start_Game"), 1);
+}
+
+TEST_F(GameSceneTest, SettingsOpensItsSceneAndBackReturnsToTheMenu) {
+  press("SettingsButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 1));
+  h.frames(2);
+  press("BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 1));
+  h.seconds(1.5);
+  EXPECT_TRUE(h.app().locate("PlayButton"));
+}
+
+}  // namespace
