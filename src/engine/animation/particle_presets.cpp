@@ -8,7 +8,7 @@ Color hex(std::string_view h) { return Color::fromHex(h).value_or(Color::white()
 
 ParticleSystemDef dirtPuff() {
   ParticleSystemDef d;
-  d.sprite = "art/overlays/dirt";
+  d.sprite = "art/overlays/dirt_1";
   d.maxParticles = 24;
   d.duration = 1;
   d.loop = false;
@@ -33,7 +33,7 @@ ParticleSystemDef dirtPuff() {
 
 ParticleSystemDef confetti() {
   ParticleSystemDef d;
-  d.sprite = "art/overlays/confetti";
+  d.sprite = "art/overlays/confetti_1";
   d.maxParticles = 160;
   d.duration = 2;
   d.loop = false;
@@ -100,7 +100,7 @@ ParticleSystemDef sleepZ() {
 
 ParticleSystemDef mudSplat() {
   ParticleSystemDef d;
-  d.sprite = "art/overlays/mud";
+  d.sprite = "art/overlays/mud_blob";
   d.maxParticles = 20;
   d.duration = 1;
   d.loop = false;

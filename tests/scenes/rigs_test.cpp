@@ -1,0 +1,88 @@
+#include "scenes/rigs.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
+
+namespace {
+
+scenes::RigDef rigDef(std::string folder, std::vector<std::string> hidden = {}) {
+  scenes::RigDef def;
+  def.folder = std::move(folder);
+  def.hiddenParts = std::move(hidden);
+  return def;
+}
+
+constexpr const char* kTwoParts = R"({
+  "frame": [300, 400], "pixels_per_unit": 100,
+  "parts": [
+    { "name": "arm", "file": "arm.svg", "parent": "body", "z": 3, "box": [160, 190, 80, 120], "pivot": [180, 210], "setup": true },
+    { "name": "body", "file": "body.svg", "parent": null, "z": 1, "box": [100, 190, 100, 200], "pivot": [150, 290], "setup": true },
+    { "name": "eyes_closed", "file": "eyes_closed.svg", "parent": "body", "z": 5, "box": [120, 100, 60, 20], "pivot": [150, 110], "setup": false },
+    { "name": "broken", "file": "x.svg" }
+  ] })";
+
+TEST(Rigs, PartsHangAtTheirJointsWithPicturePivotsAndSetupPose) {
+  engine::World world;
+  engine::LogCapture log;
+  auto layout = scenes::RigLayout::fromJsonText(kTwoParts, "test");
+  ASSERT_TRUE(layout);
+  EXPECT_EQ(layout->parts.size(), 3u) << "the broken part is skipped";
+  EXPECT_EQ(log.countLevel(engine::LogLevel::Warning), 1);
+
+  scenes::RigDef def;
+  def.folder = "art/characters/test";
+  def.sortingOrder = 10;
+  scenes::Rig rig = scenes::buildRig(world, nullptr, def, *layout);
+  engine::GameObject* body = rig.part("body");
+  engine::GameObject* arm = rig.part("arm");
+  ASSERT_TRUE(body && arm);
+  EXPECT_EQ(arm->parent(), body) << "made after its parent although listed first";
+  // Feet at (150, 390): the body's joint (150, 290) is 1 unit above them.
+  EXPECT_EQ(body->transform().localPosition(), (engine::Vec3{0, 1, 0}));
+  // The arm's joint (180, 210) relative to the body's joint.
+  const engine::Vec3 a = arm->transform().localPosition();
+  EXPECT_NEAR(a.x, 0.3f, 1e-5);
+  EXPECT_NEAR(a.y, 0.8f, 1e-5);
+  auto* r = arm->getComponent<engine::SpriteRenderer>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(r->sortingOrder, 13);
+  EXPECT_EQ(r->size, (engine::Vec2{0.8f, 1.2f}));
+  EXPECT_FALSE(rig.part("eyes_closed")->activeSelf()) << "alternates are hidden in the set-up pose";
+
+  const engine::SkeletonData& data = *rig.skeleton;
+  const int eyes = data.findPart("eyes_closed");
+  ASSERT_GE(eyes, 0);
+  EXPECT_FALSE(data.parts[size_t(eyes)].setup->visible);
+  EXPECT_EQ(data.parts[size_t(data.findPart("arm"))].setup->position, a);
+}
+
+TEST(Rigs, IdleAnimationPlaysAndReturnsToTheSetupPose) {
+  engine::World world;
+  scenes::Rig rig = scenes::buildRig(world, nullptr, rigDef("art/characters/boy"));
+  ASSERT_NE(rig.part("bucket"), nullptr);
+  ASSERT_NE(rig.part("head"), nullptr);
+  scenes::addIdleAnimation(*rig.skeleton);
+  auto& skeleton = scenes::addSkeletonAnimation(rig);
+  const engine::Vec3 rest = rig.part("body")->transform().localPosition();
+  ASSERT_TRUE(skeleton.setAnimation(0, "idle", true));
+  skeleton.advance(1.2f);
+  EXPECT_GT(rig.part("body")->transform().localPosition().y, rest.y) << "bobbing up";
+  skeleton.setToSetupPose();
+  EXPECT_EQ(rig.part("body")->transform().localPosition(), rest);
+}
+
+TEST(Rigs, HiddenPartsAndMissingRigs) {
+  engine::World world;
+  engine::LogCapture log;
+  scenes::Rig cheering = scenes::buildRig(world, nullptr, rigDef("art/characters/girl", {"bucket"}));
+  EXPECT_EQ(cheering.part("bucket"), nullptr);
+  EXPECT_NE(cheering.part("arm_r"), nullptr);
+  scenes::Rig none = scenes::buildRig(world, nullptr, rigDef("art/characters/nobody"));
+  ASSERT_NE(none.root, nullptr);
+  EXPECT_TRUE(none.parts.empty());
+  EXPECT_TRUE(log.contains("art/characters/nobody/parts"));
+}
+
+}  // namespace
