@@ -142,7 +142,7 @@ TEST(ParticleDef, JsonStartsFromAPresetAndOverrides) {
   auto d = ParticleSystemDef::fromJsonText(R"({ "preset": "dirt_puff", "maxParticles": 5, "colors": ["#ff0000"],
                                                  "shape": "box", "lifetime": 2 })");
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->sprite, "art/overlays/dirt");
+  EXPECT_EQ(d->sprite, "art/overlays/dirt_1");
   EXPECT_EQ(d->maxParticles, 5);
   EXPECT_EQ(d->colors.size(), 1u);
   EXPECT_EQ(d->shape, EmitShape::Box);
