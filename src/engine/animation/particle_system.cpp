@@ -148,6 +148,16 @@ void ParticleSystem::simulate(float dt) {
   }
 }
 
+namespace {
+ParticleSystemAwakeHook awakeHook = nullptr;
+}
+
+void setParticleSystemAwakeHook(ParticleSystemAwakeHook hook) { awakeHook = hook; }
+
+void ParticleSystem::awake() {
+  if (awakeHook) awakeHook(*this);
+}
+
 void ParticleSystem::onEnable() {
   if (def_.playOnAwake) play();
 }

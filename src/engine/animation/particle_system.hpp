@@ -140,6 +140,7 @@ class ParticleSystem : public Component {
   void simulate(float seconds);
 
   /// With playOnAwake, every activation plays, so showing an effect object starts it.
+  void awake() override;
   void onEnable() override;
   void update() override;
 
@@ -158,5 +159,10 @@ class ParticleSystem : public Component {
   bool freshCycle_ = true;  // bursts at time 0 still to fire
   Random random_;
 };
+
+/// Runs when a particle system awakes. The drawing layer is not known here, so the app installs
+/// a hook that gives every system its renderer.
+using ParticleSystemAwakeHook = void (*)(ParticleSystem& system);
+void setParticleSystemAwakeHook(ParticleSystemAwakeHook hook);
 
 }  // namespace engine

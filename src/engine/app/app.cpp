@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/animation/alpha_writer.hpp"
+#include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -14,6 +15,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/particle_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_draw_context.hpp"
@@ -85,6 +87,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
   render_->drawFrames = !config_.headless;
   setAlphaWriter([](GameObject& o, float alpha) {
     if (auto* r = o.getComponent<SpriteRenderer>()) r->color.a = alpha;
+  });
+  setParticleSystemAwakeHook([](ParticleSystem& system) {
+    if (!system.gameObject().getComponent<ParticleRenderer>())
+      system.gameObject().addComponent<ParticleRenderer>();
   });
   render_->ui().setDeliver([](Component& c, PointerDelivery kind, Vec2 pos, int id) {
     PointerEvent e{pos, id, id == kMousePointer ? PointerButton::Left : PointerButton::Touch};
