@@ -4,12 +4,17 @@
 // Everything here is scene data: positions, sizes, sprites, sounds, references.
 #pragma once
 
+#include <memory>
+
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
 
 namespace engine {
 class Camera;
+}
+namespace game {
+class GameEvent;
 }
 
 namespace scenes {
@@ -37,6 +42,11 @@ struct GameScene {
   engine::GameObject* babyModel = nullptr;        ///< shown with the in-run interface
   engine::GameObject* clouds = nullptr;           ///< cloud layer faded by the play screen
   engine::GameObject* pauseButton = nullptr;      ///< in-run pause control
+  engine::GameObject* heroMeter = nullptr;        ///< hud piece: the hero meter (tutorial hints point at it)
+  engine::GameObject* mudTarget = nullptr;        ///< hud piece: where the mud thrower aims (milestone brick)
+  /// Raised by the play screen to ask the pause screen to open (made by the first piece that
+  /// needs it; the pause screen listens to it with a GameEventsListener).
+  std::shared_ptr<game::GameEvent> showPause{};
 };
 
 // The pieces, in the order buildGameScene calls them.

@@ -1,0 +1,246 @@
+// Tower play at scale: the game's whole physics step (every component plus Box2D) on towers of
+// real brick templates against a bare Box2D step of the same bodies (counter "ratio", same run);
+// the dispenser's tower-top sweep at 400 bricks; and a headless bot playing whole runs
+// (counter "x_real_time": simulated game seconds per second of processor time).
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/event_types.hpp"
+#include "data/config_service.hpp"
+#include "data/game_model.hpp"
+#include "data/singleton.hpp"
+#include "data/storage_service.hpp"
+#include "data/user_state.hpp"
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "framework/framework.hpp"
+#include "play/brick.hpp"
+#include "play/counter_mediator.hpp"
+#include "play/deduct_life_command.hpp"
+#include "play/dispenser_mediator.hpp"
+#include "play/game_over_command.hpp"
+#include "scenes/game/game_scene.hpp"
+#include "scenes/scenes.hpp"
+#include "scenes/templates/bricks.hpp"
+
+namespace {
+
+constexpr float kStep = 0.02f;
+constexpr int kColumns = 10;
+constexpr int kSettleSteps = 100;
+const char* const kPlain[] = {"brick_red", "brick_blue", "brick_yellow", "brick_green", "brick_purple", "brick_cyan"};
+
+struct Placed {
+  engine::Vec2 at;
+  engine::Vec2 half;
+  float density, friction;
+};
+
+/// A play camera at rest, the foundation, and n landed bricks from the real templates in
+/// columns 4 units apart.
+struct GameTower {
+  engine::World world{engine::WorldConfig{BT_ASSETS_DIR, "", 3}};
+  engine::Input& input = world.addService(std::make_unique<engine::Input>(world.clock()));
+  engine::Physics2D& physics = world.addService(std::make_unique<engine::Physics2D>(world));
+  engine::TweensB& tweens = world.addService(std::make_unique<engine::TweensB>(world));
+  std::vector<Placed> placed;
+  engine::GameObject* dispenser = nullptr;
+
+  explicit GameTower(int n) {
+    scenes::registerBrickTemplates(world);
+    auto& cam = world.createObject("MainCamera");
+    cam.setTag("MainCamera");
+    cam.transform().setPosition({0, 13, -10});
+    cam.addComponent<engine::Camera>().orthographicSize = 13;
+    auto& ground = world.createObject("Foundation");
+    ground.setLayer(scenes::kBrickLayer);
+    ground.transform().setPosition({0, -0.75f, 0});
+    ground.addComponent<engine::BoxCollider2D>(engine::Vec2{60, 1.5f});
+    auto& container = world.createObject("Bricks");
+    std::vector<game::Brick*> bricks;
+    for (int i = 0; i < n; ++i) {
+      const int column = i % kColumns, row = i / kColumns;
+      engine::GameObject* o = world.templates().create(std::string("Bricks/") + kPlain[i % 6], &container);
+      const engine::Vec2 at{(column - kColumns / 2) * 4.0f, 0.5f + row * 1.0f};
+      o->transform().setPosition({at.x, at.y, 0});
+      auto* box = o->getComponent<engine::BoxCollider2D>();
+      placed.push_back({at, box->size() * 0.5f, box->density(), box->friction()});
+      bricks.push_back(o->getComponent<game::Brick>());
+    }
+    world.step(kStep);
+    for (game::Brick* b : bricks) b->OnCollision(nullptr);  // standing: landed, gravity back on
+    for (int i = 0; i < kSettleSteps; ++i) world.step(kStep);
+    dispenser = &world.createObject("Dispenser");
+    dispenser->transform().setPosition({0, 13.0f + float(n / kColumns), 0});
+  }
+};
+
+/// The same bodies in a bare Box2D world.
+struct BareTower {
+  b2World world{b2Vec2(0, -9.81f)};
+  explicit BareTower(const std::vector<Placed>& placed) {
+    b2BodyDef gd;
+    gd.position.Set(0, -0.75f);
+    b2PolygonShape gs;
+    gs.SetAsBox(30, 0.75f);
+    world.CreateBody(&gd)->CreateFixture(&gs, 0);
+    for (const Placed& p : placed) {
+      b2BodyDef bd;
+      bd.type = b2_dynamicBody;
+      bd.position.Set(p.at.x, p.at.y);
+      bd.angularDamping = 0.05f;
+      b2Body* body = world.CreateBody(&bd);
+      b2PolygonShape s;
+      s.SetAsBox(p.half.x, p.half.y);
+      b2FixtureDef fd;
+      fd.shape = &s;
+      fd.density = p.density;
+      fd.friction = p.friction;
+      body->CreateFixture(&fd);
+    }
+    for (int i = 0; i < kSettleSteps; ++i) world.Step(kStep, 8, 3);
+  }
+};
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+void BM_TowerPhysicsStep(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  const int n = int(state.range(0));
+  GameTower game(n);
+  BareTower bare(game.placed);
+  double gameTime = 0, bareTime = 0;
+  for (auto _ : state) {
+    auto t0 = std::chrono::steady_clock::now();
+    game.world.step(kStep);  // one frame holding exactly one physics step
+    auto t1 = std::chrono::steady_clock::now();
+    bare.world.Step(kStep, 8, 3);
+    auto t2 = std::chrono::steady_clock::now();
+    gameTime += seconds(t0, t1);
+    bareTime += seconds(t1, t2);
+    state.SetIterationTime(seconds(t0, t1));
+  }
+  int awakeGame = 0, awakeBare = 0;
+  for (auto* rb : game.world.findAll<engine::Rigidbody2D>()) awakeGame += rb->isAwake();
+  for (b2Body* b = bare.world.GetBodyList(); b; b = b->GetNext()) awakeBare += b->IsAwake() && b->GetType() == b2_dynamicBody;
+  state.counters["awake_game"] = awakeGame;
+  state.counters["awake_bare"] = awakeBare;
+  state.counters["bare_us"] = benchmark::Counter(bareTime * 1e6 / double(state.iterations()));
+  state.counters["ratio"] = benchmark::Counter(bareTime > 0 ? gameTime / bareTime : 0);
+}
+BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_HighestPoint(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  GameTower game(int(state.range(0)));
+  const engine::Vec3 p = game.dispenser->transform().position();
+  for (auto _ : state) {
+    auto hit = game.physics.boxCast({p.x, p.y}, {20, 1}, 0, {0, -1}, engine::kInfiniteDistance, 256u);
+    benchmark::DoNotOptimize(hit);
+  }
+}
+BENCHMARK(BM_HighestPoint)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// --- the bot ---------------------------------------------------------------------------------
+
+/// The tower-play part of the context, for a scene made of the camera and the tower alone.
+class BotContext : public fw::Context {
+ public:
+  explicit BotContext(engine::World& world) : fw::Context(&world), storage_(world.dataFolder()) {}
+
+ protected:
+  void mapBindings() override {
+    injector().bindValue(model_);
+    injector().bindValue(user_);
+    injector().bindValue(config_);
+    injector().bindValue(storage_);
+    mediators().mapView<game::DispenserView, game::DispenserMediator>();
+    mediators().mapView<game::CounterView, game::CounterMediator>();
+    commands().map<game::DeductLifeCommand>(game::EventTypes::DEDUCT_LIFE);
+    commands().map<game::GameOverCommand>(game::EventTypes::GAME_OVER);
+  }
+
+ public:
+  game::GameModel& model_ = game::Singleton::Get<game::GameModel>();
+  game::UserState& user_ = game::Singleton::Get<game::UserState>();
+  game::ConfigService config_;
+  game::StorageService storage_;
+};
+
+/// The bench scene: the camera and the tower, built by the game's own tower piece.
+void buildBenchScene(engine::World& world, engine::Scene& scene) {
+  engine::World::BuildScope scope(world, &scene);
+  scenes::GameScene s{world, scene};
+  s.root = &world.createObject("GameRoot");
+  s.cameraObject = &world.createObject("MainCamera", s.root);
+  s.cameraObject->setTag("MainCamera");
+  s.cameraObject->transform().setLocalPosition({0, 13, -10});
+  s.camera = &s.cameraObject->addComponent<engine::Camera>();
+  s.camera->orthographicSize = 13;
+  s.playArea = &world.createObject("PlayArea", s.root);
+  scenes::buildTower(s);
+}
+
+void BM_BotRuns(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  engine::AppConfig config;
+  config.headless = true;
+  config.noDataFolder = true;
+  config.seed = 11;
+  engine::App app(config);
+  scenes::registerBrickTemplates(app.world());
+  BotContext context(app.world());
+  context.config_.Load(app.world().resources());
+  context.user_.isFirstSessionGamePlay = false;
+  context.user_.isFirstSessionLottery = false;
+  for (const auto& row : context.config_.bricks) context.user_.availableBricks.push_back(row.id);
+  context.user_.winningBrickId = std::string();
+  context.start();
+
+  app.world().scenes().registerScene("bench", buildBenchScene);
+  app.world().scenes().loadNow("bench");
+  scenes::attachBot(app);
+  // Stand-in for the camera's game-over zoom: the animation ends 5.5 s after the run.
+  double overAt = -1;
+  auto over = context.dispatcher().subscribe(game::EventTypes::GAME_OVER, &context, [&] { overAt = app.time(); });
+  auto reset = [&] {
+    context.model_.Reset();
+    context.model_.currentLives = context.config_.GlobalSetting("lives");
+  };
+  reset();
+  context.dispatcher().dispatch(game::EventTypes::START_GAME);
+
+  double simulated = 0, cpu = 0;
+  for (auto _ : state) {
+    const std::clock_t c0 = std::clock();
+    const double t0 = app.world().clock().time;
+    for (int i = 0; i < 600; ++i) {  // 10 s of frames
+      app.frame();
+      if (overAt >= 0 && app.time() - overAt > 5.5) {
+        overAt = -1;
+        context.dispatcher().dispatch(game::EventTypes::GAMEOVER_ANIMATION_FINISHED);
+        reset();  // the bot's restart dispatches RELOAD_SCENE on its own
+      }
+    }
+    simulated += app.world().clock().time - t0;
+    cpu += double(std::clock() - c0) / CLOCKS_PER_SEC;
+  }
+  state.counters["x_real_time"] = benchmark::Counter(cpu > 0 ? simulated / cpu : 0);
+  state.counters["bricks"] = benchmark::Counter(double(context.model_.brickCount));
+}
+BENCHMARK(BM_BotRuns)->Iterations(30)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

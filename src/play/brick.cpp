@@ -1,0 +1,299 @@
+#include "play/brick.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/scene_names.hpp"
+#include "data/camera_utils.hpp"
+#include "data/stencil_id.hpp"
+#include "engine/animation/particle_system.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
+#include "play/mask_helper.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kFastFall = -15;        // world units per second: a brick falling off the tower
+constexpr float kRecoveryMargin = 3;    // world units below the view's bottom edge
+constexpr float kRecoveryY = -10;       // where fast-falling bricks are put: inside the fall zone
+constexpr float kLostY = -200;          // world units: far below everything
+constexpr float kDirtInterval = 1;      // seconds of game time between dirt effects
+constexpr float kAlertSeconds = 5;
+constexpr float kVoiceFadeSeconds = 2;
+}  // namespace
+
+std::vector<std::string>& Brick::CollisionParticlesDirt() {
+  static std::vector<std::string> dirt;
+  return dirt;
+}
+
+std::function<void(engine::GameObject&)>& Brick::DisplayBehaviour() {
+  static std::function<void(engine::GameObject&)> behaviour;
+  return behaviour;
+}
+
+// --- creation ----------------------------------------------------------------------------------
+
+void Brick::awake() { Init(); }
+
+void Brick::Init() {
+  auto& dirt = CollisionParticlesDirt();
+  if (dirt.empty()) dirt = {"CollisionParticles_01", "CollisionParticles_02", "CollisionParticles_03"};
+
+  brickSprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true);
+  skeletonAnimations.clear();
+  for (auto* s : gameObject().getComponentsInChildren<engine::SkeletonAnimation>(true)) skeletonAnimations.emplace_back(s);
+
+  ApplyMask();
+
+  if (auto* r = rope.get()) r->setActive(true);
+  if (auto* i = ice.get()) i->setActive(false);
+
+  if (world().scenes().isLoaded(SceneNames::Rewards)) ChangeToDumbBrick();
+}
+
+void Brick::ApplyMask() {
+  const int id = StencilID::GetID();  // taken by every brick, masked or not
+  MaskFlag* flag = gameObject().getComponentInChildren<MaskFlag>(true);
+  if (!flag) return;
+  for (auto& ref : skeletonAnimations) {
+    if (auto* s = ref.get()) {
+      auto& helper = s->gameObject().addComponent<MaskHelper>();
+      helper.mask = &flag->gameObject();
+      helper.stencilId = id;
+    }
+  }
+}
+
+void Brick::ChangeToDumbBrick() {
+  if (auto& behaviour = DisplayBehaviour()) behaviour(gameObject());
+  if (auto* i = ice.get()) i->setActive(false);
+  if (auto* r = rope.get()) r->setActive(false);
+  // Removing a component from inside its own creation hook is not allowed, so the behaviour is
+  // switched off now and the component goes at the end of the frame.
+  displayCopy_ = true;
+  setEnabled(false);
+  world().destroy(*this);
+}
+
+void Brick::start() {
+  if (displayCopy_) return;
+  colliderSound = gameObject().getComponent<engine::AudioSource>();
+  if (!cam) cam = engine::Camera::main(world());
+  body = gameObject().getComponent<engine::Rigidbody2D>();
+
+  if (auto* b = body.get()) {
+    oldGravityScale = b->gravityScale();
+    b->setGravityScale(0);
+  }
+  speed = STEP;
+
+  if (auto* p = particles.get()) p->play();
+  for (auto& ref : skeletonAnimations)
+    if (auto* s = ref.get()) s->setAnimation(0, "start", false);
+
+  startRoutine(DestroyAlertLater());
+
+  if (Language::GetCurrent() == "de" && specialBrickDESound) {
+    if (auto* special = specialBrickSound.get()) {
+      special->setVolume(0);
+      if (auto* tweens = world().findService<engine::TweensB>())
+        tweens->to<float>(*special, [special] { return special->volume(); },
+                          [special](float v) { special->setVolume(v); }, 1.0f, kVoiceFadeSeconds);
+      else
+        special->setVolume(1);
+    }
+    specialBrickDESound->play();
+  }
+}
+
+engine::Routine Brick::DestroyAlertLater() {
+  co_await engine::WaitSeconds{kAlertSeconds};
+  if (auto* a = alert.get()) world().destroy(*a);
+}
+
+// --- every step --------------------------------------------------------------------------------
+
+float Brick::UnitsPerPixel() const {
+  const engine::Camera* c = cam.get();
+  return c ? CameraUtils::UnitsPerPixel(*c) : 0.0f;
+}
+
+engine::Vec2 Brick::TakeDrag() {
+  const auto* input = world().findService<engine::Input>();
+  if (!input) return {};
+  const int64_t frame = world().clock().frameCount;
+  engine::Vec2 drag = pendingDrag_;
+  pendingDrag_ = {};
+  if (dragFrame_ != frame) {
+    drag += input->gestures().dragDelta();
+    dragFrame_ = frame;
+  }
+  return drag;
+}
+
+void Brick::update() {
+  // A frame without a physics step keeps its drag for the next step.
+  if (displayCopy_ || isDown) return;
+  const int64_t frame = world().clock().frameCount;
+  if (dragFrame_ == frame) return;
+  if (const auto* input = world().findService<engine::Input>()) pendingDrag_ += input->gestures().dragDelta();
+  dragFrame_ = frame;
+}
+
+void Brick::Steer(engine::Vec2 drag) {
+  engine::Rigidbody2D* b = body.get();
+  if (!b) return;
+  const float u = UnitsPerPixel();
+  const engine::Vec3 p = transform().position();
+  float vertical = drag.y * u;
+  if (vertical >= 0) vertical = -speed;  // no downward drag: the steady sink; never up
+  const float half = u * float(engine::Screen::width()) * 0.5f;
+  const float x = std::clamp(p.x + drag.x * u, -half, half);
+  b->movePosition({x, p.y + vertical});
+}
+
+void Brick::PlaceShadow(engine::Vec3 position) {
+  engine::GameObject* s = shadow.get();
+  if (!s) return;
+  engine::Vec3 half{0.5f, 0.5f, 0};
+  if (auto* sprite = brickSprite.get()) half = sprite->bounds().extents;
+  s->transform().setPosition({position.x, position.y - half.y + 0.2f, 1});
+  // A column as wide as the brick reaching 100 units down.
+  s->transform().setLocalScale({2 * half.x, 100, 1});
+}
+
+void Brick::fixedUpdate() {
+  if (displayCopy_ || !canMove) return;
+  engine::Rigidbody2D* b = body.get();
+  engine::Camera* c = cam.get();
+  const engine::Vec3 p = transform().position();
+  const float bottom = c ? c->transform().position().y - c->orthographicSize : -std::numeric_limits<float>::infinity();
+
+  // A brick knocked off a tall tower would take long to reach the fall zone.
+  if (b && p.y < bottom - kRecoveryMargin && b->velocity().y < kFastFall) b->setPosition({p.x, kRecoveryY});
+
+  if (!isDown) Steer(TakeDrag());
+  if (!isDown) PlaceShadow(p);
+
+  if (auto* r = rope.get(); r && r->activeSelf() && !isDown && p.y <= bottom) OnCollision(nullptr);
+
+  if (transform().position().y < kLostY) DestroyBrick();
+}
+
+// --- landing -----------------------------------------------------------------------------------
+
+void Brick::onCollisionEnter2D(const engine::Collision2D& collision) {
+  if (displayCopy_ || !isActiveAndEnabled()) return;
+  OnCollision(&collision);
+}
+
+void Brick::OnCollision(const engine::Collision2D* collision) {
+  if (collision && collision->gameObject && collision->gameObject->compareTag("furniture")) return;
+  engine::Rigidbody2D* b = body.get();
+  if (!b) return;
+
+  b->setGravityScale(oldGravityScale);
+
+  if (!isDown && !skeletonAnimations.empty()) {
+    for (auto& ref : skeletonAnimations) {
+      if (auto* s = ref.get()) {
+        s->setToSetupPose();
+        s->timeScale = 1;
+        s->addAnimation(0, "appear", false);
+        s->addAnimation(0, "default", true);
+      }
+    }
+    if (!idleStarted_) {
+      idleStarted_ = true;
+      startRoutine(IdleAnimation());
+    }
+  }
+
+  speed = 0;
+  if (auto* p = particles.get()) p->stop();
+  if (auto* r = rope.get()) r->setActive(false);
+
+  for (auto& fx : CollisionParticlesFX)
+    if (auto* f = fx.get()) f->gameObject().setActive(true);
+
+  if (collision) {
+    const double now = world().clock().time;
+    const auto& dirt = CollisionParticlesDirt();
+    if (now - _lastCollision > kDirtInterval) {
+      _lastCollision = now;
+      for (const engine::ContactPoint2D& contact : collision->contacts()) {
+        if (std::fabs(contact.normal.x) >= 0.5f || dirt.empty()) continue;  // side contacts raise none
+        const std::string& path = dirt[size_t(world().random().range(0, int(dirt.size())))];
+        if (engine::GameObject* puff = world().templates().create(path))
+          puff->transform().setPosition({contact.point.x, contact.point.y, 0});
+      }
+    }
+  }
+
+  if (auto* s = specialBrickSound.get(); s && s->isPlaying()) s->stop();
+  if (auto* s = colliderSound.get(); s && !s->isPlaying() && !isDown) s->play();
+  if (auto* a = alert.get()) world().destroy(*a);
+  isDown = true;
+}
+
+void Brick::DestroyBrick() {
+  OnCollision(nullptr);
+  world().destroy(gameObject());
+}
+
+void Brick::Freeze(bool showIce) {
+  if (auto* i = ice.get()) i->setActive(showIce);
+  isFrozen = true;
+  if (isDown) {
+    if (auto* b = body.get()) {
+      b->setIsKinematic(true);
+      b->setVelocity({0, 0});
+      b->setAngularVelocity(0);
+    }
+  }
+}
+
+engine::Routine Brick::IdleAnimation() {
+  for (;;) {
+    co_await engine::WaitSeconds{double(world().random().rangeInclusive(1, 4))};
+    const int r = world().random().rangeInclusive(0, 99);
+    for (auto& ref : skeletonAnimations) {
+      if (auto* s = ref.get()) {
+        s->setToSetupPose();
+        s->addAnimation(0, r < SPECIAL_ANIMATION_PROBABILITY ? "special" : "idle", false);
+        s->addAnimation(0, "default", true);
+      }
+    }
+  }
+}
+
+// --- destruction -------------------------------------------------------------------------------
+
+void Brick::onDestroy() { OnBrickDestroy(); }
+
+void Brick::OnBrickDestroy() {
+  skeletonAnimations.clear();
+  // The next brick to be created reloads the shared list; until then no brick raises dirt.
+  CollisionParticlesDirt().clear();
+  CollisionParticlesFX.clear();
+  specialBrickSound.reset();
+  specialBrickDESound.reset();
+  colliderSound.reset();
+  alert.reset();
+  brickSprite.reset();
+  shadow.reset();
+  ice.reset();
+  rope.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+// One block of the tower. It hangs from its rope and sinks 0.03 world units per physics step
+// (gravity off) while the player steers it with the frame's drag; on its first contact with
+// anything but a "furniture" object, or when it passes the bottom edge of the view, it is down:
+// an ordinary body under gravity that can topple, be frozen or fall into the fall zone.
+//
+// The tutorial brick derives from this: it overrides Init (calling this one first) and the
+// per-step behaviour (fixedUpdate), and reuses Steer, the landing handler and the rest.
+#pragma once
+
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.hpp"
+#include "engine/scene/component.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/time/routine.hpp"
+
+namespace engine {
+class AudioSource;
+class Camera;
+class ParticleSystem;
+class Rigidbody2D;
+class SkeletonAnimation;
+class SpriteRenderer;
+struct Collision2D;
+}  // namespace engine
+
+namespace game {
+
+class Brick : public engine::Component {
+ public:
+  // --- template references -------------------------------------------------------------------
+  engine::Ref<engine::GameObject> ice;    ///< overlay shown when frozen with ice
+  engine::Ref<engine::GameObject> rope;   ///< shown while falling
+  engine::Ref<engine::GameObject> alert;  ///< warning marker; gone after 5 s or at landing
+  std::vector<engine::Ref<engine::ParticleSystem>> CollisionParticlesFX;  ///< activated on contact
+  engine::Ref<engine::ParticleSystem> particles;  ///< plays while falling
+  engine::Ref<engine::AudioSource> specialBrickSound;
+  engine::Ref<engine::AudioSource> specialBrickDESound;  ///< German voice line
+  bool isStinky = false;
+  bool isFrozen = false;  ///< preset on freeze bricks; set on every brick that gets frozen
+
+  // --- state ---------------------------------------------------------------------------------
+  bool isDown = false;
+  bool canMove = true;  ///< false: the per-step behaviour is suspended (baby game)
+  engine::Ref<engine::GameObject> shadow;  ///< the dispenser's drop shadow
+  engine::Ref<engine::Rigidbody2D> body;
+  engine::Ref<engine::SpriteRenderer> brickSprite;
+  std::vector<engine::Ref<engine::SkeletonAnimation>> skeletonAnimations;
+  engine::Ref<engine::Camera> cam;  ///< the play camera; found before the first frame unless given
+  engine::Ref<engine::AudioSource> colliderSound;
+  static constexpr float STEP = 0.03f;  ///< world units per physics step
+  float speed = 0;                      ///< STEP while falling, 0 once down
+  float oldGravityScale = 1;
+  /// Game time of the last dirt spawn, seconds; the first landing always raises dirt.
+  double _lastCollision = -std::numeric_limits<double>::infinity();
+  static constexpr int SPECIAL_ANIMATION_PROBABILITY = 50;  ///< percent
+
+  /// Dirt effect templates shared by every brick ("CollisionParticles_01".."03").
+  static std::vector<std::string>& CollisionParticlesDirt();
+  /// What a display copy (a brick shown in the rewards tower) gets instead of this behaviour.
+  /// Set by the rewards tower; without one a display copy only loses its brick behaviour.
+  static std::function<void(engine::GameObject&)>& DisplayBehaviour();
+
+  // --- operations ----------------------------------------------------------------------------
+  /// Shows or hides the ice and marks the brick frozen; a brick that is down stops dead.
+  void Freeze(bool showIce);
+  /// Lands (so the dispenser moves on) and destroys the brick's object.
+  void DestroyBrick();
+  /// The landing handler: `collision` null for the direct calls (passing the bottom, destroy).
+  void OnCollision(const engine::Collision2D* collision);
+  /// Turns the object into a display copy: no brick behaviour, ice and rope hidden.
+  void ChangeToDumbBrick();
+
+  /// One step of steering from a drag of `drag` pixels (y up): sideways within the screen's
+  /// half width, down with a downward drag, else the steady sink. Never up.
+  void Steer(engine::Vec2 drag);
+  /// World units per screen pixel of the play camera (0 without a camera).
+  float UnitsPerPixel() const;
+  /// The drag of this frame for the brick's step: every frame's drag is used by exactly one
+  /// physics step, also when a frame runs none (the drag waits for the next step).
+  engine::Vec2 TakeDrag();
+
+  // Lifecycle.
+  void awake() override;  // creation-time set-up: Init()
+  void start() override;
+  void fixedUpdate() override;
+  void update() override;
+  void onCollisionEnter2D(const engine::Collision2D& collision) override;
+  void onDestroy() override;  // OnBrickDestroy()
+
+ protected:
+  /// Creation-time set-up; the tutorial brick overrides it and calls this first.
+  virtual void Init();
+  /// Waits 1..4 whole seconds, then plays "special" (50 %) or "idle" and back to "default".
+  virtual engine::Routine IdleAnimation();
+  virtual void OnBrickDestroy();
+
+  /// Moves the drop shadow under a brick standing at `position`.
+  void PlaceShadow(engine::Vec3 position);
+  bool displayCopy_ = false;
+
+ private:
+  engine::Routine DestroyAlertLater();
+  void ApplyMask();
+  bool idleStarted_ = false;
+  engine::Vec2 pendingDrag_{};
+  int64_t dragFrame_ = -1;  // frame whose drag a step has already used
+};
+
+}  // namespace game

@@ -1,0 +1,218 @@
+// The play bot: steers every falling brick towards the top of the tower through the real input
+// path (a finger fed to the app, so the gestures report drag deltas), starts the first run with
+// the Play button, and restarts after each game-over animation. With --headless it prints one
+// line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+#include "app/event_types.hpp"
+#include "data/config_service.hpp"
+#include "data/game_model.hpp"
+#include "data/singleton.hpp"
+#include "engine/app/app.hpp"
+#include "engine/input/input_event.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/scene/service.hpp"
+#include "framework/context.hpp"
+#include "play/brick.hpp"
+#include "play/dispenser_view.hpp"
+#include "scenes/scenes.hpp"
+
+namespace scenes {
+
+namespace {
+
+constexpr float kMaxSidePixels = 24;   // per frame, so the steering looks like a hand
+constexpr float kDownPixels = 8;       // per frame while the brick is well above the tower
+constexpr float kSlowDownAbove = 2.5f; // world units over the tower top where the bot lets it sink
+constexpr float kAligned = 0.04f;      // world units
+constexpr float kEdgeMargin = 80;      // pixels: a finger this close to an edge lands again
+constexpr double kRestartDelay = 2;    // real seconds after the game-over animation
+constexpr double kPlayRetry = 1.5;     // real seconds between presses of Play
+constexpr double kCardTap = 1.5;       // real seconds a stopped clock waits before a tap
+
+class PlayBot : public engine::Service {
+ public:
+  explicit PlayBot(engine::App& app) : app_(app) {}
+
+  void frameUpdate() override {
+    const double now = app_.time();
+    subscribe();
+    if (reportDue_) report();
+    if (tapUp_) {
+      app_.feed(engine::fingerUp(kFinger, *tapUp_));
+      tapUp_.reset();
+      return;
+    }
+    engine::World& world = app_.world();
+
+    if (world.clock().timeScale == 0) {  // an intro or tip card stopped the game: tap it away
+      lift();
+      if (stoppedSince_ < 0) stoppedSince_ = now;
+      if (now - stoppedSince_ > kCardTap) {
+        tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+        stoppedSince_ = now;
+      }
+      return;
+    }
+    stoppedSince_ = -1;
+
+    if (animationDoneAt_ >= 0) {
+      lift();
+      if (now - animationDoneAt_ > kRestartDelay) restart();
+      return;
+    }
+
+    game::DispenserView* dispenser = findDispenser();
+    if (!dispenser || !dispenser->isDispensing) {
+      lift();
+      if (!runStarted_ && now - lastPlayPress_ > kPlayRetry) {
+        lastPlayPress_ = now;
+        if (auto at = app_.locate("PlayButton")) tap(*at);
+      }
+      return;
+    }
+    runStarted_ = true;
+    steer(*dispenser);
+  }
+
+ private:
+  static constexpr int kFinger = 0;
+
+  void subscribe() {
+    fw::Context* context = fw::Context::current();
+    if (!context || !context->started() || context == subscribedTo_) return;
+    subscribedTo_ = context;
+    fw::EventDispatcher& d = context->dispatcher();
+    subs_.clear();
+    subs_.push_back(d.subscribe(game::EventTypes::START_GAME, this, [this] { beginRun(); }, 1));
+    subs_.push_back(d.subscribe(game::EventTypes::RELOAD_SCENE, this, [this] { beginRun(); }, 2));
+    subs_.push_back(d.subscribe(game::EventTypes::DEDUCT_LIFE, this, [this] { if (!over_ || reportDue_) ++livesLost_; }, 3));
+    subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
+    subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
+                                [this] { animationDoneAt_ = app_.time(); }, 5));
+  }
+
+  void beginRun() {
+    over_ = false;
+    livesLost_ = 0;
+    animationDoneAt_ = -1;
+  }
+
+  void endRun() {
+    if (over_) return;
+    over_ = true;
+    reportDue_ = true;  // next frame: the deduction that ended the run is counted by then
+  }
+
+  void report() {
+    reportDue_ = false;
+    ++runs_;
+    const game::GameModel& model = game::Singleton::Get<game::GameModel>();
+    if (app_.headless())
+      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d\n", runs_, model.currentHight,
+                  model.brickCount, livesLost_, model.brickLevel - 1);
+    std::fflush(stdout);
+  }
+
+  void restart() {
+    animationDoneAt_ = -1;
+    fw::Context* context = fw::Context::current();
+    if (!context) return;
+    // What the lottery's "play again" does: a fresh run state with the configured lives.
+    game::GameModel& model = game::Singleton::Get<game::GameModel>();
+    model.Reset();
+    if (auto* config = context->injector().find<game::ConfigService>()) model.currentLives = config->GlobalSetting("lives");
+    context->dispatcher().dispatch(game::EventTypes::RELOAD_SCENE);
+  }
+
+  game::DispenserView* findDispenser() const {
+    auto all = app_.world().findAll<game::DispenserView>();
+    return all.empty() ? nullptr : all.front();
+  }
+
+  /// The x of the highest brick standing on the tower, nudged towards the middle so the tower
+  /// does not wander off; the foundation's middle when there is none.
+  float towerTop(const game::DispenserView& dispenser, float& topY) const {
+    const game::Brick* current = dispenser.brick.get();
+    const game::Brick* best = nullptr;
+    topY = 0;
+    for (const auto& ref : dispenser.bricks) {
+      const game::Brick* b = ref.get();
+      if (!b || b == current || !b->isDown || !b->gameObject().activeInHierarchy()) continue;
+      const float y = b->transform().position().y;
+      if (y < 0 || y < topY) continue;
+      topY = y;
+      best = b;
+    }
+    return best ? best->transform().position().x * 0.7f : 0.0f;
+  }
+
+  void steer(game::DispenserView& dispenser) {
+    game::Brick* brick = dispenser.brick.get();
+    if (!brick || brick->isDown || !brick->canMove) {
+      lift();
+      return;
+    }
+    const float u = brick->UnitsPerPixel();
+    if (u <= 0) return;
+    float topY = 0;
+    const float target = towerTop(dispenser, topY);
+    const engine::Vec3 p = brick->transform().position();
+    const float off = target - p.x;
+    float dx = std::clamp(off / u, -kMaxSidePixels, kMaxSidePixels);
+    if (std::fabs(off) < kAligned) dx = 0;
+    const bool high = p.y > topY + 1 + kSlowDownAbove;
+    const float dy = (std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
+
+    if (!fingerDown_) {
+      finger_ = {float(engine::Screen::width()) / 2, float(engine::Screen::height()) * 0.45f};
+      app_.feed(engine::fingerDown(kFinger, finger_));
+      fingerDown_ = true;
+      return;
+    }
+    if (dx == 0 && dy == 0) return;
+    const engine::Vec2 next{finger_.x + dx, finger_.y - dy};
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    if (next.x < kEdgeMargin || next.x > w - kEdgeMargin || next.y > h - kEdgeMargin) {
+      lift();  // land again in the middle next frame
+      return;
+    }
+    finger_ = next;
+    app_.feed(engine::fingerMove(kFinger, finger_));
+  }
+
+  void lift() {
+    if (!fingerDown_) return;
+    app_.feed(engine::fingerUp(kFinger, finger_));
+    fingerDown_ = false;
+  }
+
+  void tap(engine::Vec2 at) {
+    lift();
+    app_.feed(engine::fingerDown(kFinger, at));
+    tapUp_ = at;
+  }
+
+  engine::App& app_;
+  fw::Context* subscribedTo_ = nullptr;
+  std::vector<fw::Subscription> subs_;
+  bool fingerDown_ = false;
+  engine::Vec2 finger_{};
+  std::optional<engine::Vec2> tapUp_;
+  bool runStarted_ = false;
+  bool over_ = false;
+  bool reportDue_ = false;
+  int runs_ = 0;
+  int livesLost_ = 0;
+  double animationDoneAt_ = -1;
+  double lastPlayPress_ = -1e9;
+  double stoppedSince_ = -1;
+};
+
+}  // namespace
+
+void attachBot(engine::App& app) { app.world().addService(std::make_unique<PlayBot>(app)); }
+
+}  // namespace scenes

@@ -1,0 +1,347 @@
+#include "scenes/templates/bricks.hpp"
+
+#include <algorithm>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "engine/animation/particle_presets.hpp"
+#include "engine/animation/particle_system.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/physics2d/physics2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/world.hpp"
+#include "play/brick.hpp"
+#include "play/mask_helper.hpp"
+#include "play/sticky_object.hpp"
+#include "scenes/game/game_scene.hpp"
+
+namespace scenes {
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kManifest = "art/bricks/bricks_manifest";
+constexpr float kRopeLength = 8;      // world units above the brick
+constexpr float kRopeWidth = 0.14f;
+constexpr float kIceMargin = 0.12f;   // world units around the brick
+
+// Draw order of a brick's pieces (within the default sorting layer).
+enum Order { kRope = -1, kBody = 0, kFace = 1, kExtra = 2, kIce = 3, kAlert = 4 };
+
+struct FaceDef {
+  engine::Vec2 at;
+  float size = 1;
+  std::string eyesOpen, eyesClosed, mouth, mouthAlt;
+};
+struct ExtraDef {
+  std::string file;
+  engine::Vec2 at;
+  float size = 0.4f;
+};
+struct ManifestEntry {
+  std::vector<FaceDef> faces;
+  std::vector<ExtraDef> extras;
+};
+
+std::string artPath(const std::string& file) {
+  std::string p = "art/" + file;
+  if (p.size() > 4 && p.ends_with(".svg")) p.resize(p.size() - 4);
+  return p;
+}
+
+engine::Vec2 vec2(const json& j, engine::Vec2 fallback) {
+  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
+  return fallback;
+}
+
+std::string text(const json& j, const char* key) {
+  auto it = j.find(key);
+  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+std::unordered_map<std::string, ManifestEntry> readManifest(engine::World& world) {
+  std::unordered_map<std::string, ManifestEntry> out;
+  auto t = world.resources().loadText(kManifest);
+  if (!t) {
+    engine::log::warning("no bricks manifest: bricks have no faces");
+    return out;
+  }
+  json j = json::parse(*t, nullptr, false);
+  if (!j.is_object() || !j.contains("bricks") || !j["bricks"].is_object()) return out;
+  for (auto& [id, b] : j["bricks"].items()) {
+    ManifestEntry e;
+    if (b.contains("faces") && b["faces"].is_array())
+      for (const json& f : b["faces"]) {
+        FaceDef face;
+        face.at = {f.value("x", 0.0f), f.value("y", 0.0f)};
+        face.size = f.value("size", 1.0f);
+        if (f.contains("eyes") && f["eyes"].is_object()) {
+          face.eyesOpen = artPath(text(f["eyes"], "open"));
+          face.eyesClosed = artPath(text(f["eyes"], "closed"));
+        }
+        face.mouth = artPath(text(f, "mouth"));
+        face.mouthAlt = artPath(text(f, "mouth_alt"));
+        e.faces.push_back(face);
+      }
+    if (b.contains("extras") && b["extras"].is_array())
+      for (const json& x : b["extras"])
+        e.extras.push_back({artPath(text(x, "file")), {x.value("x", 0.0f), x.value("y", 0.0f)}, x.value("size", 0.4f)});
+    out[id] = std::move(e);
+  }
+  return out;
+}
+
+engine::SpriteRenderer& addSprite(engine::GameObject& o, const std::string& path, engine::Vec2 size, int order) {
+  auto& r = o.addComponent<engine::SpriteRenderer>();
+  r.setSprite(path);
+  r.size = size;
+  r.sortingOrder = order;
+  return r;
+}
+
+engine::GameObject& child(engine::World& w, engine::GameObject& parent, const std::string& name, engine::Vec2 at,
+                          float z = 0) {
+  engine::GameObject& o = w.createObject(name, &parent);
+  o.setLayer(parent.layer());
+  o.transform().setLocalPosition({at.x, at.y, z});
+  return o;
+}
+
+engine::AudioSource& addSource(engine::GameObject& o, const std::string& clip) {
+  auto& s = o.addComponent<engine::AudioSource>();
+  if (auto* audio = o.world().findService<engine::Audio>()) s.setClip(audio->clip(clip));
+  return s;
+}
+
+void buildFace(engine::World& w, engine::GameObject& brick, const FaceDef& f, int index) {
+  engine::GameObject& face = child(w, brick, "face_" + std::to_string(index), f.at, -0.01f);
+  const engine::Vec2 square{f.size, f.size};
+  addSprite(child(w, face, "eyes", {}), f.eyesOpen, square, kFace);
+  engine::GameObject& closed = child(w, face, "eyes_closed", {});
+  addSprite(closed, f.eyesClosed, square, kFace);
+  addSprite(child(w, face, "mouth", {}), f.mouth, square, kFace);
+  engine::GameObject& alt = child(w, face, "mouth_alt", {});
+  addSprite(alt, f.mouthAlt.empty() ? f.mouth : f.mouthAlt, square, kFace);
+  // Set-up pose: eyes open, the plain mouth.
+  closed.setActive(false);
+  alt.setActive(false);
+  face.addComponent<engine::SkeletonAnimation>(brickFaceSkeleton());
+}
+
+engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, const BrickTemplateDef& d,
+                               const ManifestEntry* art) {
+  engine::GameObject& root = w.createObject(d.id, parent);
+  root.setLayer(kBrickLayer);
+  addSprite(root, d.sprite, d.size, kBody);
+
+  // The body first, so that the collider is made on it rather than moved onto it.
+  engine::Rigidbody2DDef bd;
+  bd.useAutoMass = true;
+  bd.gravityScale = d.gravityScale;
+  root.addComponent<engine::Rigidbody2D>(bd);
+  engine::Collider2DDef cd;
+  cd.density = d.density;
+  cd.friction = d.friction;
+  cd.bounciness = d.bounciness;
+  root.addComponent<engine::BoxCollider2D>(d.collider, cd);
+  addSource(root, d.landSound);  // the brick's own source: the landing sound
+
+  engine::GameObject& rope = child(w, root, "rope", {0, d.size.y / 2 + kRopeLength / 2}, 0.01f);
+  addSprite(rope, "art/overlays/rope", {kRopeWidth, kRopeLength}, kRope);
+  engine::GameObject& ice = child(w, root, "ice", {}, -0.02f);
+  addSprite(ice, "art/overlays/ice_overlay", d.size + engine::Vec2{kIceMargin, kIceMargin}, kIce);
+
+  auto& brick = root.addComponent<game::Brick>();
+  brick.rope = rope;
+  brick.ice = ice;
+  brick.isStinky = d.isStinky;
+  brick.isFrozen = d.isFrozen;
+
+  if (art && d.characters) {
+    int i = 0;
+    for (const FaceDef& f : art->faces) buildFace(w, root, f, i++);
+    i = 0;
+    for (const ExtraDef& x : art->extras)
+      addSprite(child(w, root, "extra_" + std::to_string(i++), x.at, -0.015f), x.file, {x.size, x.size}, kExtra);
+  }
+  if (d.mask) {
+    engine::GameObject& mask = child(w, root, "mask", {});
+    addSprite(mask, d.sprite, d.size, kBody);
+    mask.addComponent<game::MaskFlag>();
+  }
+  if (d.alert) {
+    engine::GameObject& alert = child(w, root, "alert", {0, d.size.y / 2 + 0.6f}, -0.03f);
+    addSprite(alert, "art/overlays/alert", {0.7f, 0.7f}, kAlert);
+    brick.alert = alert;
+  }
+  if (!d.particlesJson.empty()) {
+    if (auto def = engine::ParticleSystemDef::fromJsonText(d.particlesJson, "Bricks/" + d.id + " particles")) {
+      def->playOnAwake = false;  // the brick plays it before its first frame
+      brick.particles = &child(w, root, "particles", {}).addComponent<engine::ParticleSystem>(*def);
+    }
+  }
+  if (!d.landingFx.empty()) {
+    if (auto def = engine::particlePreset(d.landingFx)) {
+      def->playOnAwake = true;  // shown at landing: activation plays it
+      def->loop = false;
+      engine::GameObject& fx = child(w, root, "landing_fx", {0, -d.size.y / 2});
+      brick.CollisionParticlesFX.emplace_back(&fx.addComponent<engine::ParticleSystem>(*def));
+      fx.setActive(false);
+    }
+  }
+  if (!d.specialSound.empty()) {
+    engine::GameObject& s = child(w, root, "special_sound", {});
+    auto& source = addSource(s, d.specialSound);
+    source.playOnAwake = true;
+    brick.specialBrickSound = source;
+  }
+  if (!d.specialDESound.empty()) brick.specialBrickDESound = addSource(child(w, root, "special_de_sound", {}), d.specialDESound);
+  if (d.sticky) root.addComponent<game::StickyObject>();
+  return &root;
+}
+
+engine::GameObject* buildDirt(engine::World& w, engine::GameObject* parent, int n) {
+  engine::GameObject& o = w.createObject("CollisionParticles_0" + std::to_string(n), parent);
+  engine::ParticleSystemDef def = engine::particles::dirtPuff();
+  def.sprite = "art/overlays/dirt_" + std::to_string(n);
+  def.destroyOnFinish = true;  // a puff clears itself away
+  def.loop = false;
+  def.playOnAwake = true;
+  o.addComponent<engine::ParticleSystem>(def);
+  return &o;
+}
+
+}  // namespace
+
+std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, const std::string& where) {
+  json j = json::parse(source, nullptr, false);
+  if (!j.is_object()) {
+    engine::log::error(where + ": not a brick template (a JSON object)");
+    return std::nullopt;
+  }
+  BrickTemplateDef d;
+  d.id = text(j, "id");
+  d.sprite = text(j, "sprite");
+  if (d.sprite.empty()) d.sprite = "art/bricks/" + d.id;
+  d.size = vec2(j.value("size", json()), d.size);
+  d.collider = vec2(j.value("collider", json()), d.size - engine::Vec2{0.04f, 0.04f});
+  auto number = [&](const char* key, float fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
+  };
+  auto flag = [&](const char* key, bool fallback) {
+    auto it = j.find(key);
+    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
+  };
+  d.density = number("density", d.density);
+  d.friction = number("friction", d.friction);
+  d.bounciness = number("bounciness", d.bounciness);
+  d.gravityScale = number("gravityScale", d.gravityScale);
+  d.isStinky = flag("isStinky", d.isStinky);
+  d.isFrozen = flag("isFrozen", d.isFrozen);
+  d.sticky = flag("sticky", d.sticky);
+  d.characters = flag("characters", d.characters);
+  d.alert = flag("alert", d.alert);
+  d.mask = flag("mask", d.mask);
+  if (auto it = j.find("particles"); it != j.end() && it->is_object()) d.particlesJson = it->dump();
+  d.landingFx = text(j, "landingFx");
+  if (std::string s = text(j, "landSound"); !s.empty()) d.landSound = s;
+  d.specialSound = text(j, "specialSound");
+  d.specialDESound = text(j, "specialDESound");
+  return d;
+}
+
+std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
+  static const std::shared_ptr<const engine::SkeletonData> data = [] {
+    using engine::Curve;
+    using engine::Vec3;
+    auto d = std::make_shared<engine::SkeletonData>();
+    const int eyes = d->addPart("eyes");
+    const int closed = d->addPart("eyes_closed");
+    const int mouth = d->addPart("mouth");
+    const int alt = d->addPart("mouth_alt");
+    auto wide = [&](engine::SkeletonAnimationClip& a, float from, float to) {  // the excited face
+      a.channel(mouth).visible.add(0, true).add(from, false).add(to, true);
+      a.channel(alt).visible.add(0, false).add(from, true).add(to, false);
+    };
+    {  // hanging from the rope: wide-eyed, mouth open
+      auto& a = d->addAnimation("start", 0.8f);
+      a.channel(eyes).pose.scale.add(0, Vec3{1, 1, 1}).add(0.3f, Vec3{1.15f, 1.15f, 1}, Curve::EaseOut).add(0.8f, Vec3{1.1f, 1.1f, 1});
+      wide(a, 0.0f, 0.8f);
+    }
+    {  // landing: squash and a happy mouth
+      auto& a = d->addAnimation("appear", 0.5f);
+      for (int p : {eyes, mouth, alt})
+        a.channel(p).pose.position.add(0, Vec3{0, 0, 0}).add(0.12f, Vec3{0, -0.06f, 0}, Curve::EaseOut).add(0.3f, Vec3{0, 0.04f, 0}).add(0.5f, Vec3{0, 0, 0});
+      wide(a, 0.0f, 0.4f);
+    }
+    {  // resting, with a blink at the end of each cycle
+      auto& a = d->addAnimation("default", 3.0f);
+      a.channel(eyes).visible.add(0, true).add(2.8f, false).add(2.95f, true);
+      a.channel(closed).visible.add(0, false).add(2.8f, true).add(2.95f, false);
+      a.channel(mouth).visible.add(0, true);
+      a.channel(alt).visible.add(0, false);
+    }
+    {  // a grin
+      auto& a = d->addAnimation("special", 1.2f);
+      a.channel(eyes).pose.scale.add(0, Vec3{1, 1, 1}).add(0.2f, Vec3{1.1f, 0.8f, 1}).add(1.0f, Vec3{1.1f, 0.8f, 1}).add(1.2f, Vec3{1, 1, 1});
+      a.channel(alt).pose.scale.add(0, Vec3{1, 1, 1}).add(0.2f, Vec3{1.2f, 1.1f, 1}).add(1.2f, Vec3{1, 1, 1});
+      wide(a, 0.1f, 1.1f);
+    }
+    {  // a little bounce with a double blink
+      auto& a = d->addAnimation("idle", 1.0f);
+      for (int p : {eyes, closed, mouth})
+        a.channel(p).pose.position.add(0, Vec3{0, 0, 0}).add(0.25f, Vec3{0, 0.05f, 0}, Curve::EaseInOut).add(0.5f, Vec3{0, 0, 0}).add(0.75f, Vec3{0, 0.03f, 0}).add(1.0f, Vec3{0, 0, 0});
+      a.channel(eyes).visible.add(0, true).add(0.3f, false).add(0.4f, true).add(0.55f, false).add(0.65f, true);
+      a.channel(closed).visible.add(0, false).add(0.3f, true).add(0.4f, false).add(0.55f, true).add(0.65f, false);
+    }
+    d->finish();
+    return std::shared_ptr<const engine::SkeletonData>(d);
+  }();
+  return data;
+}
+
+std::vector<std::string> registerBrickTemplates(engine::World& world) {
+  std::vector<std::string> ids;
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(world.resources().root()) / "Bricks";
+  std::error_code ec;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
+  if (ec) engine::log::error("no brick templates: cannot read " + folder.string());
+  std::sort(files.begin(), files.end());
+
+  auto manifest = std::make_shared<std::unordered_map<std::string, ManifestEntry>>(readManifest(world));
+  for (const fs::path& file : files) {
+    const std::string stem = file.stem().string();
+    auto source = world.resources().loadText("Bricks/" + stem);
+    if (!source) continue;
+    auto def = parseBrickTemplate(*source, "Bricks/" + stem + ".json");
+    if (!def) continue;
+    if (def->id != stem) {
+      engine::log::warning("Bricks/" + stem + ".json names the id '" + def->id + "'; the file name is used");
+      def->id = stem;
+    }
+    world.templates().add("Bricks/" + stem, [d = *def, manifest](engine::World& w, engine::GameObject* parent) {
+      auto it = manifest->find(d.id);
+      return buildBrick(w, parent, d, it != manifest->end() ? &it->second : nullptr);
+    });
+    ids.push_back(stem);
+  }
+  for (int n = 1; n <= 3; ++n)
+    world.templates().add("CollisionParticles_0" + std::to_string(n),
+                          [n](engine::World& w, engine::GameObject* parent) { return buildDirt(w, parent, n); });
+  world.templates().add("Effects/GlowParticle", [](engine::World& w, engine::GameObject* parent) {
+    engine::GameObject& o = w.createObject("GlowParticle", parent);
+    o.addComponent<engine::ParticleSystem>(engine::particles::glow());
+    return &o;
+  });
+  return ids;
+}
+
+}  // namespace scenes

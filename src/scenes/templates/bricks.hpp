@@ -1,0 +1,54 @@
+// Brick templates from data: one "Bricks/<id>.json" per brick id (sprite, collider, physics,
+// kind flags, sounds, effects), with faces from the bricks art manifest. Also the dirt puffs
+// "CollisionParticles_01".."03" and the lottery prize glow "Effects/GlowParticle".
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+class World;
+struct SkeletonData;
+}  // namespace engine
+
+namespace scenes {
+
+/// One brick template as read from its file; every member has a default.
+struct BrickTemplateDef {
+  std::string id;
+  std::string sprite;                ///< art path, "art/bricks/<id>"
+  engine::Vec2 size{2, 1};           ///< drawn size, world units
+  engine::Vec2 collider{1.96f, 0.96f};  ///< box collider, world units
+  float density = 1;                 ///< mass per square unit: heavy bricks are dense
+  float friction = 0.7f;             ///< ice bricks slide at about 0
+  float bounciness = 0;
+  float gravityScale = 1;
+  bool isStinky = false;
+  bool isFrozen = false;   ///< a freeze brick
+  bool sticky = false;     ///< glues itself to what it touches
+  bool characters = true;  ///< faces from the manifest
+  bool alert = false;      ///< warning marker for the first seconds
+  bool mask = false;       ///< faces are clipped to the brick
+  std::string particlesJson;   ///< particle definition played while falling; "" none
+  std::string landingFx;       ///< particle preset activated on landing; "" none
+  std::string landSound = "sounds/land_1";
+  std::string specialSound;    ///< "" none
+  std::string specialDESound;  ///< German voice line; "" none
+};
+
+/// Parses a template file; nothing (and an error logged) when it is not a JSON object.
+std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& text, const std::string& where);
+
+/// The faces' skeleton: parts eyes, eyes_closed, mouth, mouth_alt; animations "start",
+/// "appear", "default" (with a blink), "special" (a grin) and "idle" (a bounce).
+std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton();
+
+/// Registers "Bricks/<id>" for every file in the resource folder "Bricks/", plus the dirt puffs
+/// and the prize glow. Returns the brick ids registered.
+std::vector<std::string> registerBrickTemplates(engine::World& world);
+
+}  // namespace scenes

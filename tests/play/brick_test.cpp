@@ -1,0 +1,181 @@
+#include "play/brick.hpp"
+
+#include <gtest/gtest.h>
+
+#include "engine/animation/skeleton_animation.hpp"
+#include "play_fixture.hpp"
+
+using namespace play_test;
+
+namespace {
+
+using BrickTest = PlayFixture;
+
+// Steps run so far, counted from the physics clock.
+int stepsSince(const engine::World& w, double start) { return int(std::lround((w.clock().fixedTime - start) / 0.02)); }
+
+TEST_F(BrickTest, DragsThatAreNotDownwardNeverLiftTheBrick) {
+  struct Case {
+    const char* what;
+    engine::Vec2 perFrame;  // pixels, y up
+    bool slowDown;          // a downward drag slower than the steady sink
+  };
+  for (const Case c : {Case{"up", {0, 40}, false}, Case{"sideways", {30, 0}, false}, Case{"up and left", {-20, 25}, false},
+                       Case{"slow down", {0, -0.5f}, true}}) {
+    SCOPED_TRACE(c.what);
+    game::Brick& b = spawn("brick_red", {0, 20});
+    frames(1);
+    input.feed(engine::fingerDown(0, {360, 600}));
+    frames(1);
+    engine::Vec2 finger{360, 600};
+    const float y0 = b.transform().position().y;
+    const double t0 = world.clock().fixedTime;
+    float lastY = y0;
+    for (int i = 0; i < 30; ++i) {
+      finger = finger + engine::Vec2{c.perFrame.x, -c.perFrame.y};
+      input.feed(engine::fingerMove(0, finger));
+      frames(1);
+      const float y = b.transform().position().y;
+      EXPECT_LE(y, lastY + 1e-5f);
+      lastY = y;
+    }
+    const int steps = stepsSince(world, t0);
+    const float fell = y0 - b.transform().position().y;
+    if (c.slowDown) {
+      EXPECT_GT(fell, 0);
+      EXPECT_LT(fell, steps * game::Brick::STEP);
+    } else {
+      EXPECT_NEAR(fell, steps * game::Brick::STEP, 0.031f);
+    }
+    input.feed(engine::fingerUp(0, finger));
+    frames(1);
+    world.destroyNow(b.gameObject());
+  }
+}
+
+TEST_F(BrickTest, SteeringStopsAtTheScreensHalfWidth) {
+  game::Brick& b = spawn("brick_red", {0, 20});
+  frames(1);
+  const float half = b.UnitsPerPixel() * 720 * 0.5f;
+  EXPECT_NEAR(half, 13.0f * 720 / 1280, 1e-3f);
+  input.feed(engine::fingerDown(0, {360, 600}));
+  frames(1);
+  float fingerX = 360;
+  for (float dx : {5000.0f, -5000.0f}) {
+    // However far the finger goes (in moves a hand could make, 50 pixels a frame).
+    for (int i = 0; i < 100; ++i) {
+      fingerX += dx / 100;
+      input.feed(engine::fingerMove(0, {fingerX, 600}));
+      frames(1);
+    }
+    EXPECT_NEAR(b.transform().position().x, dx > 0 ? half : -half, 1e-3f);
+  }
+}
+
+TEST_F(BrickTest, FurnitureDoesNotLandTheBrickAnythingElseDoes) {
+  block(0, 18, {6, 1}, "furniture");
+  game::Brick& b = spawn("brick_red", {0, 19});
+  frames(60);
+  EXPECT_FALSE(b.isDown);
+  EXPECT_FLOAT_EQ(b.speed, game::Brick::STEP);
+  game::Brick& other = spawn("brick_blue", {5, 19});
+  block(5, 18, {3, 1});
+  frames(60);
+  EXPECT_TRUE(other.isDown);
+  EXPECT_FLOAT_EQ(other.speed, 0);
+  EXPECT_FALSE(other.rope->activeSelf());
+}
+
+TEST_F(BrickTest, TwoContactsWithinASecondRaiseDirtOnce) {
+  game::Brick& b = spawn("brick_red", {0, 5});
+  frames(1);
+  engine::Collision2D c;
+  c.contactCount = 2;
+  c.points[0] = {{0, 4.5f}, {0, 1}, 0};
+  c.points[1] = {{1, 4.5f}, {0.9f, 0.1f}, 0};  // a side contact raises none
+  b.OnCollision(&c);
+  EXPECT_EQ(dirtMade, 1);
+  frames(30);  // half a second
+  b.OnCollision(&c);
+  EXPECT_EQ(dirtMade, 1);
+  frames(40);
+  b.OnCollision(&c);
+  EXPECT_EQ(dirtMade, 2);
+}
+
+TEST_F(BrickTest, DestroyingABrickEmptiesTheSharedDirtListUntilTheNextBrick) {
+  game::Brick& b = spawn("brick_red", {0, 5});
+  game::Brick& keeps = spawn("brick_blue", {4, 5});
+  frames(1);
+  EXPECT_EQ(game::Brick::CollisionParticlesDirt().size(), 3u);
+  b.DestroyBrick();
+  frames(1);
+  EXPECT_TRUE(game::Brick::CollisionParticlesDirt().empty());
+  engine::Collision2D c;
+  c.contactCount = 1;
+  c.points[0] = {{4, 4.5f}, {0, 1}, 0};
+  keeps.OnCollision(&c);
+  EXPECT_EQ(dirtMade, 0);
+  spawn("brick_red", {-4, 5});
+  EXPECT_EQ(game::Brick::CollisionParticlesDirt().size(), 3u);
+}
+
+TEST_F(BrickTest, FastFallsBelowTheViewAreBroughtToTheFallZone) {
+  game::Brick& b = spawn("brick_red", {3, -4});
+  frames(1);
+  b.isDown = true;
+  b.body->setGravityScale(1);
+  b.body->setVelocity({0, -20});
+  frames(2);
+  EXPECT_NEAR(b.transform().position().y, -10, 0.5f);
+  EXPECT_NEAR(b.transform().position().x, 3, 0.05f);
+}
+
+TEST_F(BrickTest, FreezeWhileFallingOnlyMarksTheBrick) {
+  game::Brick& b = spawn("brick_red", {0, 20});
+  frames(1);
+  b.Freeze(true);
+  EXPECT_TRUE(b.isFrozen);
+  EXPECT_TRUE(b.ice->activeSelf());
+  EXPECT_FALSE(b.body->isKinematic());
+  b.OnCollision(nullptr);
+  b.Freeze(false);
+  EXPECT_FALSE(b.ice->activeSelf());
+  EXPECT_TRUE(b.body->isKinematic());
+}
+
+TEST_F(BrickTest, CharactersAppearOnceAtLandingThenIdle) {
+  auto data = std::make_shared<engine::SkeletonData>();
+  for (const char* name : {"start", "appear", "default", "special", "idle"}) data->addAnimation(name, 0.5f);
+  data->finish();
+  engine::GameObject* o = world.templates().create("Bricks/brick_red");
+  auto& face = world.createObject("face", o);
+  // Characters are found at creation, so this brick is made by hand around one.
+  (void)face;
+  world.destroyNow(*o);
+
+  auto& root = world.createObject("brick_red");
+  root.setLayer(kBrickLayer);
+  root.addComponent<engine::BoxCollider2D>(engine::Vec2{2, 1});
+  root.addComponent<engine::Rigidbody2D>();
+  auto& character = world.createObject("face", &root);
+  auto& skeleton = character.addComponent<engine::SkeletonAnimation>(data);
+  auto& rope = world.createObject("rope", &root);
+  {
+    engine::World::BuildScope scope(world);
+    auto& b = root.addComponent<game::Brick>();
+    b.rope = rope;
+  }
+  game::Brick& b = *root.getComponent<game::Brick>();
+  frames(1);
+  EXPECT_EQ(skeleton.currentAnimation(), "start");
+  b.OnCollision(nullptr);
+  EXPECT_EQ(skeleton.queuedCount(), 2u);
+  b.OnCollision(nullptr);  // later contacts do not replay it
+  EXPECT_EQ(skeleton.queuedCount(), 2u);
+  frames(60 * 5);  // the idle routine has played at least once (it waits 1..4 s)
+  const std::string_view now = skeleton.currentAnimation();
+  EXPECT_TRUE(now == "special" || now == "idle" || now == "default") << now;
+}
+
+}  // namespace
