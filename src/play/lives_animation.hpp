@@ -7,7 +7,7 @@
 #include "engine/core/object.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
-#include "play/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
-#include "screens/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace game {
 

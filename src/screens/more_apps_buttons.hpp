@@ -6,7 +6,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/scene/component.hpp"
-#include "screens/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace engine {
 class AudioSource;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/component.hpp"
-#include "screens/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "locale/language.hpp"
-#include "screens/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace game {
 

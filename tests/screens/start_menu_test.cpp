@@ -27,7 +27,7 @@
 #include "screens/more_apps_mediator.hpp"
 #include "screens/sound_button_mediator.hpp"
 #include "screens/start_mediator.hpp"
-#include "screens/ui_animation.hpp"
+#include "app/ui_animation.hpp"
 
 namespace {
 
