@@ -12,8 +12,11 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/text_mesh_id_helper.hpp"
+#include "play/heart.hpp"
 #include "play/hero_meter_view.hpp"
 #include "play/highscore_view.hpp"
+#include "play/lives_animation.hpp"
+#include "play/lives_view.hpp"
 #include "play/milestone_view.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
@@ -134,9 +137,37 @@ void buildMilestone(GameScene& s) {
   s.mudTarget = &target;
 }
 
+// The hearts, top left: one per configured life and a last slot for the lottery's extra life.
+// Each slot holds a full and an empty heart; LivesAnimation lets them appear one by one.
+void buildLives(GameScene& s) {
+  engine::World& world = s.world;
+  constexpr int kSlots = 4;  // "lives" 3 and the extra life
+  constexpr float kStep = 92;  // pixels between hearts
+  GameObject& panel = ui::rect(world, "Lives", *s.gamePlayUI, {0, 0}, {30 + kSlots * kStep / 2, 100},
+                               {kSlots * kStep, 100});
+  auto& view = panel.addComponent<game::LivesView>();
+  auto& animation = panel.addComponent<game::LivesAnimation>();
+  for (int i = 0; i < kSlots; ++i) {
+    const bool extra = i == kSlots - 1;
+    GameObject& slot = ui::rect(world, "Heart" + std::to_string(i + 1), panel, {0, 0.5f},
+                                {kStep * (i + 0.5f), 0}, {84, 84});
+    GameObject& full = ui::fill(world, "Full", slot);
+    ui::image(full, extra ? "art/ui/hud/heart_extra" : "art/ui/hud/heart_full").raycastTarget = false;
+    GameObject& empty = ui::fill(world, "Empty", slot);
+    ui::image(empty, "art/ui/hud/heart_empty").raycastTarget = false;
+    auto& heart = slot.addComponent<game::Heart>();
+    heart.activeHeart = &full;
+    heart.inactiveHeart = &empty;
+    heart.setActive(!extra);
+    view.hearts.push_back(&heart);
+    animation.hearts.push_back(&slot);
+  }
+}
+
 }  // namespace
 
 void buildHud(GameScene& s) {
+  buildLives(s);
   buildScore(s);
   buildHeroMeter(s);
   buildHighscore(s);

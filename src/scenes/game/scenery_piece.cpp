@@ -103,7 +103,7 @@ void buildSky(GameScene& s, engine::GameObject& scenery) {
   // and the camera's own colour above it.
   addSprite(s.world, scenery, "Sky", "art/scenery/sky", {0, -8, 50}, {48, 64}, kSkyLayer, 0, {0.5f, 0});
   if (s.cameraObject) {
-    auto& sun = addSprite(s.world, *s.cameraObject, "Sun", "art/scenery/sun", {-4.3f, 9.6f, 45}, {3, 3}, kSkyLayer, 5);
+    auto& sun = addSprite(s.world, *s.cameraObject, "Sun", "art/scenery/sun", {-4.6f, 6.4f, 45}, {3, 3}, kSkyLayer, 5);
     if (auto* tweensA = s.world.findService<engine::TweensA>())
       tweensA->scale(sun.transform(), 1.07f, 2.2f).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::PingPong);
   }
