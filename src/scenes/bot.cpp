@@ -3,6 +3,7 @@
 // the Play button, and restarts after each game-over animation. With --headless it prints one
 // line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -88,7 +89,6 @@ class PlayBot : public engine::Service {
     subs_.clear();
     subs_.push_back(d.subscribe(game::EventTypes::START_GAME, this, [this] { beginRun(); }, 1));
     subs_.push_back(d.subscribe(game::EventTypes::RELOAD_SCENE, this, [this] { beginRun(); }, 2));
-    subs_.push_back(d.subscribe(game::EventTypes::DEDUCT_LIFE, this, [this] { if (!over_ || reportDue_) ++livesLost_; }, 3));
     subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
     subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
                                 [this] { animationDoneAt_ = app_.time(); }, 5));
@@ -96,14 +96,14 @@ class PlayBot : public engine::Service {
 
   void beginRun() {
     over_ = false;
-    livesLost_ = 0;
+    livesAtStart_ = game::Singleton::Get<game::GameModel>().currentLives;
     animationDoneAt_ = -1;
   }
 
   void endRun() {
     if (over_) return;
     over_ = true;
-    reportDue_ = true;  // next frame: the deduction that ended the run is counted by then
+    reportDue_ = true;  // reported at the next frame, once the run's end has settled
   }
 
   void report() {
@@ -112,7 +112,7 @@ class PlayBot : public engine::Service {
     const game::GameModel& model = game::Singleton::Get<game::GameModel>();
     if (app_.headless())
       std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d\n", runs_, model.currentHight,
-                  model.brickCount, livesLost_, model.brickLevel - 1);
+                  model.brickCount, std::max(livesAtStart_ - model.currentLives, 0), model.brickLevel - 1);
     std::fflush(stdout);
   }
 
@@ -205,7 +205,7 @@ class PlayBot : public engine::Service {
   bool over_ = false;
   bool reportDue_ = false;
   int runs_ = 0;
-  int livesLost_ = 0;
+  int livesAtStart_ = 0;
   double animationDoneAt_ = -1;
   double lastPlayPress_ = -1e9;
   double stoppedSince_ = -1;

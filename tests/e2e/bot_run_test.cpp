@@ -1,0 +1,73 @@
+// A whole run end to end: launch, skip the logos, press Play, and let the bot build until the
+// last life is gone and the camera's game-over zoom has finished.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/event_types.hpp"
+#include "app/scene_names.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace events = game::EventTypes;
+
+void press(test::GameHarness& h, const std::string& name) {
+  const auto at = h.app().locate(name);
+  ASSERT_TRUE(at) << name << " is not on screen";
+  h.app().feed(engine::mouseDown(*at));
+  h.app().feed(engine::mouseUp(*at));
+}
+
+TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
+  test::GameHarness h({.seed = 7});
+  h.frames(3);
+  press(h, "SkipButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
+  h.seconds(1);  // the menu's buttons pop in
+  press(h, "PlayButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
+  scenes::attachBot(h.app());
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 1500));
+
+  // Every landing reports its height first, then the dropped brick.
+  const auto& ev = h.events();
+  int landings = 0, best = 0;
+  double gameOverAt = -1, finishedAt = -1;
+  bool scoreSinceLanding = false;
+  std::vector<int> highscores;
+  for (const auto& e : ev) {
+    if (e.name == events::UPDATE_SCORE && gameOverAt < 0) {
+      scoreSinceLanding = true;
+      best = std::max(best, e.integer);
+    }
+    if (e.name == events::BRICK_DROPPED) {
+      EXPECT_TRUE(scoreSinceLanding) << "a landing without its height";
+      scoreSinceLanding = false;
+      ++landings;
+    }
+    if (e.name == events::NEW_HIGHSCORE) highscores.push_back(e.integer);
+    if (e.name == events::GAME_OVER) gameOverAt = e.time;
+    if (e.name == events::GAMEOVER_ANIMATION_FINISHED) finishedAt = e.time;
+  }
+  EXPECT_GT(landings, 3);
+  EXPECT_EQ(h.count(events::GAME_OVER), 1);
+  EXPECT_NEAR(finishedAt - gameOverAt, 5.5, 0.5);
+
+  // The run ends reporting 0, which changes no score.
+  bool zeroAfterGameOver = false;
+  for (const auto& e : ev)
+    if (e.name == events::UPDATE_SCORE && e.time >= gameOverAt && e.integer == 0) zeroAfterGameOver = true;
+  EXPECT_TRUE(zeroAfterGameOver);
+
+  // Each new highscore beats the one before; the last is the run's best height.
+  ASSERT_FALSE(highscores.empty());
+  for (size_t i = 1; i < highscores.size(); ++i) EXPECT_GT(highscores[i], highscores[i - 1]);
+  EXPECT_EQ(highscores.back(), best);
+
+  const auto profile = nlohmann::json::parse(h.profileText());
+  EXPECT_EQ(profile["sessions"], 1);
+  EXPECT_EQ(profile["currentHighscore"], best);
+}
+
+}  // namespace
