@@ -21,6 +21,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "framework/framework.hpp"
 #include "play/brick.hpp"
@@ -37,12 +38,18 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kColumns = 10;
 constexpr int kSettleSteps = 100;
+// Wide enough that no brick of a collapsing column falls off: the game's fall zone is not part
+// of this scene, and a brick falling past the view would be brought back forever.
+constexpr float kGroundWidth = 400;
 const char* const kPlain[] = {"brick_red", "brick_blue", "brick_yellow", "brick_green", "brick_purple", "brick_cyan"};
 
 struct Placed {
   engine::Vec2 at;
   engine::Vec2 half;
   float density, friction;
+  float angleDeg = 0;
+  engine::Vec2 velocity{};
+  float spinDeg = 0;  ///< degrees per second
 };
 
 /// A play camera at rest, the foundation, and n landed bricks from the real templates in
@@ -52,6 +59,8 @@ struct GameTower {
   engine::Input& input = world.addService(std::make_unique<engine::Input>(world.clock()));
   engine::Physics2D& physics = world.addService(std::make_unique<engine::Physics2D>(world));
   engine::TweensB& tweens = world.addService(std::make_unique<engine::TweensB>(world));
+  // As in the game: renderers and cameras register with it (nothing is drawn without a device).
+  engine::RenderService& render = world.addService(std::make_unique<engine::RenderService>(world, nullptr));
   std::vector<Placed> placed;
   engine::GameObject* dispenser = nullptr;
 
@@ -64,7 +73,7 @@ struct GameTower {
     auto& ground = world.createObject("Foundation");
     ground.setLayer(scenes::kBrickLayer);
     ground.transform().setPosition({0, -0.75f, 0});
-    ground.addComponent<engine::BoxCollider2D>(engine::Vec2{60, 1.5f});
+    ground.addComponent<engine::BoxCollider2D>(engine::Vec2{kGroundWidth, 1.5f});
     auto& container = world.createObject("Bricks");
     std::vector<game::Brick*> bricks;
     for (int i = 0; i < n; ++i) {
@@ -79,6 +88,15 @@ struct GameTower {
     world.step(kStep);
     for (game::Brick* b : bricks) b->OnCollision(nullptr);  // standing: landed, gravity back on
     for (int i = 0; i < kSettleSteps; ++i) world.step(kStep);
+    // The bare world starts from the poses the tower has settled into, so that both step the
+    // same heap of bricks with the same contacts.
+    for (size_t i = 0; i < bricks.size(); ++i) {
+      const engine::Rigidbody2D* rb = bricks[i]->gameObject().getComponent<engine::Rigidbody2D>();
+      placed[i].at = rb->position();
+      placed[i].angleDeg = rb->rotation();
+      placed[i].velocity = rb->velocity();
+      placed[i].spinDeg = rb->angularVelocity();
+    }
     dispenser = &world.createObject("Dispenser");
     dispenser->transform().setPosition({0, 13.0f + float(n / kColumns), 0});
   }
@@ -91,12 +109,15 @@ struct BareTower {
     b2BodyDef gd;
     gd.position.Set(0, -0.75f);
     b2PolygonShape gs;
-    gs.SetAsBox(30, 0.75f);
+    gs.SetAsBox(kGroundWidth / 2, 0.75f);
     world.CreateBody(&gd)->CreateFixture(&gs, 0);
     for (const Placed& p : placed) {
       b2BodyDef bd;
       bd.type = b2_dynamicBody;
       bd.position.Set(p.at.x, p.at.y);
+      bd.angle = p.angleDeg * 3.14159265f / 180;
+      bd.linearVelocity.Set(p.velocity.x, p.velocity.y);
+      bd.angularVelocity = p.spinDeg * 3.14159265f / 180;
       bd.angularDamping = 0.05f;
       b2Body* body = world.CreateBody(&bd);
       b2PolygonShape s;
@@ -107,7 +128,6 @@ struct BareTower {
       fd.friction = p.friction;
       body->CreateFixture(&fd);
     }
-    for (int i = 0; i < kSettleSteps; ++i) world.Step(kStep, 8, 3);
   }
 };
 

@@ -138,7 +138,9 @@ void Rigidbody2D::setUseAutoMass(bool automatic) {
 }
 void Rigidbody2D::setGravityScale(float scale) {
   def_.gravityScale = scale;
-  if (body_) {
+  // Only a change wakes the body: a landed brick restores its gravity at every contact, and
+  // waking it each time would keep a resting tower from ever going to sleep.
+  if (body_ && body_->GetGravityScale() != scale) {
     body_->SetGravityScale(scale);
     body_->SetAwake(true);
   }
