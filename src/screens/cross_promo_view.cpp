@@ -29,25 +29,7 @@ void CrossPromoView::update() {
 void CrossPromoView::OnCloseClicked() {
   if (PauseBTN)
     for (auto* animation : PauseBTN->getComponents<IUIAnimation>()) animation->OnHideAnimation();
-  startRoutine(returnHome());
-}
-
-engine::Routine CrossPromoView::returnHome() {
-  co_await engine::WaitSeconds{kCloseDelay};
-  engine::Ref<CrossPromoView> self(this);
-  auto finish = [self] {
-    if (!self) return;
-    if (self->uIBlocker) self->uIBlocker->setActive(false);
-    self->dispatcher().dispatch(ARRAIVED_HOME);
-  };
-  if (!cameraMotion || !targetPos) {
-    finish();
-    co_return;
-  }
-  world().service<engine::TweensB>()
-      .move(cameraMotion->transform(), targetPos->transform().position(), kTravelSeconds)
-      .setEase(engine::Ease::OutQuad)
-      .onComplete(finish);
+  startRoutine(CameraTripHome{uIBlocker, cameraMotion, targetPos}.Run(*this));
 }
 
 }  // namespace game

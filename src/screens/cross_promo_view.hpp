@@ -5,6 +5,7 @@
 
 #include "engine/core/object.hpp"
 #include "framework/view.hpp"
+#include "screens/camera_trip_home.hpp"
 
 namespace engine {
 class GameObject;
@@ -14,9 +15,7 @@ namespace game {
 
 class CrossPromoView : public fw::View {
  public:
-  static constexpr const char* ARRAIVED_HOME = "ArraivedHome";
-  static constexpr float kCloseDelay = 0.8f;     ///< seconds for the hide animation
-  static constexpr float kTravelSeconds = 1.3f;  ///< camera move back home
+  static constexpr const char* ARRAIVED_HOME = CameraTripHome::ARRAIVED_HOME;
 
   engine::Ref<engine::GameObject> PauseBTN;   ///< the page's close button, shown on arrival
   engine::Ref<engine::GameObject> uIBlocker;  ///< the menu's input blocker; off once home
@@ -33,7 +32,6 @@ class CrossPromoView : public fw::View {
   void update() override;
 
  private:
-  engine::Routine returnHome();
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 
 #include "engine/core/object.hpp"
 #include "framework/view.hpp"
+#include "screens/camera_trip_home.hpp"
 
 namespace engine {
 class GameObject;
@@ -16,9 +17,7 @@ namespace game {
 
 class MoreAppsView : public fw::View {
  public:
-  static constexpr const char* ARRAIVED_HOME = "ArraivedHome";
-  static constexpr float kCloseDelay = 0.8f;     ///< seconds for the hide animations
-  static constexpr float kTravelSeconds = 1.3f;  ///< camera move back home
+  static constexpr const char* ARRAIVED_HOME = CameraTripHome::ARRAIVED_HOME;
 
   engine::Ref<engine::GameObject> UI;         ///< the page's controls, shown on arrival
   engine::Ref<engine::GameObject> uIBlocker;  ///< the menu's input blocker; off once home
@@ -35,7 +34,6 @@ class MoreAppsView : public fw::View {
   void update() override;
 
  private:
-  engine::Routine returnHome();
 };
 
 }  // namespace game

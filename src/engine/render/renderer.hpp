@@ -57,6 +57,11 @@ class Renderer : public Component {
   /// Draws into the current camera's target (called by the render service in order).
   virtual void draw(RenderContext& context) = 0;
 
+ protected:
+  /// The corners (as worldQuad) of a rectangle of `size` world units whose `pivot` (0..1 from
+  /// its lower-left corner) sits at the object's origin.
+  void pivotQuad(Vec2 size, Vec2 pivot, Vec2 out[4]) const;
+
  private:
   friend class RenderService;
   size_t slot_ = size_t(-1);

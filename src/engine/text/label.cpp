@@ -35,15 +35,7 @@ void Label::drawUi(UiDrawContext& ctx) {
 }
 
 void WorldLabel::worldQuad(Vec2 out[4]) const {
-  const Vec2 size = picture_.size() / pixelsPerUnit;
-  const float x0 = -pivot.x * size.x, x1 = x0 + size.x;
-  const float y0 = -pivot.y * size.y, y1 = y0 + size.y;
-  const Transform::Affine m = transform().worldMatrix();
-  auto apply = [&](float x, float y) { return Vec2{m.a * x + m.c * y + m.tx, m.b * x + m.d * y + m.ty}; };
-  out[0] = apply(x0, y0);
-  out[1] = apply(x1, y0);
-  out[2] = apply(x1, y1);
-  out[3] = apply(x0, y1);
+  pivotQuad(picture_.size() / pixelsPerUnit, pivot, out);
 }
 
 void WorldLabel::draw(RenderContext& ctx) {
