@@ -79,9 +79,14 @@ TEST_F(BackKeyTest, BackButtonWaitsForItsClickToEnd) {
   frame();
   EXPECT_TRUE(click.isPlaying());
   EXPECT_FALSE(world.scenes().isLoaded(SceneNames::StartMenu));
-  for (int i = 0; i < 120 && !world.scenes().isLoaded(SceneNames::StartMenu); ++i) frame();
-  EXPECT_FALSE(click.isPlaying());
+  engine::Ref<engine::AudioSource> clickRef = &click;  // goes with the settings scene
+  int frames = 1;
+  for (; frames < 120 && !world.scenes().isLoaded(SceneNames::StartMenu); ++frames) {
+    EXPECT_TRUE(clickRef && clickRef->isPlaying()) << "swapped before the click ended";
+    frame();
+  }
   EXPECT_TRUE(world.scenes().isLoaded(SceneNames::StartMenu));
+  EXPECT_GT(frames, 2);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ struct ScoreMediator : fw::Mediator<ScoreView> {
   void inject(fw::Injector& in) override { journal = &in.get<Journal>(); }
   void onRegister() override {
     journal->add("mediator register");
-    view->label = "0";
+    view->label = std::string(1, '0');  // (a literal here trips a false -Wrestrict in GCC 12)
     listen("UPDATE_SCORE", &ScoreMediator::onScore);
   }
   void onRemove() override { journal->add("mediator remove"); }

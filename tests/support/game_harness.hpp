@@ -28,10 +28,10 @@ struct RecordedEvent {
 };
 
 struct HarnessOptions {
-  std::string language;         ///< stands in for the system language; "" = English
+  std::string language{};       ///< stands in for the system language; "" = English
   uint64_t seed = 1;
   std::string firstScene = "01_Init";
-  std::string dataDir;          ///< "" = a fresh temporary folder, removed afterwards
+  std::string dataDir{};        ///< "" = a fresh temporary folder, removed afterwards
   bool boot = true;             ///< load the first scene at once
 };
 

@@ -169,7 +169,7 @@ TEST_F(Physics2DTest, BoxCastDownFindsTheTopOfTheStackOnTheMask) {
 }
 
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
-  for (int i = 0; i < 5; ++i) box("b" + std::to_string(i), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
+  for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
   auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
   EXPECT_EQ(hits.size(), 2u);  // b0 and b1 (whose near edge is at 1.5)
   auto ray = physics.raycast({-5, 0}, {1, 0});
