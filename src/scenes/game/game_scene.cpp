@@ -40,6 +40,7 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   buildScenery(s);
   buildStartMenu(s);
   buildPlayScreen(s);
+  buildIntroCards(s);
 }
 
 }  // namespace scenes

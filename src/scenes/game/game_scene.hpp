@@ -56,6 +56,7 @@ void buildHud(GameScene& s);         ///< score, highscore marker, hearts, hero 
 void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, mud thrower and bucket
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
+void buildIntroCards(GameScene& s);  ///< the brick-kind intro cards, above everything
 
 /// Builds the whole scene (registered as "05_Game").
 void buildGameScene(engine::World& world, engine::Scene& scene);

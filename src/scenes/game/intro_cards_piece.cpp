@@ -1,0 +1,71 @@
+// The brick-kind intro cards, above everything else of the game scene: a dimmed backdrop and
+// one card per kind (HEAVY, ICE, STICKY, STINKY) with the brick, a title, a line of text and a
+// close button.
+#include <cctype>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "locale/text_id_helper.hpp"
+#include "scenes/game/game_scene.hpp"
+#include "scenes/sound_build.hpp"
+#include "scenes/ui_build.hpp"
+#include "screens/intros_view.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+
+void translated(engine::Label& label, const std::string& id) {
+  label.gameObject().addComponent<game::TextIDHelper>().textID = id;
+}
+
+GameObject& card(GameScene& s, GameObject& parent, const std::string& kind, const std::string& brickArt,
+                 const engine::Ref<game::IntrosView>& view) {
+  engine::World& w = s.world;
+  GameObject& c = ui::rect(w, "Card" + kind, parent, {0.5f, 0.5f}, {0, -20}, {620, 780});
+  ui::image(c, "art/ui/panels/panel_window");
+  ui::image(ui::rect(w, "Brick", c, {0.5f, 0}, {0, 270}, {320, 160}), brickArt);
+
+  std::string lower = kind;
+  for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
+  engine::Label& title = ui::label(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), "", 56, kPlum);
+  translated(title, "intro." + lower + ".title");
+  engine::Label& text = ui::label(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), "", 38, kPlum);
+  text.maxWidth = 520;
+  translated(text, "intro." + lower + ".text");
+
+  GameObject& ok = ui::rect(w, "CloseButton", c, {0.5f, 1}, {0, -110}, {300, 120});
+  ui::image(ok, "art/ui/buttons/button_pill_green");
+  engine::Label& okText = ui::label(ui::fill(w, "Label", ok), "", 48, Color::white());
+  okText.outlineWidth = 3;
+  okText.outlineColor = kPlum;
+  translated(okText, "ui.ok");
+  ui::button(ok, [view] { if (view) view->OnClose(); });
+  c.setActive(false);
+  return c;
+}
+
+}  // namespace
+
+void buildIntroCards(GameScene& s) {
+  engine::World& w = s.world;
+  GameObject& root = ui::fill(w, "IntroCards", *s.canvas);
+  auto& view = root.addComponent<game::IntrosView>();
+  engine::Ref<game::IntrosView> ref = &view;
+
+  GameObject& backdrop = ui::fill(w, "Backdrop", root);
+  ui::image(backdrop, "", Color{0.16f, 0.10f, 0.22f, 0.55f});  // also keeps taps off the game
+  view.background = &backdrop;
+  view.swooshSound = &sound(root, "sounds/swoosh");
+  view.heavy = &card(s, root, "HEAVY", "art/bricks/brick_heavy", ref);
+  view.ice = &card(s, root, "ICE", "art/bricks/brick_slippery", ref);
+  view.sticky = &card(s, root, "STICKY", "art/bricks/brick_sticky", ref);
+  view.stinky = &card(s, root, "STINKY", "art/bricks/brick_stinky", ref);
+}
+
+}  // namespace scenes
