@@ -15,6 +15,12 @@ namespace {
 
 constexpr int kBadUsage = 2;
 
+const CLI::Validator kNotNegative(
+    [](const std::string& value) -> std::string {
+      return !value.empty() && value[0] == '-' ? "must be 0 or more, not " + value : "";
+    },
+    "");
+
 bool readFile(const std::string& path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -32,15 +38,20 @@ int main(int argc, char** argv) {
   std::string scriptPath, logFile;
   bool checkData = false, bot = false;
   cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");
-  cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences");
-  cli.add_option("--seed", config.seed, "seed for the random numbers");
-  cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)");
-  cli.add_option("--frames", config.maxFrames, "quit after N frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences")->type_name("DIR");
+  cli.add_option("--seed", config.seed, "seed for the random numbers")->type_name("N");
+  cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)")
+      ->type_name("CODE");
+  cli.add_option("--frames", config.maxFrames, "quit after N frames")
+      ->type_name("N")
+      ->check(kNotNegative);
   cli.add_option("--seconds", config.maxSeconds, "quit after S seconds of frame time")
-      ->check(CLI::NonNegativeNumber);
-  cli.add_option("--script", scriptPath, "play timed input lines from FILE");
-  cli.add_option("--screenshot", config.screenshotAtQuit, "save the last frame as a PNG at quit");
-  cli.add_option("--log-file", logFile, "also write the log to FILE");
+      ->type_name("S")
+      ->check(kNotNegative);
+  cli.add_option("--script", scriptPath, "play timed input lines from FILE")->type_name("FILE");
+  cli.add_option("--screenshot", config.screenshotAtQuit, "save the last frame as a PNG at quit")
+      ->type_name("FILE");
+  cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_flag("--bot", bot, "a bot plays runs to the end");
   cli.add_flag("--check-data", checkData, "check the game tables and translations");
   try {
