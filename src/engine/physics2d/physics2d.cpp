@@ -213,8 +213,19 @@ void Physics2D::syncBeforeStep(float dt) {
     rb->spinBeforeMove_ = b->GetAngularVelocity();
     b2Vec2 v = b->GetLinearVelocity();
     float w = b->GetAngularVelocity();
-    if (rb->movePositionSet_) v = inv * (toB2(rb->moveTarget_) - b->GetPosition());
-    if (rb->moveRotationSet_) w = inv * (rb->moveAngle_ - b->GetAngle());
+    // Box2D moves a body at most b2_maxTranslation (2 world units) and turns it at most
+    // b2_maxRotation per step, scaling a faster velocity down. A longer move is cut to that
+    // here: otherwise the cut would be taken for a push back by a contact, and the body would
+    // leave the step flung the other way at full speed.
+    if (rb->movePositionSet_) {
+      v = inv * (toB2(rb->moveTarget_) - b->GetPosition());
+      const float maxSpeed = b2_maxTranslation * inv;
+      if (const float speed = v.Length(); speed > maxSpeed) v *= maxSpeed / speed;
+    }
+    if (rb->moveRotationSet_) {
+      const float maxSpin = b2_maxRotation * inv;
+      w = std::clamp(inv * (rb->moveAngle_ - b->GetAngle()), -maxSpin, maxSpin);
+    }
     b->SetLinearVelocity(v);
     b->SetAngularVelocity(w);
     b->SetAwake(true);

@@ -208,6 +208,23 @@ TEST_F(Physics2DTest, MovePositionArrivesInOneStepAndKeepsOwnVelocity) {
   EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
 }
 
+// Box2D goes at most 2 world units (a quarter turn) per step; a longer move must stop short
+// rather than leave the body flung backwards at full speed.
+TEST_F(Physics2DTest, MoveLongerThanOneStepCanGoStopsShortWithoutFling) {
+  // No angular drag: it would take its share of the turn's speed within the step.
+  GameObject& b = box("brick", {0, 10}, {.gravityScale = 0, .angularDrag = 0});
+  auto& rb = *b.getComponent<Rigidbody2D>();
+  rb.movePosition({10, 10});
+  rb.moveRotation(170);
+  steps(1);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 1e-3f);
+  EXPECT_NEAR(rb.rotation(), 90.0f, 1e-2f);
+  EXPECT_NEAR(rb.velocity().length(), 0.0f, 1e-4f);
+  EXPECT_NEAR(rb.angularVelocity(), 0.0f, 1e-3f);
+  steps(5);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 1e-3f);
+}
+
 TEST_F(Physics2DTest, TeleportedTransformIsTakenOver) {
   GameObject& b = box("brick", {0, 10}, {.gravityScale = 0});
   b.transform().setPosition({3, -10, 0});
