@@ -143,7 +143,7 @@ void BM_TowerPhysicsStep(benchmark::State& state) {
   double gameTime = 0, bareTime = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
-    game.world.step(kStep);  // one frame holding exactly one physics step
+    game.world.stepPhysics();  // every component's fixedUpdate, then Box2D
     auto t1 = std::chrono::steady_clock::now();
     bare.world.Step(kStep, 8, 3);
     auto t2 = std::chrono::steady_clock::now();

@@ -20,20 +20,24 @@ Scene* GameObject::scene() const {
 
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent())
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::refreshActiveInHierarchy() {
+  const GameObject* p = parent();
+  const bool now = activeSelf_ && (!p || p->activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // the subtree below already agrees
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_.children()) child->gameObject().refreshActiveInHierarchy();
 }
 
 void GameObject::setActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent() || parent()->activeInHierarchy();
   activeSelf_ = active;
+  refreshActiveInHierarchy();
   if (parentActive) propagateActivation(active);
 }
 
 void GameObject::onHierarchyChanged(bool wasActiveInHierarchy) {
+  refreshActiveInHierarchy();
   const bool now = activeInHierarchy();
   if (now != wasActiveInHierarchy) propagateActivation(now);
 }

@@ -34,7 +34,8 @@ class GameObject : public Object {
   void setLayer(int layer);
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  /// Active itself and every parent active (kept up to date, so asking is cheap).
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
 
   Transform& transform() { return transform_; }
@@ -108,6 +109,8 @@ class GameObject : public Object {
   }
   void attach(std::unique_ptr<Component> component);
   void propagateActivation(bool nowActive);
+  /// Recomputes the cached active-in-hierarchy flag of this subtree from the parent's.
+  void refreshActiveInHierarchy();
 
   World& world_;
   Scene* scene_;  // for roots; children ask their root
@@ -115,6 +118,7 @@ class GameObject : public Object {
   std::string tag_ = "Untagged";
   int layer_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t worldIndex_ = 0;

@@ -57,6 +57,7 @@ GameObject& World::createObject(std::string name, GameObject* parent) {
   if (parent) {
     o->transform().parent_ = &parent->transform();
     parent->transform().children_.push_back(&o->transform());
+    o->refreshActiveInHierarchy();
   } else if (scene) {
     scene->roots_.push_back(o);
   }

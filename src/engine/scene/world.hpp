@@ -75,6 +75,9 @@ class World {
   // --- frame ---------------------------------------------------------------------------------
   /// Runs one frame of `realSeconds` of real time.
   void step(float realSeconds);
+  /// Runs one physics step alone: every component's fixedUpdate, then the services' (Box2D,
+  /// Bullet). For benchmarks and tools that measure the physics step by itself.
+  void stepPhysics() { runFixedStep(); }
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
   RoutineScheduler& routines() { return routines_; }
