@@ -22,6 +22,7 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
+#include "support/shared_objects_context.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -44,32 +45,14 @@ inline constexpr int kBrickLayer = 8;
 inline constexpr float kFrame = 1.0f / 60;
 
 /// The tower-play part of the application context.
-class TestContext : public fw::Context {
- public:
-  TestContext(engine::World& world, game::GameModel& model, game::UserState& user, game::ConfigService& config,
-              game::StorageService& storage)
-      : fw::Context(&world), model_(model), user_(user), config_(config), storage_(storage) {}
-
- protected:
-  void mapBindings() override {
-    injector().bindValue(model_);
-    injector().bindValue(user_);
-    injector().bindValue(config_);
-    injector().bindValue(storage_);
-    mediators().mapView<game::GamePlayView, game::GamePlayMediator>();
-    mediators().mapView<game::DispenserView, game::DispenserMediator>();
-    mediators().mapView<game::LivesView, game::LivesMediator>();
-    mediators().mapView<game::CounterView, game::CounterMediator>();
-    commands().map<game::DeductLifeCommand>(game::EventTypes::DEDUCT_LIFE);
-    commands().map<game::GameOverCommand>(game::EventTypes::GAME_OVER);
-  }
-
- private:
-  game::GameModel& model_;
-  game::UserState& user_;
-  game::ConfigService& config_;
-  game::StorageService& storage_;
-};
+inline void mapTowerPlay(fw::Context& c) {
+  c.mediators().mapView<game::GamePlayView, game::GamePlayMediator>();
+  c.mediators().mapView<game::DispenserView, game::DispenserMediator>();
+  c.mediators().mapView<game::LivesView, game::LivesMediator>();
+  c.mediators().mapView<game::CounterView, game::CounterMediator>();
+  c.commands().map<game::DeductLifeCommand>(game::EventTypes::DEDUCT_LIFE);
+  c.commands().map<game::GameOverCommand>(game::EventTypes::GAME_OVER);
+}
 
 inline std::string tempFolder() {
   static int n = 0;
@@ -90,7 +73,7 @@ struct PlayFixture : ::testing::Test {
   game::UserState user;
   game::ConfigService config;
   game::StorageService storage{world.dataFolder()};
-  std::unique_ptr<TestContext> context;
+  std::unique_ptr<test::SharedObjectsContext> context;
   engine::Camera* camera = nullptr;
   std::map<std::string, std::vector<int>> payloads;  // shared events heard, with their integers
   std::vector<std::string> created;                  // brick templates made, in order
@@ -125,7 +108,7 @@ struct PlayFixture : ::testing::Test {
         return &w.createObject("dirt", p);
       });
 
-    context = std::make_unique<TestContext>(world, model, user, config, storage);
+    context = std::make_unique<test::SharedObjectsContext>(world, model, user, config, storage, mapTowerPlay);
     context->start();
     for (const char* e : {game::EventTypes::UPDATE_SCORE, game::EventTypes::GAME_OVER, game::EventTypes::DEDUCT_LIFE,
                           game::EventTypes::BRICK_DROPPED, game::EventTypes::SHOW_INTRO, game::EventTypes::TriggerVillain})

@@ -10,6 +10,7 @@
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "app/ui_animation.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
@@ -27,7 +28,7 @@
 #include "screens/more_apps_mediator.hpp"
 #include "screens/sound_button_mediator.hpp"
 #include "screens/start_mediator.hpp"
-#include "app/ui_animation.hpp"
+#include "support/shared_objects_context.hpp"
 
 namespace {
 
@@ -37,31 +38,13 @@ namespace ET = game::EventTypes;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-class TestContext : public fw::Context {
- public:
-  TestContext(engine::World& world, game::GameModel& model, game::ConfigService& config, game::UserState& user,
-              game::StorageService& storage)
-      : fw::Context(&world), model_(model), config_(config), user_(user), storage_(storage) {}
-
- protected:
-  void mapBindings() override {
-    injector().bindValue(model_);
-    injector().bindValue(user_);
-    injector().bindValue(config_);
-    injector().bindValue(storage_);
-    mediators().mapView<game::StartView, game::StartMediator>();
-    mediators().mapView<game::SoundButtonView, game::SoundButtonMediator>();
-    mediators().mapView<game::CrossPromoView, game::CrossPromoMediator>();
-    mediators().mapView<game::MoreAppsView, game::MoreAppsMediator>();
-    mediators().mapView<game::HomeCharacterView, game::HomeCharacterMediator>();
-  }
-
- private:
-  game::GameModel& model_;
-  game::ConfigService& config_;
-  game::UserState& user_;
-  game::StorageService& storage_;
-};
+void mapStartMenu(fw::Context& c) {
+  c.mediators().mapView<game::StartView, game::StartMediator>();
+  c.mediators().mapView<game::SoundButtonView, game::SoundButtonMediator>();
+  c.mediators().mapView<game::CrossPromoView, game::CrossPromoMediator>();
+  c.mediators().mapView<game::MoreAppsView, game::MoreAppsMediator>();
+  c.mediators().mapView<game::HomeCharacterView, game::HomeCharacterMediator>();
+}
 
 /// Counts hide requests (the menu asks every item to hide before the camera leaves).
 class HideCounter : public engine::Component, public game::IUIAnimation {
@@ -113,7 +96,7 @@ class StartMenuTest : public ::testing::Test {
     w.addService(std::make_unique<engine::TweensB>(w));
     if (reloadPref) w.prefs().setInt(game::StartView::RELOAD, reloadPref);
     storage_ = std::make_unique<game::StorageService>(w.dataFolder());
-    context_ = std::make_unique<TestContext>(w, model_, config_, user_, *storage_);
+    context_ = std::make_unique<test::SharedObjectsContext>(w, model_, user_, config_, *storage_, mapStartMenu);
     context_->start();
     for (const char* name : {ET::START_GAME, ET::CameraStartMotionToTarget, ET::CameraArrivedToTarget, ET::Home})
       context_->dispatcher().addListener(name, this, [this, name](const fw::Event& e) {
@@ -205,7 +188,7 @@ class StartMenuTest : public ::testing::Test {
   game::UserState user_;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<game::StorageService> storage_;
-  std::unique_ptr<TestContext> context_;
+  std::unique_ptr<test::SharedObjectsContext> context_;
   std::vector<Heard> heard;
 
   GameObject* rig = nullptr;
