@@ -26,6 +26,9 @@ struct BodyRecord {
   Vec3 localScale;
   bool wasAwake = true;  // written back in the last step
   size_t index = size_t(-1);  // slot in the registry
+
+  /// Starts tracking `b` for the object of `t`, from the pose it has now.
+  void track(b2Body* b, Transform& t, Rigidbody2D* rb, bool awake);
 };
 
 }  // namespace detail

@@ -53,13 +53,7 @@ void Collider2D::attach() {
     bd.position = {wp.x, wp.y};
     bd.angle = t.rotation() * kDegToRad;
     staticBody_ = world.CreateBody(&bd);
-    staticRecord_.body = staticBody_;
-    staticRecord_.transform = &transform();
-    staticRecord_.rigidbody = nullptr;
-    staticRecord_.localPosition = t.localPosition();
-    staticRecord_.localRotation = t.localRotation();
-    staticRecord_.localScale = t.localScale();
-    staticRecord_.wasAwake = false;
+    staticRecord_.track(staticBody_, transform(), nullptr, false);
     physics->registerBody(staticRecord_);
     body = staticBody_;
     rigidbody_ = nullptr;

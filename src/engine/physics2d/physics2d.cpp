@@ -77,6 +77,16 @@ uint32_t Physics2D::collisionMask(int layer) const { return (layer >= 0 && layer
 
 // --- registry --------------------------------------------------------------------------------
 
+void detail::BodyRecord::track(b2Body* b, Transform& t, Rigidbody2D* rb, bool awake) {
+  body = b;
+  transform = &t;
+  rigidbody = rb;
+  localPosition = t.localPosition();
+  localRotation = t.localRotation();
+  localScale = t.localScale();
+  wasAwake = awake;
+}
+
 void Physics2D::registerBody(detail::BodyRecord& record) {
   record.index = impl_->bodies.size();
   impl_->bodies.push_back(&record);

@@ -49,13 +49,7 @@ bool Rigidbody2D::ensureBody() {
   bd.enabled = def_.simulated && enabled() && gameObject().activeInHierarchy();
   bd.userData.pointer = reinterpret_cast<uintptr_t>(this);
   body_ = physics->b2world().CreateBody(&bd);
-  record_.body = body_;
-  record_.transform = &transform();
-  record_.rigidbody = this;
-  record_.localPosition = t.localPosition();
-  record_.localRotation = t.localRotation();
-  record_.localScale = t.localScale();
-  record_.wasAwake = true;
+  record_.track(body_, transform(), this, true);
   physics->registerBody(record_);
   applyMass();
   adoptColliders();

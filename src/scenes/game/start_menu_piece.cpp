@@ -3,19 +3,17 @@
 // cross-promotion pages and the input blocker used while the camera travels.
 //
 // Canvas values are pixels of the 720 x 1280 screen (y down); world values are world units.
-#include <nlohmann/json.hpp>
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/core/log.hpp"
 #include "engine/render/button.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "engine/tween/tween_engine.hpp"
 #include "locale/language.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "scenes/rigs.hpp"
 #include "scenes/ui_build.hpp"
 #include "screens/cross_promo_view.hpp"
 #include "screens/home_character_view.hpp"
@@ -84,39 +82,21 @@ GameObject& roundButton(engine::World& world, const std::string& name, GameObjec
   return o;
 }
 
-/// A character in its set-up pose, drawn from its parts (feet at the object's origin).
+/// A home character from its rig (feet at the object's origin), breathing and blinking. At home
+/// the children come without their mud buckets.
 GameObject& characterPicture(engine::World& world, const std::string& name, GameObject& parent,
                              const std::string& character, Vec3 position, bool faceLeft) {
-  GameObject& o = world.createObject(name, &parent);
+  RigDef def;
+  def.folder = "art/characters/" + character;
+  def.name = name;
+  def.sortingOrder = kCharacterOrder;
+  def.hiddenParts = {"bucket"};
+  Rig rig = buildRig(world, &parent, def);
+  GameObject& o = *rig.root;
   o.transform().setLocalPosition(position);
-  const std::string folder = "art/characters/" + character + "/";
-  const auto text = world.resources().loadText(folder + "parts");
-  nlohmann::json parts;
-  if (text) parts = nlohmann::json::parse(*text, nullptr, false);
-  if (!parts.is_object() || !parts.contains("parts")) {
-    engine::log::warning("home character without parts: " + character);
-    return o;
-  }
-  const auto frame = parts.value("frame", std::vector<float>{300, 400});
-  const float ppu = parts.value("pixels_per_unit", 100.0f);
-  const float footX = frame.at(0) / 2, footY = frame.at(1) - 10;  // pixels of the frame, y down
-  for (const auto& part : parts["parts"]) {
-    // At home the children come without their mud buckets.
-    if (!part.value("setup", true) || part.value("name", "") == "bucket") continue;
-    const auto box = part.value("box", std::vector<float>{0, 0, 0, 0});
-    if (box.size() != 4) continue;
-    std::string file = part.value("file", "");
-    if (file.size() > 4) file.resize(file.size() - 4);  // drop ".svg"
-    const float cx = box[0] + box[2] / 2, cy = box[1] + box[3] / 2;
-    const Vec3 at{(cx - footX) / ppu * (faceLeft ? -1.0f : 1.0f), (footY - cy) / ppu, 0};
-    auto& sr = worldSprite(world, part.value("name", file), o, folder + file, at,
-                           kCharacterOrder + part.value("z", 0), Vec2{box[2] / ppu, box[3] / ppu});
-    sr.flipX = faceLeft;
-  }
-  // A slow breath, so the child on the home screen looks alive (tween engine A: menus' global
-  // stop of engine B leaves it running).
-  if (auto* tweens = world.findService<engine::TweensA>())
-    tweens->scale(o.transform(), Vec3{1.0f, 1.03f, 1.0f}, 1.2f).setEase(engine::Ease::InOutQuad).setLoops(-1, engine::LoopType::PingPong);
+  if (faceLeft) o.transform().setLocalScale({-1, 1, 1});
+  addIdleAnimation(*rig.skeleton);
+  addSkeletonAnimation(rig).setAnimation(0, "idle", true);
   return o;
 }
 
