@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "app/context/game_context.hpp"
+#include "root/game_context.hpp"
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
 #include "data/singleton.hpp"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/event_types.hpp"
+#include "bot/play_bot.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
@@ -30,7 +31,6 @@
 #include "play/dispenser_mediator.hpp"
 #include "play/game_over_command.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/scenes.hpp"
 #include "scenes/templates/bricks.hpp"
 
 namespace {
@@ -230,7 +230,7 @@ void BM_BotRuns(benchmark::State& state) {
 
   app.world().scenes().registerScene("bench", buildBenchScene);
   app.world().scenes().loadNow("bench");
-  scenes::attachBot(app);
+  bot::attachBot(app);
   // Stand-in for the camera's game-over zoom: the animation ends 5.5 s after the run.
   double overAt = -1;
   auto over = context.dispatcher().subscribe(game::EventTypes::GAME_OVER, &context, [&] { overAt = app.time(); });

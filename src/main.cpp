@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/scene_names.hpp"
+#include "bot/play_bot.hpp"
 #include "data/data_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
   CLI::App cli{"Brick Tower: build the tallest tower you can."};
   engine::AppConfig config;
   std::string scriptPath, logFile;
-  bool checkData = false, bot = false;
+  bool checkData = false, playBot = false;
   cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");
   cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences")->type_name("DIR");
   cli.add_option("--seed", config.seed, "seed for the random numbers")->type_name("N");
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", config.screenshotAtQuit, "save the last frame as a PNG at quit")
       ->type_name("FILE");
   cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
-  cli.add_flag("--bot", bot, "a bot plays runs to the end");
+  cli.add_flag("--bot", playBot, "a bot plays runs to the end");
   cli.add_flag("--check-data", checkData, "check the game tables and translations");
   try {
     cli.parse(argc, argv);
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
 
   engine::App app(config);
   scenes::registerAll(app.world());
-  if (bot) scenes::attachBot(app);
+  if (playBot) bot::attachBot(app);
   app.world().scenes().loadNow(game::SceneNames::Init);
   return app.run();
 }

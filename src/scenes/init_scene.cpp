@@ -1,6 +1,6 @@
 // "01_Init": the root object that makes the application context, and the init view that opens
 // the intro. Stays loaded for the life of the app.
-#include "app/context/game_root.hpp"
+#include "root/game_root.hpp"
 #include "app/init_view.hpp"
 #include "engine/render/camera.hpp"
 #include "scenes/scene_builders.hpp"

@@ -6,6 +6,7 @@
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "bot/play_bot.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -27,7 +28,7 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
   h.seconds(1);  // the menu's buttons pop in
   press(h, "PlayButton");
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
-  scenes::attachBot(h.app());
+  bot::attachBot(h.app());
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 1500));
 
   // Every landing reports its height first, then the dropped brick.

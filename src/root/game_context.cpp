@@ -1,4 +1,4 @@
-#include "app/context/game_context.hpp"
+#include "root/game_context.hpp"
 
 #include "app/commands/startup_commands.hpp"
 #include "app/event_types.hpp"

@@ -18,9 +18,9 @@
 #include "framework/context.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
-#include "scenes/scenes.hpp"
+#include "bot/play_bot.hpp"
 
-namespace scenes {
+namespace bot {
 
 namespace {
 
@@ -215,4 +215,4 @@ class PlayBot : public engine::Service {
 
 void attachBot(engine::App& app) { app.world().addService(std::make_unique<PlayBot>(app)); }
 
-}  // namespace scenes
+}  // namespace bot

@@ -1,6 +1,6 @@
-#include "app/context/game_root.hpp"
+#include "root/game_root.hpp"
 
-#include "app/context/game_context.hpp"
+#include "root/game_context.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
