@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/event_types.hpp"
+#include "app/layers.hpp"
 #include "bot/play_bot.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
@@ -71,7 +72,7 @@ struct GameTower {
     cam.transform().setPosition({0, 13, -10});
     cam.addComponent<engine::Camera>().orthographicSize = 13;
     auto& ground = world.createObject("Foundation");
-    ground.setLayer(scenes::kBrickLayer);
+    ground.setLayer(game::kBrickLayer);
     ground.transform().setPosition({0, -0.75f, 0});
     ground.addComponent<engine::BoxCollider2D>(engine::Vec2{kGroundWidth, 1.5f});
     auto& container = world.createObject("Bricks");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/layers.hpp"
 #include "app/scene_names.hpp"
 #include "data/camera_utils.hpp"
 #include "data/stencil_id.hpp"
@@ -198,7 +199,7 @@ void Brick::onCollisionEnter2D(const engine::Collision2D& collision) {
 }
 
 void Brick::OnCollision(const engine::Collision2D* collision) {
-  if (collision && collision->gameObject && collision->gameObject->compareTag("furniture")) return;
+  if (collision && collision->gameObject && collision->gameObject->compareTag(kFurnitureTag)) return;
   engine::Rigidbody2D* b = body.get();
   if (!b) return;
 

@@ -1,5 +1,6 @@
 #include "play/counter_view.hpp"
 
+#include "app/layers.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics2d/physics2d.hpp"

@@ -18,7 +18,6 @@ namespace game {
 class CounterView : public fw::View {
  public:
   static constexpr const char* DEDUCT_LIFE = "DEDUCT_LIFE";
-  static constexpr int kBrickLayer = 8;
 
   engine::Ref<engine::AudioSource> brickFail;
   engine::Ref<engine::AudioSource> brickFailVoiceSource;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/layers.hpp"
 #include "engine/core/object.hpp"
 #include "framework/injector.hpp"
 #include "framework/view.hpp"
@@ -50,7 +51,7 @@ class DispenserView : public fw::View, public fw::Injectable {
   engine::Ref<engine::GameObject> shadow;
   std::string GlowParticle;  ///< template path of the glow around a lottery prize brick
   engine::Ref<engine::AudioSource> specialBrickSound;
-  int brickLayerMask = 256;  ///< the brick layer, 8
+  int brickLayerMask = int(kBrickLayerMask);
   /// Used when the configuration offers no brick at all at the current level, so a run with a
   /// broken table keeps going.
   std::string fallbackBrickId = "brick_red";

@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "app/event_types.hpp"
+#include "app/layers.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
@@ -41,7 +42,7 @@
 
 namespace play_test {
 
-inline constexpr int kBrickLayer = 8;
+using game::kBrickLayer;
 inline constexpr float kFrame = 1.0f / 60;
 
 /// The tower-play part of the application context.

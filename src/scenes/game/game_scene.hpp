@@ -19,9 +19,6 @@ class GameEvent;
 
 namespace scenes {
 
-/// Physics layer of bricks and of everything a brick can stand on (mask 1 << 8 = 256).
-inline constexpr int kBrickLayer = 8;
-
 struct GameScene {
   engine::World& world;
   engine::Scene& scene;

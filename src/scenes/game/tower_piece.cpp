@@ -5,6 +5,7 @@
 //
 // World layout (world units, y up): the ground is y = 0, the bottom edge of the play camera's
 // view at rest (camera at y 13, half-height 13); the dispenser starts at the top edge, y = 26.
+#include "app/layers.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/physics2d.hpp"
@@ -27,7 +28,7 @@ constexpr int kFallVoiceLines = 4;
 
 void buildFoundation(GameScene& s) {
   engine::GameObject& f = s.world.createObject("Foundation", s.playArea);
-  f.setLayer(kBrickLayer);
+  f.setLayer(game::kBrickLayer);
   f.transform().setPosition({0, -kFoundationSize.y / 2, 0.5f});
   auto& sprite = f.addComponent<engine::SpriteRenderer>();
   sprite.setSprite("art/scenery/foundation_1");

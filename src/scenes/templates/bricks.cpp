@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "app/layers.hpp"
 #include "engine/animation/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
@@ -16,7 +17,6 @@
 #include "play/brick.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
-#include "scenes/game/game_scene.hpp"
 
 namespace scenes {
 
@@ -135,7 +135,7 @@ void buildFace(engine::World& w, engine::GameObject& brick, const FaceDef& f, in
 engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, const BrickTemplateDef& d,
                                const ManifestEntry* art) {
   engine::GameObject& root = w.createObject(d.id, parent);
-  root.setLayer(kBrickLayer);
+  root.setLayer(game::kBrickLayer);
   addSprite(root, d.sprite, d.size, kBody);
 
   // The body first, so that the collider is made on it rather than moved onto it.

@@ -1,0 +1,16 @@
+// The object layers and tags that the game's components and its scenes agree on. A physics mask
+// has bit 1 << layer set for every layer it takes in.
+#pragma once
+
+#include <cstdint>
+
+namespace game {
+
+/// Bricks and everything a brick can stand on (the foundation).
+inline constexpr int kBrickLayer = 8;
+inline constexpr uint32_t kBrickLayerMask = 1u << kBrickLayer;  // 256
+
+/// Objects a brick may touch without counting as down (the pieces of a room).
+inline constexpr const char* kFurnitureTag = "furniture";
+
+}  // namespace game
