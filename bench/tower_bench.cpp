@@ -32,7 +32,7 @@
 #include "play/dispenser_mediator.hpp"
 #include "play/game_over_command.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/templates/bricks.hpp"
+#include "templates/bricks.hpp"
 
 namespace {
 

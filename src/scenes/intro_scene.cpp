@@ -6,9 +6,9 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
-#include "scenes/sound_build.hpp"
-#include "scenes/ui_build.hpp"
 #include "screens/intro_view.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 namespace {

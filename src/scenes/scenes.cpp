@@ -5,8 +5,8 @@
 #include "scenes/game/game_scene.hpp"
 #include "scenes/placeholder_scenes.hpp"
 #include "scenes/scene_builders.hpp"
-#include "scenes/templates/bricks.hpp"
-#include "scenes/templates/landscape.hpp"
+#include "templates/bricks.hpp"
+#include "templates/landscape.hpp"
 
 namespace scenes {
 

@@ -7,7 +7,7 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "scenes/placeholder_scenes.hpp"
-#include "scenes/ui_build.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 

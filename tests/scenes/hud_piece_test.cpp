@@ -2,7 +2,7 @@
 // start in their idle state, and the score comes back into place for the next run.
 #include "play/hud_fixture.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/ui_build.hpp"
+#include "templates/ui_elements.hpp"
 
 using namespace game;
 

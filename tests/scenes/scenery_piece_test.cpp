@@ -16,7 +16,7 @@
 #include "play/pour_detector.hpp"
 #include "play/scenery_test_context.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/templates/landscape.hpp"
+#include "templates/landscape.hpp"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "play/milestone_view.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/sound_build.hpp"
-#include "scenes/ui_build.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 

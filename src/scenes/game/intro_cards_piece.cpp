@@ -8,9 +8,9 @@
 #include "engine/text/label.hpp"
 #include "locale/text_id_helper.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/sound_build.hpp"
-#include "scenes/ui_build.hpp"
 #include "screens/intros_view.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 namespace {

@@ -22,7 +22,7 @@
 #include "play/landscape_view.hpp"
 #include "play/pour_detector.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/rigs.hpp"
+#include "templates/rigs.hpp"
 
 namespace scenes {
 

@@ -13,8 +13,6 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/rigs.hpp"
-#include "scenes/ui_build.hpp"
 #include "screens/cross_promo_view.hpp"
 #include "screens/home_character_view.hpp"
 #include "screens/more_apps_buttons.hpp"
@@ -22,6 +20,8 @@
 #include "screens/sound_button_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/start_view.hpp"
+#include "templates/rigs.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 

@@ -14,7 +14,7 @@
 #include "play/counter_view.hpp"
 #include "play/dispenser_view.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/sound_build.hpp"
+#include "templates/sound_sources.hpp"
 
 namespace scenes {
 

@@ -1,4 +1,4 @@
-#include "scenes/ui_build.hpp"
+#include "templates/ui_elements.hpp"
 
 #include "engine/render/button.hpp"
 #include "engine/render/canvas.hpp"

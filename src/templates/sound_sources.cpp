@@ -1,4 +1,4 @@
-#include "scenes/sound_build.hpp"
+#include "templates/sound_sources.hpp"
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"

@@ -1,4 +1,4 @@
-#include "scenes/templates/landscape.hpp"
+#include "templates/landscape.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/rigs.hpp"
+#include "templates/rigs.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/templates/bricks.hpp"
+#include "templates/bricks.hpp"
 
 #include <gtest/gtest.h>
 
