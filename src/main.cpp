@@ -1,6 +1,7 @@
 // Brick Tower: options, the scenes, and the app loop.
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "data/data_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/resource_root.hpp"
 #include "scenes/scenes.hpp"
 
 namespace {
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
   bool checkData = false, playBot = false;
   cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");
   cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences")->type_name("DIR");
+  std::string dataRoot;
+  cli.add_option("--data-root", dataRoot,
+                 std::string("folder of the game's data (default: ") + engine::kDataRootVariable +
+                     ", else found beside the program)")
+      ->type_name("DIR");
   cli.add_option("--seed", config.seed, "seed for the random numbers")->type_name("N");
   cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)")
       ->type_name("CODE");
@@ -63,6 +70,23 @@ int main(int argc, char** argv) {
   }
 
   if (!logFile.empty()) engine::log::setFile(logFile);
+
+  if (!dataRoot.empty()) config.resourceRoot = dataRoot;
+  if (config.resourceRoot.empty()) {
+    std::cerr << "bricktower: cannot find the game's data: name its folder with --data-root DIR or "
+              << engine::kDataRootVariable << "\n";
+    return kBadUsage;
+  }
+  if (std::error_code ec; !std::filesystem::is_directory(config.resourceRoot, ec)) {
+    std::cerr << "bricktower: the data folder " << config.resourceRoot << " does not exist\n";
+    return kBadUsage;
+  }
+  if (const auto missing = engine::missingResourceEntries(config.resourceRoot); !missing.empty()) {
+    std::cerr << "bricktower: the data folder " << config.resourceRoot << " is incomplete; missing:";
+    for (const auto& entry : missing) std::cerr << " " << entry;
+    std::cerr << "\n";
+    return kBadUsage;
+  }
 
   if (checkData) {
     engine::AppConfig quiet;

@@ -21,6 +21,7 @@
 #include "engine/render/ui_draw_context.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/storage/user_data_folder.hpp"
 #include "engine/tween/tween_engine.hpp"
 
 namespace engine {
@@ -44,11 +45,10 @@ const PointerEvent* pointerOf(const InputEvent& e) {
 }  // namespace
 
 std::string defaultDataFolder() {
-  char* path = SDL_GetPrefPath("Marrowby", "BrickTower");
-  if (!path) return {};
-  std::string folder = path;
-  SDL_free(path);
-  return folder;
+  const std::filesystem::path folder = userDataFolder();
+  if (folder.empty()) return {};
+  adoptEarlierDataFolder(userDataHome(), folder);
+  return folder.string();
 }
 
 App::App(AppConfig config) : config_(std::move(config)) {

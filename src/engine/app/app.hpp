@@ -31,8 +31,8 @@ class TweensB;
 
 struct AppConfig {
   bool headless = false;
-  std::string resourceRoot = BT_ASSETS_DIR;
-  /// The profile's folder; empty: the user's data folder for the game (SDL_GetPrefPath).
+  std::string resourceRoot = defaultResourceRoot();
+  /// The profile's folder; empty: the user's data folder for the game (`defaultDataFolder`).
   std::string dataDir;
   /// Keep nothing on disk (tests that only look).
   bool noDataFolder = false;
@@ -97,7 +97,8 @@ class App final : public ScriptTarget {
   uint64_t lastCounter_ = 0;
 };
 
-/// The user's data folder for the game, created if needed; "" when the system has none.
+/// The user's data folder for the game ($XDG_DATA_HOME/bricktower), with a profile of an earlier
+/// version moved into it once; "" when the system has none.
 std::string defaultDataFolder();
 
 }  // namespace engine

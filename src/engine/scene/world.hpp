@@ -17,6 +17,7 @@
 #include "engine/scene/templates.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/prefs.hpp"
+#include "engine/storage/resource_root.hpp"
 #include "engine/storage/resources.hpp"
 #include "engine/time/clock.hpp"
 #include "engine/time/routine.hpp"
@@ -24,9 +25,9 @@
 namespace engine {
 
 struct WorldConfig {
-  std::string resourceRoot = BT_ASSETS_DIR;  ///< the read-only resource folder
-  std::string dataFolder;                    ///< the profile's data folder; empty: no persistence
-  uint64_t seed = 0;                         ///< 0: seeded from the clock
+  std::string resourceRoot = defaultResourceRoot();  ///< the read-only resource folder
+  std::string dataFolder;  ///< the profile's data folder; empty: no persistence
+  uint64_t seed = 0;       ///< 0: seeded from the clock
 };
 
 class World {

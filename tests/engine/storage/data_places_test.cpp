@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/resource_root.hpp"
+#include "engine/storage/user_data_folder.hpp"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct TempDir {
+  fs::path path = fs::temp_directory_path() / ("bt-places-" + std::to_string(::getpid()) + "-" +
+                                               std::to_string(reinterpret_cast<uintptr_t>(this)));
+  TempDir() { fs::create_directories(path); }
+  ~TempDir() { fs::remove_all(path); }
+};
+
+void write(const fs::path& file, const std::string& text) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file) << text;
+}
+
+// A data folder with every entry the game needs, and nothing in them.
+void makeDataFolder(const fs::path& root) {
+  for (const char* table : {"bricks", "global", "milestones", "herolevel", "tutorial", "sessions"})
+    write(root / "config" / (std::string(table) + ".json"), "[]");
+  write(root / "locale" / "translations.json", "[]");
+  for (const char* folder : {"Bricks", "art", "fonts", "sounds"}) fs::create_directories(root / folder);
+}
+
+std::string read(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
+  TempDir dir;
+  makeDataFolder(dir.path / "usr" / "share" / "bricktower");
+  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "bin"), dir.path / "usr" / "share" / "bricktower");
+
+  makeDataFolder(dir.path / "build" / "release" / "assets");
+  EXPECT_EQ(findResourceRoot(dir.path / "build" / "release"), dir.path / "build" / "release" / "assets");
+  EXPECT_EQ(findResourceRoot(dir.path / "build" / "release" / "tests"),
+            dir.path / "build" / "release" / "assets");
+
+  EXPECT_FALSE(findResourceRoot(dir.path / "elsewhere" / "bin").has_value());
+  EXPECT_FALSE(findResourceRoot({}).has_value());
+}
+
+TEST(ResourceRoot, AnIncompleteFolderNamesWhatIsMissing) {
+  TempDir dir;
+  makeDataFolder(dir.path);
+  EXPECT_TRUE(missingResourceEntries(dir.path).empty());
+  fs::remove(dir.path / "locale" / "translations.json");
+  fs::remove_all(dir.path / "fonts");
+  EXPECT_EQ(missingResourceEntries(dir.path), (std::vector<std::string>{"locale/translations.json", "fonts"}));
+  EXPECT_FALSE(findResourceRoot(dir.path / "bin").has_value());
+}
+
+TEST(UserDataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
+  const std::string savedXdg = getenv("XDG_DATA_HOME") ? getenv("XDG_DATA_HOME") : "";
+  const std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
+  setenv("HOME", "/home/kid", 1);
+  setenv("XDG_DATA_HOME", "/data/kid", 1);
+  EXPECT_EQ(userDataFolder(), fs::path("/data/kid/bricktower"));
+  setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
+  EXPECT_EQ(userDataFolder(), fs::path("/home/kid/.local/share/bricktower"));
+  setenv("XDG_DATA_HOME", "", 1);
+  EXPECT_EQ(userDataFolder(), fs::path("/home/kid/.local/share/bricktower"));
+  savedXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
+}
+
+TEST(UserDataFolder, AnEarlierProfileMovesOverOnceAndNeverOverAnExistingOne) {
+  TempDir dir;
+  const fs::path earlier = dir.path / "Marrowby" / "BrickTower";
+  const fs::path current = dir.path / "bricktower";
+  write(earlier / "user.json", "{\"highScore\":40}");
+  write(earlier / "prefs.json", "{\"Direction\":\"Left\"}");
+
+  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, current));
+  EXPECT_EQ(read(current / "user.json"), "{\"highScore\":40}");
+  EXPECT_EQ(read(current / "prefs.json"), "{\"Direction\":\"Left\"}");
+  EXPECT_FALSE(fs::exists(dir.path / "Marrowby"));
+
+  // A second earlier folder (a downgrade and upgrade, say) never replaces today's profile.
+  write(earlier / "user.json", "{\"highScore\":3}");
+  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, current));
+  EXPECT_EQ(read(current / "user.json"), "{\"highScore\":40}");
+  EXPECT_EQ(read(earlier / "user.json"), "{\"highScore\":3}");
+
+  // Nothing earlier: nothing happens.
+  TempDir fresh;
+  EXPECT_TRUE(adoptEarlierDataFolder(fresh.path, fresh.path / "bricktower"));
+  EXPECT_FALSE(fs::exists(fresh.path / "bricktower"));
+}
