@@ -1,4 +1,5 @@
 // "06_Settings", for now a page that leads back to the game.
+#include "app/back_to_game.hpp"
 #include "app/scene_names.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -10,33 +11,6 @@
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
-
-namespace {
-
-// Plays the click, waits for it to end, then swaps this scene for the game scene (load first,
-// unload second).
-class BackToGame : public engine::Component {
- public:
-  std::string sceneName;
-  engine::Ref<engine::AudioSource> clickSound;
-
-  void OnBackClick() {
-    if (leaving_) return;
-    leaving_ = true;
-    if (clickSound) clickSound->play();
-    startRoutine(leave());
-  }
-
- private:
-  engine::Routine leave() {
-    while (clickSound && clickSound->isPlaying()) co_await engine::EndOfFrame{};
-    world().scenes().load(game::SceneNames::Game, engine::LoadMode::Additive);
-    world().scenes().unload(sceneName);
-  }
-  bool leaving_ = false;
-};
-
-}  // namespace
 
 void detail::buildPlaceholderPage(engine::World& world, const std::string& sceneName, const std::string& titleId,
                                   const std::string& iconArt) {
@@ -56,7 +30,7 @@ void detail::buildPlaceholderPage(engine::World& world, const std::string& scene
   engine::GameObject& icon = ui::rect(world, "Icon", panel, {0.5f, 0.5f}, {0, 40}, {240, 240});
   ui::image(icon, iconArt).raycastTarget = false;
 
-  auto& back = canvas.addComponent<BackToGame>();
+  auto& back = canvas.addComponent<game::BackToGame>();
   back.sceneName = sceneName;
   auto& click = canvas.addComponent<engine::AudioSource>();
   if (auto* audio = world.findService<engine::Audio>()) click.setClip(audio->clip("sounds/click"));
@@ -64,7 +38,7 @@ void detail::buildPlaceholderPage(engine::World& world, const std::string& scene
 
   engine::GameObject& button = ui::rect(world, "BackButton", canvas, {0.5f, 1}, {0, -190}, {170, 170});
   ui::image(button, "art/ui/buttons/button_back");
-  engine::Ref<BackToGame> ref(&back);
+  engine::Ref<game::BackToGame> ref(&back);
   ui::button(button, [ref] { if (ref) ref->OnBackClick(); });
   engine::GameObject& caption = ui::rect(world, "Caption", button, {0.5f, 1}, {0, 5}, {300, 50});
   auto& label = ui::label(caption, game::Language::GetText("ui.back"), 30, engine::Color::white());

@@ -7,27 +7,14 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
+#include "screens/show_game_start_menu.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
-namespace {
-
-/// Swaps this scene for "05_Game", whose start menu is the one the player knows.
-class ShowGameStartMenu : public engine::Component {
- public:
-  void start() override {
-    auto& scenes = world().scenes();
-    if (!scenes.isLoaded(game::SceneNames::Game)) scenes.load(game::SceneNames::Game);
-    scenes.unload(game::SceneNames::StartMenu);
-  }
-};
-
-}  // namespace
-
 void buildStartMenuScene(engine::World& w, engine::Scene&) {
   w.createObject("CheckFramework").addComponent<game::CheckFramework>();
-  w.createObject("StartMenu").addComponent<ShowGameStartMenu>();
+  w.createObject("StartMenu").addComponent<game::ShowGameStartMenu>();
 }
 
 void buildCreditsScene(engine::World& w, engine::Scene&) {

@@ -18,6 +18,7 @@
 #include "play/lives_animation.hpp"
 #include "play/lives_view.hpp"
 #include "play/milestone_view.hpp"
+#include "play/return_to_place.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "templates/sound_sources.hpp"
@@ -37,17 +38,6 @@ const Color kPlum = *Color::fromHex("#3b2a4a");
 // World art behind the bricks and in front of the landscape.
 constexpr int kMarkerOrder = -20;
 
-/// Puts its object back at the local position it had when it woke, whenever it becomes active:
-/// the score slides off the screen at game over and must stand in place for the next run.
-class ReturnToPlace : public engine::Component {
- public:
-  void awake() override { home_ = transform().localPosition(); }
-  void onEnable() override { transform().setLocalPosition(home_); }
-
- private:
-  Vec3 home_;
-};
-
 void buildScore(GameScene& s) {
   engine::World& world = s.world;
   GameObject& panel = ui::rect(world, "Score", *s.gamePlayUI, {1, 0}, {-200, 100}, {360, 140});
@@ -56,7 +46,7 @@ void buildScore(GameScene& s) {
   auto& label = ui::label(text, "0", 72, Color::white());
   label.outlineWidth = 4;
   label.outlineColor = kPlum;
-  panel.addComponent<ReturnToPlace>();
+  panel.addComponent<game::ReturnToPlace>();
   panel.addComponent<game::ScoreView>().currentHight = &label;
 }
 

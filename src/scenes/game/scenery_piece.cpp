@@ -17,6 +17,7 @@
 #include "engine/tween/tween_engine.hpp"
 #include "opponents/bucket_character_view.hpp"
 #include "opponents/mud_thrower_view.hpp"
+#include "play/decoration_flight.hpp"
 #include "play/decoration_view.hpp"
 #include "play/detector_stream.hpp"
 #include "play/landscape_view.hpp"
@@ -50,52 +51,6 @@ engine::SpriteRenderer& addSprite(engine::World& world, engine::GameObject& pare
   r.sortingOrder = order;
   return r;
 }
-
-/// Stand-in flight for the sky decoration flyers: each activation shows one of its pictures,
-/// flies it across the camera's view (straight from right to left, or on a wavy path from left
-/// to right) and switches the flyer off at the end.
-class DecorationFlight : public engine::Component {
- public:
-  std::vector<std::string> pictures;
-  bool wavy = false;
-  float seconds = 10;  ///< flight time
-
-  void onEnable() override {
-    engine::Camera* cam = engine::Camera::main(world());
-    auto* tweens = world().findService<engine::TweensB>();
-    auto* sprite = gameObject().getComponent<engine::SpriteRenderer>();
-    if (!cam || !tweens || pictures.empty()) {
-      gameObject().setActive(false);
-      return;
-    }
-    if (sprite) {
-      sprite->setSprite(pictures[size_t(world().random().range(0, int(pictures.size())))]);
-      sprite->flipX = !wavy;  // the pictures face right; the straight flight goes to the left
-    }
-    const engine::Rect v = cam->worldView();
-    const float y = world().random().range(v.y + v.h * 0.45f, v.y + v.h * 0.85f);
-    const float z = transform().position().z;
-    if (!wavy) {
-      transform().setPosition({v.x + v.w + 3, y, z});
-      tweens->move(transform(), {v.x - 3, y, z}, seconds).setEase(engine::Ease::Linear).onComplete([this] {
-        gameObject().setActive(false);
-      });
-      return;
-    }
-    std::vector<engine::Vec3> points;
-    for (int i = 0; i <= 4; ++i)
-      points.push_back({v.x - 2 + (v.w + 4) * float(i) / 4, y + (i % 2 ? 1.5f : -1.5f), z});
-    transform().setPosition(points.front());
-    engine::PathOptions path;
-    path.type = engine::PathType::CatmullRom;
-    tweens->path(transform(), points, seconds, path).setEase(engine::Ease::InOutSine).onComplete([this] {
-      gameObject().setActive(false);
-    });
-  }
-  void onDisable() override {
-    if (auto* tweens = world().findService<engine::TweensB>()) tweens->kill(transform());
-  }
-};
 
 void buildSky(GameScene& s, engine::GameObject& scenery) {
   if (s.camera) s.camera->backgroundColor = kSkyTop;
@@ -156,7 +111,7 @@ void buildDecoration(GameScene& s, engine::GameObject& scenery) {
     engine::GameObject& f = s.world.createObject(name, &o);
     auto& r = f.addComponent<engine::SpriteRenderer>();
     r.sortingLayer = kDecorationLayer;
-    auto& flight = f.addComponent<DecorationFlight>();
+    auto& flight = f.addComponent<game::DecorationFlight>();
     flight.pictures = std::move(pictures);
     flight.wavy = wavy;
     flight.seconds = seconds;
