@@ -50,7 +50,8 @@ struct GameScene {
 void buildGameCamera(GameScene& s);  ///< camera view, follow/scale helpers (camera and meters)
 void buildTower(GameScene& s);       ///< foundation, dispenser, bricks container, shadow, fall zone
 void buildHud(GameScene& s);         ///< score, highscore marker, hearts, hero meter, milestones
-void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, mud thrower and bucket
+void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, then buildMudThrowers
+void buildMudThrowers(GameScene& s); ///< the mud-throwing kids and their bucket (called by buildScenery)
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
 void buildIntroCards(GameScene& s);  ///< the brick-kind intro cards, above everything

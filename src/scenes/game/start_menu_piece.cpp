@@ -22,6 +22,7 @@
 #include "screens/start_view.hpp"
 #include "templates/rigs.hpp"
 #include "templates/ui_elements.hpp"
+#include "templates/world_sprites.hpp"
 
 namespace scenes {
 
@@ -49,18 +50,6 @@ const Color kCream = *Color::fromHex("#fff3d6");
 engine::ClipRef clip(engine::World& world, const std::string& path) {
   auto* audio = world.findService<engine::Audio>();
   return audio ? audio->clip(path) : nullptr;
-}
-
-engine::SpriteRenderer& worldSprite(engine::World& world, const std::string& name, GameObject& parent,
-                                    const std::string& art, Vec3 position, int order,
-                                    std::optional<Vec2> size = std::nullopt) {
-  GameObject& o = world.createObject(name, &parent);
-  o.transform().setLocalPosition(position);
-  auto& sr = o.addComponent<engine::SpriteRenderer>();
-  sr.setSprite(art);
-  sr.size = size;
-  sr.sortingOrder = order;
-  return sr;
 }
 
 /// A caption in the game's look: white letters with a plum outline.
@@ -114,14 +103,14 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
       {"art/scenery/cloud_3", {-31, 22, 30}, 4.0f},    {"art/scenery/cloud_1", {-40, 18, 30}, 3.0f},
   };
   for (const auto& c : clouds)
-    worldSprite(world, "MenuCloud", parent, c.art, c.at, kCloudOrder, Vec2{c.width, c.width * 0.55f});
+    spriteObject(world, parent, "MenuCloud", c.art, c.at, Vec2{c.width, c.width * 0.55f}, 0, kCloudOrder);
   // The meadow under the home and more-apps stations (20 x 10 units, ground line at y 0..2).
   for (Vec3 station : {kHomeStation, kMoreAppsStation}) {
     const char* layers[] = {"art/scenery/landscapes/meadow_far", "art/scenery/landscapes/meadow_mid",
                             "art/scenery/landscapes/meadow_near"};
     for (int i = 0; i < 3; ++i)
-      worldSprite(world, "MenuMeadow", parent, layers[i], station + Vec3{0, 5, 20.0f - i}, kMeadowOrder + i,
-                  Vec2{20, 10});
+      spriteObject(world, parent, "MenuMeadow", layers[i], station + Vec3{0, 5, 20.0f - i}, Vec2{20, 10}, 0,
+                   kMeadowOrder + i);
   }
 }
 
