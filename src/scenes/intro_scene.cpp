@@ -1,5 +1,4 @@
 // "02_Intro": the two logos with a skip button, while "05_Game" loads behind them.
-// "03_PartnerIntro": the second intro scene, which nothing in the game opens.
 #include "app/check_framework.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -76,18 +75,6 @@ void buildIntroScene(engine::World& w, engine::Scene&) {
   ui::image(skip, "art/ui/buttons/button_next");
   engine::Ref<game::IntroView> intro = &view;
   ui::button(skip, [intro] { if (intro) intro->OnSkipClick(); });
-}
-
-void buildPartnerIntroScene(engine::World& w, engine::Scene&) {
-  w.createObject("CheckFramework").addComponent<game::CheckFramework>();
-  engine::GameObject& canvas = ui::canvas(w, "PartnerIntroCanvas", 10);
-  ui::image(ui::fill(w, "Background", canvas), "", kCream);
-  ui::label(ui::rect(w, "Logo", canvas, {0.5f, 0.5f}, {0, 0}, {640, 200}), "Brick Tower", 96, kCocoa);
-  auto& view = w.createObject("PartnerIntroView").addComponent<game::PartnerIntroView>();
-  engine::GameObject& skip = ui::rect(w, "SkipButton", canvas, {1, 1}, {-100, -100}, {140, 140});
-  ui::image(skip, "art/ui/buttons/button_next");
-  engine::Ref<game::PartnerIntroView> partner = &view;
-  ui::button(skip, [partner] { if (partner) partner->OnSkipClick(); });
 }
 
 }  // namespace scenes

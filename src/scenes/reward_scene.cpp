@@ -1,6 +1,6 @@
 // "08_Reward", for now a page that leads back to the game.
 #include "app/scene_names.hpp"
-#include "scenes/placeholder_scenes.hpp"
+#include "scenes/scene_builders.hpp"
 
 namespace scenes {
 

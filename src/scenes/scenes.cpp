@@ -2,8 +2,6 @@
 
 #include "app/scene_names.hpp"
 #include "engine/scene/world.hpp"
-#include "scenes/game/game_scene.hpp"
-#include "scenes/placeholder_scenes.hpp"
 #include "scenes/scene_builders.hpp"
 #include "templates/bricks.hpp"
 #include "templates/landscape.hpp"

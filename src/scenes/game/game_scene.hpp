@@ -56,7 +56,4 @@ void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home charact
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
 void buildIntroCards(GameScene& s);  ///< the brick-kind intro cards, above everything
 
-/// Builds the whole scene (registered as "05_Game").
-void buildGameScene(engine::World& world, engine::Scene& scene);
-
 }  // namespace scenes

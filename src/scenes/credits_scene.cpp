@@ -1,5 +1,4 @@
-// The small scenes: "04_StartMenu" (the back key's way home: it brings up the start menu of
-// "05_Game" in its place) and "09_Credits" (who made the game).
+// "09_Credits": who made the game, and the way back to the start menu.
 #include "app/back_button.hpp"
 #include "app/check_framework.hpp"
 #include "app/scene_names.hpp"
@@ -7,15 +6,10 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
-#include "screens/show_game_start_menu.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
-void buildStartMenuScene(engine::World& w, engine::Scene&) {
-  w.createObject("CheckFramework").addComponent<game::CheckFramework>();
-  w.createObject("StartMenu").addComponent<game::ShowGameStartMenu>();
-}
 
 void buildCreditsScene(engine::World& w, engine::Scene&) {
   w.createObject("CheckFramework").addComponent<game::CheckFramework>();
