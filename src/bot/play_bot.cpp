@@ -13,6 +13,8 @@
 #include "data/singleton.hpp"
 #include "engine/app/app.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/physics2d/collider2d.hpp"
+#include "engine/physics2d/physics2d.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/service.hpp"
 #include "framework/context.hpp"
@@ -32,6 +34,10 @@ constexpr float kEdgeMargin = 80;      // pixels: a finger this close to an edge
 constexpr double kRestartDelay = 2;    // real seconds after the game-over animation
 constexpr double kPlayRetry = 1.5;     // real seconds between presses of Play
 constexpr double kCardTap = 1.5;       // real seconds a stopped clock waits before a tap
+const engine::Vec2 kSweepSize{20, 1};  // world units: the dispenser's tower-top sweep
+constexpr float kSweepGap = 0.1f;      // world units between the falling brick and the sweep (over the physics skin)
+/// The buttons that close a card which stops the clock (the brick-kind intro cards).
+constexpr const char* kCardButtons[] = {"CloseButton"};
 
 class PlayBot : public engine::Service {
  public:
@@ -48,11 +54,11 @@ class PlayBot : public engine::Service {
     }
     engine::World& world = app_.world();
 
-    if (world.clock().timeScale == 0) {  // an intro or tip card stopped the game: tap it away
+    if (world.clock().timeScale == 0) {  // an intro or tip card stopped the game: close it
       lift();
       if (stoppedSince_ < 0) stoppedSince_ = now;
       if (now - stoppedSince_ > kCardTap) {
-        tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+        closeCard();
         stoppedSince_ = now;
       }
       return;
@@ -132,21 +138,23 @@ class PlayBot : public engine::Service {
     return all.empty() ? nullptr : all.front();
   }
 
-  /// The x of the highest brick standing on the tower, nudged towards the middle so the tower
-  /// does not wander off; the foundation's middle when there is none.
-  float towerTop(const game::DispenserView& dispenser, float& topY) const {
-    const game::Brick* current = dispenser.brick.get();
-    const game::Brick* best = nullptr;
+  /// The tower top measured as the dispenser measures it: a 20 x 1 box swept straight down on
+  /// the brick layer, here from just under the falling brick so the sweep does not find the
+  /// brick itself. Returns the x to aim at (the top brick's middle, nudged towards the centre
+  /// so the tower does not wander off) and sets `topY`; the middle and 0 when nothing is hit.
+  float towerTop(const game::DispenserView& dispenser, const game::Brick& falling, float& topY) const {
     topY = 0;
-    for (const auto& ref : dispenser.bricks) {
-      const game::Brick* b = ref.get();
-      if (!b || b == current || !b->isDown || !b->gameObject().activeInHierarchy()) continue;
-      const float y = b->transform().position().y;
-      if (y < 0 || y < topY) continue;
-      topY = y;
-      best = b;
-    }
-    return best ? best->transform().position().x * 0.7f : 0.0f;
+    auto* physics = app_.world().findService<engine::Physics2D>();
+    if (!physics) return 0;
+    float bottom = falling.transform().position().y;
+    for (const engine::Collider2D* c : falling.gameObject().getComponentsInChildren<engine::Collider2D>())
+      bottom = std::min(bottom, c->bounds().center.y - c->bounds().extents.y);
+    const float startY = bottom - kSweepSize.y / 2 - kSweepGap;
+    const auto hit = physics->boxCast({dispenser.transform().position().x, startY}, kSweepSize, 0, {0, -1},
+                                      engine::kInfiniteDistance, uint32_t(dispenser.brickLayerMask));
+    if (!hit || !hit->collider) return 0;
+    topY = hit->point.y;
+    return hit->collider->bounds().center.x * 0.7f;
   }
 
   void steer(game::DispenserView& dispenser) {
@@ -158,7 +166,7 @@ class PlayBot : public engine::Service {
     const float u = brick->UnitsPerPixel();
     if (u <= 0) return;
     float topY = 0;
-    const float target = towerTop(dispenser, topY);
+    const float target = towerTop(dispenser, *brick, topY);
     const engine::Vec3 p = brick->transform().position();
     const float off = target - p.x;
     float dx = std::clamp(off / u, -kMaxSidePixels, kMaxSidePixels);
@@ -181,6 +189,16 @@ class PlayBot : public engine::Service {
     }
     finger_ = next;
     app_.feed(engine::fingerMove(kFinger, finger_));
+  }
+
+  /// Presses the close button of the card on screen; a tap in the middle when none is found.
+  void closeCard() {
+    for (const char* name : kCardButtons)
+      if (auto at = app_.locate(name)) {
+        tap(*at);
+        return;
+      }
+    tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
   }
 
   void lift() {

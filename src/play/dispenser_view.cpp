@@ -70,8 +70,9 @@ void DispenserView::DestroyAllBricks() {
 
 void DispenserView::OnGameOver() {
   isDispensing = false;
-  for (auto& b : bricks)
-    if (exists(b) && !b->isDown) b->gameObject().setActive(false);
+  bricks.forEachExisting([](Brick& b) {
+    if (!b.isDown) b.gameObject().setActive(false);
+  });
   if (auto* s = shadow.get()) s->setActive(false);
   FreezeAll(false);
 }
@@ -120,7 +121,7 @@ bool DispenserView::CheckBrickDistances(const std::string& id) const {
   if (!special && !tresor) return true;
   // Newest first, down to low + 1: the oldest entry of the window (and position 0) is not looked at.
   for (int i = n - 1; i > low; --i) {
-    const Brick* b = bricks[size_t(i)].get();
+    const Brick* b = bricks.at(size_t(i));
     if (!b) continue;
     const std::string& name = b->gameObject().name();
     if (special && IsSpecialBrick(name)) return false;
@@ -197,7 +198,7 @@ void DispenserView::CreateBrick() {
   }
   created->shadow = shadow;
   if (!created->cam) created->cam = gameCamera;
-  bricks.emplace_back(created);
+  bricks.add(created);
   dispatcher().dispatch(BRICK_CREATED, id);
 }
 
@@ -240,7 +241,7 @@ void DispenserView::GetTowerBoundries() {
   minimamXValue = 0;
   maxXValue = 0;
   for (size_t i = n - 1; i + kBoundaryWindow >= n; --i) {
-    const Brick* b = bricks[i].get();
+    const Brick* b = bricks.at(i);
     if (!b) continue;
     const float x = b->transform().position().x;
     if (x < minimamXValue) {
@@ -269,14 +270,13 @@ void DispenserView::FreezeOtherBricks() {
 }
 
 void DispenserView::FreezeAll(bool showIce) {
-  for (auto& ref : bricks) {
-    Brick* b = ref.get();
-    if (!b || !b->isDown) continue;
-    engine::Rigidbody2D* body = b->body.get();
-    if (body && body->velocity().y <= kNotFallingFast) continue;  // tumbling off: keeps falling
-    b->Freeze(showIce);
+  bricks.forEachExisting([showIce](Brick& b) {
+    if (!b.isDown) return;
+    engine::Rigidbody2D* body = b.body.get();
+    if (body && body->velocity().y <= kNotFallingFast) return;  // tumbling off: keeps falling
+    b.Freeze(showIce);
     if (body) body->setIsKinematic(true);
-  }
+  });
 }
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "engine/core/object.hpp"
 #include "framework/injector.hpp"
 #include "framework/view.hpp"
+#include "play/spawned_bricks.hpp"
 
 namespace engine {
 class AudioSource;
@@ -58,7 +59,7 @@ class DispenserView : public fw::View, public fw::Injectable {
 
   // --- state ---------------------------------------------------------------------------------
   engine::Ref<Brick> brick;
-  std::vector<engine::Ref<Brick>> bricks;  ///< every brick spawned on this screen, oldest first
+  SpawnedBricks bricks;  ///< every brick spawned on this screen, by spawn position
   bool isDispensing = false;
   engine::Vec3 startPosition{};
   bool showGlow = false;

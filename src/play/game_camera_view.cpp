@@ -31,6 +31,7 @@ void GameCameraView::Reset() {
   // The global stop: tweens of other components go too (music fades, flights); engine A's
   // character moves carry on.
   tweens(*this).killAll();
+  currentHeight = 0;
   SetSize(DEFAULT_SIZE);
   if (const engine::GameObject* home = initialPosition.get()) transform().setPosition(home->transform().position());
 }

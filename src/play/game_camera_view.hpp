@@ -42,9 +42,12 @@ class GameCameraView : public fw::View {
   engine::Ref<engine::GameObject> initialPosition;  ///< where the camera stands when idle
   engine::Ref<engine::AudioSource> zoomSound;   ///< plays the game-over voice line
   std::vector<engine::ClipRef> zoomVO;          ///< game-over voice lines (German)
-  float currentHeight = 0;  ///< the last tower height the camera climbed to; kept across runs
+  /// The last tower height the camera climbed to in this run; 0 again at every reset, so a
+  /// later run's opponent view never stands at an earlier, taller run's height.
+  float currentHeight = 0;
 
-  /// Stops every tween of engine B in the game (not only the camera's), then the idle view.
+  /// Stops every tween of engine B in the game (not only the camera's), then the idle view of a
+  /// run that has not climbed yet.
   void Reset();
   /// Climbs to `height` over 1 s; never moves down, so a report of 0 changes nothing.
   void MoveCamera(float height);

@@ -7,6 +7,9 @@
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
 #include "bot/play_bot.hpp"
+#include "data/game_model.hpp"
+#include "data/singleton.hpp"
+#include "data/user_state.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -20,8 +23,8 @@ void press(test::GameHarness& h, const std::string& name) {
   h.app().feed(engine::mouseUp(*at));
 }
 
-TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
-  test::GameHarness h({.seed = 7});
+/// Launches, skips the logos, presses Play and hands the run to the bot.
+void startBotRun(test::GameHarness& h) {
   h.frames(3);
   press(h, "SkipButton");
   ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
@@ -29,6 +32,11 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
   press(h, "PlayButton");
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
   bot::attachBot(h.app());
+}
+
+TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
+  test::GameHarness h({.seed = 7});
+  ASSERT_NO_FATAL_FAILURE(startBotRun(h));
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 1500));
 
   // Every landing reports its height first, then the dropped brick.
@@ -69,6 +77,35 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
   const auto profile = nlohmann::json::parse(h.profileText());
   EXPECT_EQ(profile["sessions"], 1);
   EXPECT_EQ(profile["currentHighscore"], best);
+}
+
+TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
+  constexpr int kTallRun = 40;          // world units: well above the opponent view's 22
+  constexpr int kMostPerLanding = 3;    // world units one landed brick can add to the tower
+  test::GameHarness h({.seed = 7});
+  ASSERT_NO_FATAL_FAILURE(startBotRun(h));
+  auto& model = game::Singleton::Get<game::GameModel>();
+  ASSERT_TRUE(h.runUntil([&] { return model.currentHight >= kTallRun; }, 600));
+  h.dispatch(events::GAME_OVER);  // the tall run ends here
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 10));
+  // The next run's first brick is a stinky one, served the way a lottery prize is.
+  game::Singleton::Get<game::UserState>().winningBrickId = "brick_stinky";
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::RELOAD_SCENE) == 1; }, 5));
+  const size_t secondRun = h.events().size();
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::TriggerVillain) >= 1; }, 30));
+  h.seconds(20);
+
+  int landings = 0, top = 0;
+  for (size_t i = secondRun; i < h.events().size(); ++i) {
+    const auto& e = h.events()[i];
+    if (e.name == events::GAME_OVER) break;
+    if (e.name == events::BRICK_DROPPED) ++landings;
+    if (e.name != events::UPDATE_SCORE) continue;
+    EXPECT_LE(e.integer, top + kMostPerLanding) << "a jump at landing " << landings;
+    EXPECT_LE(e.integer, (landings + 1) * kMostPerLanding) << "taller than " << landings + 1 << " bricks";
+    top = std::max(top, e.integer);
+  }
+  EXPECT_GT(landings, 5);
 }
 
 }  // namespace

@@ -72,16 +72,16 @@ TEST_F(DispenserTest, SpacingWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     tower.view->bricks.clear();
-    for (const std::string& id : c.spawned) tower.view->bricks.emplace_back(&spawn(id, {0, 50}));
+    for (const std::string& id : c.spawned) tower.view->bricks.add(&spawn(id, {0, 50}));
     EXPECT_EQ(tower.view->CheckBrickDistances(c.candidate), c.passes);
   }
 }
 
 TEST_F(DispenserTest, DestroyedEntriesInTheWindowAreSkipped) {
   auto tower = dispenser();
-  for (int i = 0; i < 4; ++i) tower.view->bricks.emplace_back(&spawn(i == 2 ? "brick_sticky" : "brick_red", {0, 50}));
+  for (int i = 0; i < 4; ++i) tower.view->bricks.add(&spawn(i == 2 ? "brick_sticky" : "brick_red", {0, 50}));
   EXPECT_FALSE(tower.view->CheckBrickDistances("brick_heavy"));
-  world.destroyNow(tower.view->bricks[2]->gameObject());
+  world.destroyNow(tower.view->bricks.at(2)->gameObject());
   EXPECT_TRUE(tower.view->CheckBrickDistances("brick_heavy"));
 }
 
@@ -198,7 +198,8 @@ TEST_F(DispenserTest, FreezeAllLeavesFastFallingBricksFalling) {
   frames(1);
   standing.isDown = tumbling.isDown = true;
   tumbling.body->setVelocity({0, -20});
-  tower.view->bricks = {&standing, &tumbling};
+  tower.view->bricks.add(&standing);
+  tower.view->bricks.add(&tumbling);
   tower.view->FreezeAll(true);
   EXPECT_TRUE(standing.body->isKinematic());
   EXPECT_TRUE(standing.ice->activeSelf());
@@ -208,7 +209,7 @@ TEST_F(DispenserTest, FreezeAllLeavesFastFallingBricksFalling) {
 
 TEST_F(DispenserTest, TowerExtentWithFewBricksWritesZeroAndCountMinusOne) {
   auto tower = dispenser();
-  for (int i = 0; i < 4; ++i) tower.view->bricks.emplace_back(&spawn("brick_red", {float(i), 50}));
+  for (int i = 0; i < 4; ++i) tower.view->bricks.add(&spawn("brick_red", {float(i), 50}));
   tower.view->GetTowerBoundries();
   EXPECT_FLOAT_EQ(world.prefs().getFloat("MinValue", -1), 0);
   EXPECT_FLOAT_EQ(world.prefs().getFloat("maxXValue", -1), 3);
@@ -218,10 +219,40 @@ TEST_F(DispenserTest, TowerExtentScansTheEightNewestBricks) {
   auto tower = dispenser();
   world.prefs().setFloat("MinValue", 42);
   const float xs[] = {-9, 9, 1, 2, 3, -1, -2, 0.5f, 4, -3};  // the first two are outside the window
-  for (float x : xs) tower.view->bricks.emplace_back(&spawn("brick_red", {x, 50}));
+  for (float x : xs) tower.view->bricks.add(&spawn("brick_red", {x, 50}));
   tower.view->GetTowerBoundries();
   EXPECT_FLOAT_EQ(world.prefs().getFloat("MinValue"), -3);
   EXPECT_FLOAT_EQ(world.prefs().getFloat("maxXValue"), 4);
+}
+
+// Many runs: the record keeps the existing bricks and the newest positions only, and every
+// position the spacing window and the extent scan read is what a list of all spawns would say.
+TEST_F(DispenserTest, TheSpawnRecordDropsBricksThatAreGoneWithoutChangingWhatItsReadersSee) {
+  auto tower = dispenser();
+  std::vector<engine::Ref<game::Brick>> everySpawn;
+  for (int run = 0; run < 6; ++run) {
+    for (int i = 0; i < 12; ++i) {
+      game::Brick& b = spawn(i % 5 == 0 ? "brick_sticky" : "brick_red", {float(i), 50});
+      tower.view->bricks.add(&b);
+      everySpawn.emplace_back(&b);
+      if (i % 4 == 1) world.destroyNow(b.gameObject());  // lost off the tower
+    }
+    auto& bricks = tower.view->bricks;
+    ASSERT_EQ(bricks.size(), everySpawn.size());
+    for (size_t p = bricks.size() - game::SpawnedBricks::kKeptPositions; p < bricks.size(); ++p)
+      EXPECT_EQ(bricks.at(p), everySpawn[p].get()) << "run " << run << " position " << p;
+    size_t existing = 0;
+    bricks.forEachExisting([&](game::Brick&) { ++existing; });
+    size_t reference = 0;
+    for (const auto& ref : everySpawn) reference += ref.get() != nullptr;
+    EXPECT_EQ(existing, reference);
+    // The end of the run: every brick goes, as at a restart.
+    for (const auto& ref : everySpawn)
+      if (ref) world.destroyNow(ref->gameObject());
+  }
+  tower.view->bricks.add(&spawn("brick_red", {0, 50}));
+  EXPECT_EQ(tower.view->bricks.size(), everySpawn.size() + 1);
+  EXPECT_LE(tower.view->bricks.held(), game::SpawnedBricks::kKeptPositions);
 }
 
 }  // namespace

@@ -63,13 +63,31 @@ TEST_F(GameCameraTest, StinkyBrickZoomsOutToShowTheOpponent) {
   };
   for (const Case& c : {Case{0, 22}, Case{10, 22}, Case{14, 22}, Case{30, 37}}) {
     dispatch(EventTypes::RELOAD_SCENE);
-    view->currentHeight = 0;
     if (c.towerHeight > 0) dispatch(EventTypes::UPDATE_SCORE, c.towerHeight);
     run(1.1f);
     dispatch(EventTypes::BRICK_DROPPED, &makeBrick({0, float(c.towerHeight), 0}, true));
     run(2.1f);
     EXPECT_FLOAT_EQ(size(), GameCameraView::OPPONENT_SIZE) << c.towerHeight;
     EXPECT_FLOAT_EQ(y(), c.expectY) << c.towerHeight;
+  }
+}
+
+TEST_F(GameCameraTest, ARunStartsFromItsOwnHeight) {
+  // A taller run first; then, however the next run starts, a stinky brick before the camera
+  // has climbed shows the opponent over the new, low tower, and the zoom back returns to the
+  // default view.
+  for (const char* restart : {EventTypes::RELOAD_SCENE, EventTypes::Home}) {
+    dispatch(EventTypes::UPDATE_SCORE, 60);
+    run(1.1f);
+    dispatch(restart);
+    dispatch(EventTypes::BRICK_DROPPED, &makeBrick({0, 4, 0}, true));
+    run(2.1f);
+    EXPECT_FLOAT_EQ(y(), GameCameraView::OPPONENT_SIZE) << restart;
+    dispatch(EventTypes::RESET_CAM_POS);
+    run(1.1f);
+    EXPECT_FLOAT_EQ(y(), GameCameraView::DEFAULT_SIZE) << restart;
+    EXPECT_FLOAT_EQ(size(), GameCameraView::DEFAULT_SIZE) << restart;
+    dispatch(EventTypes::RELOAD_SCENE);
   }
 }
 

@@ -156,15 +156,22 @@ void World::destroyNow(Component& component) {
   list.erase(std::remove_if(list.begin(), list.end(), [&](auto& c) { return c.get() == &component; }), list.end());
 }
 
+namespace {
+// Depth first through active objects only: an inactive object of the same name earlier in the
+// tree (a hidden card of several alike) must not hide the active one.
+GameObject* findActive(GameObject& object, std::string_view name) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (object.name() == name) return &object;
+  for (Transform* child : object.transform().children())
+    if (GameObject* found = findActive(child->gameObject(), name)) return found;
+  return nullptr;
+}
+}  // namespace
+
 GameObject* World::find(std::string_view name) const {
-  for (int i = 0; i < scenes_.sceneCount(); ++i) {
-    Scene& s = scenes_.sceneAt(i);
-    for (GameObject* root : s.roots()) {
-      if (!root->activeInHierarchy()) continue;
-      if (root->name() == name) return root;
-      if (GameObject* o = root->findChild(name); o && o->activeInHierarchy()) return o;
-    }
-  }
+  for (int i = 0; i < scenes_.sceneCount(); ++i)
+    for (GameObject* root : scenes_.sceneAt(i).roots())
+      if (GameObject* found = findActive(*root, name)) return found;
   return nullptr;
 }
 

@@ -39,6 +39,23 @@ TEST_F(SceneTest, SingleLoadReplacesEverything) {
   EXPECT_EQ(world.find("05_Game_root"), nullptr);
 }
 
+TEST_F(SceneTest, FindSkipsInactiveObjectsOfTheSameName) {
+  world.scenes().registerScene("cards", [](World& w, Scene&) {
+    GameObject& root = w.createObject("Cards");
+    for (const char* card : {"Heavy", "Ice", "Stinky"}) {
+      GameObject& c = w.createObject(card, &root);
+      w.createObject("CloseButton", &c);
+      c.setActive(std::string(card) == "Ice");
+    }
+  });
+  world.scenes().loadNow("cards");
+  GameObject* found = world.find("CloseButton");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->parent()->name(), "Ice");
+  world.find("Ice")->setActive(false);
+  EXPECT_EQ(world.find("CloseButton"), nullptr);
+}
+
 TEST_F(SceneTest, UnknownSceneLogsAnErrorAndLoadsNothing) {
   LogCapture capture;
   world.scenes().load("99_Nowhere");
