@@ -6,6 +6,10 @@
 
 namespace game {
 
+void BackToGame::update() {
+  if (back_.Held(world())) OnBackClick();
+}
+
 void BackToGame::OnBackClick() {
   if (leaving_) return;
   leaving_ = true;

@@ -20,6 +20,8 @@ void DispenserMediator::onRegister() {
   listen(EventTypes::FREEZE_ALL, &DispenserMediator::OnFreezeAll);
   listen(EventTypes::BabyGameStarted, &DispenserMediator::OnBabyGameStarted);
   listen(EventTypes::BabyGameended, &DispenserMediator::OnBabyGameEnded);
+  // A villain that leaves undefeated ends the baby game too; the held brick must not hang on.
+  listen(EventTypes::BabyGamePaused, &DispenserMediator::OnBabyGameEnded);
 
   fw::EventDispatcher& channel = view->dispatcher();
   listenTo(channel, DispenserView::UPDATE_SCORE_, &DispenserMediator::OnUpdateScore);

@@ -29,6 +29,9 @@ void GamePlayView::update() {
   if (!user_ || user_->isFirstSessionGamePlay || !canEnablePauseMenu) return;
   // Anything that stopped the clock (the pause screen itself, an intro card) keeps the key.
   if (world().clock().timeScale != 1.0f) return;
+  // The clock stops only for a pause screen that answers the request: with none in the scene
+  // nothing would ever start it again, so play goes on.
+  if (!showPause || showPause->listenerCount() == 0) return;
   backButtonPressed = true;
   world().clock().timeScale = 0;
   if (showPause) showPause->Raise();

@@ -98,7 +98,7 @@ void HeroMeterView::OnButtonPressed() {
     HideTutorialHand();
     dispatcher().dispatch(TUTORIAL_BUTTON_CLICKED);
   }
-  if (!_isOpponentPresent || DisplayedFill() < 1) return;
+  if (!_isOpponentPresent || DisplayedFill() < 1 || !babyGame) return;
   _isOpponentPresent = false;
   soundWasPlayed = false;
   SetInteractable(false);

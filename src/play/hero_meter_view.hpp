@@ -35,6 +35,10 @@ class HeroMeterView : public fw::View {
   engine::Ref<engine::GameObject> container;     ///< the whole meter
   engine::Ref<engine::GameObject> tutorialHand;  ///< points at the button the first time
   engine::Ref<engine::AudioSource> powerBarFullSound;  ///< once per fill
+  /// The baby mini-game the full button sends (scene data). Without one the button starts
+  /// nothing: the dispenser holds its brick for the baby game, and a game that never comes
+  /// would never give the brick back.
+  engine::Ref<engine::GameObject> babyGame;
   bool soundWasPlayed = false;
   bool _isOpponentPresent = false;
 

@@ -181,13 +181,18 @@ TEST_F(DispenserTest, BabyGameHoldsTheFallingBrickAndTheSpawning) {
   frames(3);
   game::Brick* b = tower.view->brick.get();
   ASSERT_NE(b, nullptr);
-  dispatch(game::EventTypes::BabyGameStarted);
-  const float y = b->transform().position().y;
-  frames(30);
-  EXPECT_FLOAT_EQ(b->transform().position().y, y);
-  dispatch(game::EventTypes::BabyGameended);
-  frames(30);
-  EXPECT_LT(b->transform().position().y, y);
+  // The baby game ends with the villain beaten, or with the villain gone undefeated.
+  for (const char* end : {game::EventTypes::BabyGameended, game::EventTypes::BabyGamePaused}) {
+    dispatch(game::EventTypes::BabyGameStarted);
+    const float y = b->transform().position().y;
+    frames(30);
+    EXPECT_FLOAT_EQ(b->transform().position().y, y) << end;
+    EXPECT_FALSE(tower.view->isDispensing) << end;
+    dispatch(end);
+    frames(30);
+    EXPECT_LT(b->transform().position().y, y) << end;
+    EXPECT_TRUE(tower.view->isDispensing) << end;
+  }
 }
 
 TEST_F(DispenserTest, FreezeAllLeavesFastFallingBricksFalling) {

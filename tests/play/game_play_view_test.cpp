@@ -15,8 +15,17 @@ struct GamePlayTest : PlayFixture {
   engine::GameObject* pause = &world.createObject("Pause");
   std::shared_ptr<game::GameEvent> showPause = std::make_shared<game::GameEvent>("showPause");
   game::GamePlayView* view = nullptr;
+  engine::GameObject* pauseScreen = nullptr;  ///< stands in for the pause screen: answers showPause
+  int pauseRequests = 0;
 
   GamePlayTest() {
+    {
+      engine::World::BuildScope scope(world);
+      pauseScreen = &world.createObject("PauseScreen");
+      auto& listener = pauseScreen->addComponent<game::GameEventsListener>();
+      listener.gameEvent = showPause;
+      listener.response.push_back([this] { ++pauseRequests; });
+    }
     auto& o = world.createObject("GamePlay");
     view = &o.addComponent<game::GamePlayView>();
     view->GamePlayUI = ui;
@@ -68,6 +77,20 @@ TEST_F(GamePlayTest, BackKeyPausesOnlyWhileARunMayBePaused) {
   EXPECT_FALSE(backOpensPause());
   dispatch(game::EventTypes::RELOAD_SCENE);
   EXPECT_TRUE(backOpensPause());
+}
+
+TEST_F(GamePlayTest, WithoutAPauseScreenTheBackKeyLeavesPlayRunning) {
+  dispatch(game::EventTypes::START_GAME);
+  pauseScreen->setActive(false);  // nothing listens to the pause request
+  ASSERT_EQ(showPause->listenerCount(), 0u);
+  input.feed(engine::KeyDown{engine::Key::Escape});
+  frames(1);
+  EXPECT_EQ(world.clock().timeScale, 1.0f);
+  input.feed(engine::KeyUp{engine::Key::Escape});
+  frames(1);
+  pauseScreen->setActive(true);  // the pause screen is there again: the key pauses
+  EXPECT_TRUE(backOpensPause());
+  EXPECT_EQ(pauseRequests, 1);
 }
 
 TEST_F(GamePlayTest, TutorialRunHasNoPauseUntilItsLastStep) {

@@ -14,12 +14,14 @@ class HeroMeterMediatorTest : public hud_test::HudTest {
   engine::Button* button = nullptr;
   engine::GameObject* container = nullptr;
   engine::GameObject* hand = nullptr;
+  engine::GameObject* babyGame = nullptr;  ///< the mini-game the button sends
 
   void SetUp() override {
     shared.user.isTutorialVillain = false;
     record({EventTypes::BabyGameStarted});
   }
-  void makeMeter() {
+  void makeMeter(bool withBabyGame = true) {
+    if (withBabyGame) babyGame = &world.createObject("baby_game");
     view = &makeView<HeroMeterView>("hero_meter", [&](HeroMeterView& v) {
       container = &v.gameObject();
       gauge = &world.createObject("frame", container).addComponent<engine::UiImage>();
@@ -32,6 +34,7 @@ class HeroMeterMediatorTest : public hud_test::HudTest {
       v.Circle = circle;
       v.container = container;
       v.tutorialHand = hand;
+      v.babyGame = babyGame;
     });
     run(1.0f / 60);
   }
@@ -90,6 +93,19 @@ TEST_F(HeroMeterMediatorTest, FullMeterWithAnOpponentStartsTheBabyGameAndTheNext
   EXPECT_EQ(shared.model.heroMeterFull, 6);
   EXPECT_FALSE(button->interactable);
   EXPECT_EQ(circle->color, *engine::Color::fromHex("#dcd9d9"));
+}
+
+TEST_F(HeroMeterMediatorTest, WithoutABabyGameTheFullButtonStartsNothing) {
+  // Nothing would end a baby game that does not exist, so the dispenser must not be held.
+  makeMeter(/*withBabyGame=*/false);
+  land(5);
+  run(0.6f);
+  dispatch(EventTypes::TriggerVillain, engine::Vec2{0, 12});
+  button->click();
+  EXPECT_EQ(events.count(EventTypes::BabyGameStarted), 0);
+  EXPECT_EQ(shared.model.heroMeterLevel, 1);
+  EXPECT_EQ(shared.model.heroMeterCount, 5);
+  EXPECT_FALSE(shared.user.isTutorialRhinoButton) << "the first press still counts";
 }
 
 TEST_F(HeroMeterMediatorTest, FullMeterWithoutAnOpponentKeepsItsPoints) {

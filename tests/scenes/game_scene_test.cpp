@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/scene_names.hpp"
+#include "data/singleton.hpp"
+#include "data/user_state.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/render/camera.hpp"
+#include "play/brick.hpp"
+#include "play/dispenser_view.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -72,6 +76,40 @@ TEST_F(GameSceneTest, SettingsOpensItsSceneAndBackReturnsToTheMenu) {
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 1));
   h.seconds(1.5);
   EXPECT_TRUE(h.app().locate("PlayButton"));
+}
+
+TEST_F(GameSceneTest, EveryPageTheMenuOpensGoesBackOnTheBackKey) {
+  const std::pair<const char*, const char*> pages[] = {{"SettingsButton", names::Settings},
+                                                       {"RewardsButton", names::Rewards}};
+  for (const auto& [button, scene] : pages) {
+    press(button);
+    ASSERT_TRUE(h.runUntil([&] { return h.loaded(scene) && !h.loaded(names::Game); }, 1)) << scene;
+    h.frames(2);
+    h.app().feed(engine::KeyDown{engine::Key::Escape});
+    ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(scene); }, 1)) << scene;
+    h.app().feed(engine::KeyUp{engine::Key::Escape});
+    h.seconds(1.5);  // the menu pops in again
+    EXPECT_TRUE(h.app().locate("PlayButton")) << scene;
+  }
+}
+
+TEST_F(GameSceneTest, TheBackKeyDuringARunLeavesPlayRunningWhileThereIsNoPauseScreen) {
+  game::Singleton::Get<game::UserState>().isFirstSessionGamePlay = false;  // past the tutorial
+  press("PlayButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == 1; }, 5));
+  h.seconds(1);
+  h.app().feed(engine::KeyDown{engine::Key::Escape});
+  h.frames(2);
+  h.app().feed(engine::KeyUp{engine::Key::Escape});
+  h.seconds(1);
+  EXPECT_FLOAT_EQ(h.world().clock().timeScale, 1);
+  engine::GameObject* dispenser = find("Dispenser");
+  ASSERT_NE(dispenser, nullptr);
+  const auto* view = dispenser->getComponent<game::DispenserView>();
+  ASSERT_TRUE(view && view->brick);
+  const float y = view->brick->transform().position().y;
+  h.seconds(0.5);
+  EXPECT_LT(view->brick->transform().position().y, y) << "the brick still sinks";
 }
 
 }  // namespace

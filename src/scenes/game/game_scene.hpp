@@ -39,7 +39,9 @@ struct GameScene {
   engine::GameObject* babyModel = nullptr;        ///< shown with the in-run interface
   engine::GameObject* clouds = nullptr;           ///< cloud layer faded by the play screen
   engine::GameObject* pauseButton = nullptr;      ///< in-run pause control
-  engine::GameObject* heroMeter = nullptr;        ///< hud piece: the hero meter (tutorial hints point at it)
+  /// hud piece: the hero meter (tutorial hints point at it). The piece that builds the baby
+  /// mini-game sets the meter view's `babyGame`; until then the full button starts nothing.
+  engine::GameObject* heroMeter = nullptr;
   engine::GameObject* mudTarget = nullptr;        ///< hud piece: where the mud thrower aims (milestone brick)
   /// Raised by the play screen to ask the pause screen to open (made by the first piece that
   /// needs it; the pause screen listens to it with a GameEventsListener).
