@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace engine {
@@ -27,10 +28,11 @@ constexpr Verb kVerbs[] = {
     {"quit", ScriptAction::Kind::Quit, 0, false, ""},
 };
 
+// from_chars also reads "nan" and "inf": no time, place or length in a script is either.
 bool toFloat(const std::string& word, float& out) {
   const char* end = word.data() + word.size();
   auto [ptr, ec] = std::from_chars(word.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
 bool fail(ScriptError* error, int line, const std::string& message) {
@@ -38,11 +40,7 @@ bool fail(ScriptError* error, int line, const std::string& message) {
   return false;
 }
 
-bool parseLine(const std::string& raw, int lineNumber, ScriptAction& action, ScriptError* error) {
-  std::istringstream in(raw);
-  std::vector<std::string> words;
-  for (std::string w; in >> w;) words.push_back(w);
-
+bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptAction& action, ScriptError* error) {
   if (!toFloat(words[0], action.time) || action.time < 0)
     return fail(error, lineNumber, "'" + words[0] + "' is not a time in seconds");
   if (words.size() < 2) return fail(error, lineNumber, "an action must follow the time");
@@ -80,10 +78,14 @@ std::optional<Script> parseScript(const std::string& text, ScriptError* error) {
   int lineNumber = 0;
   for (std::string raw; std::getline(in, raw);) {
     ++lineNumber;
-    const auto first = raw.find_first_not_of(" \t\r");
-    if (first == std::string::npos || raw[first] == '#') continue;
+    // Split the way the words are read, so a line of only vertical tabs or form feeds counts
+    // as blank rather than as a line without words.
+    std::istringstream line(raw);
+    std::vector<std::string> words;
+    for (std::string w; line >> w;) words.push_back(w);
+    if (words.empty() || words[0][0] == '#') continue;
     ScriptAction action;
-    if (!parseLine(raw, lineNumber, action, error)) return std::nullopt;
+    if (!parseLine(words, lineNumber, action, error)) return std::nullopt;
     script.actions.push_back(std::move(action));
   }
   std::stable_sort(script.actions.begin(), script.actions.end(),

@@ -46,11 +46,27 @@ TEST(Script, BadLinesNameTheLineAndTheFault) {
       {"1.0 quit now", "line 1: 'quit' needs nothing after it"},
       {"1.0 drag 0 0 1 1 -2", "line 1: a drag cannot last a negative time"},
       {"-1 tap 1 2", "line 1: '-1' is not a time in seconds"},
+      // A time that is not finite would hold back every later line, quit included.
+      {"nan tap 10 10\n9 quit", "line 1: 'nan' is not a time in seconds"},
+      {"1 tap 1 2\ninf quit", "line 2: 'inf' is not a time in seconds"},
+      {"-inf quit", "line 1: '-inf' is not a time in seconds"},
+      {"1.0 tap nan 2", "line 1: 'nan' is not a number"},
+      {"1.0 drag 0 0 1 1 inf", "line 1: 'inf' is not a number"},
   };
   for (const Case& c : cases) {
     ScriptError error;
     EXPECT_FALSE(parseScript(c.text, &error)) << c.text;
     EXPECT_EQ(error.message, c.message) << c.text;
+  }
+}
+
+TEST(Script, LinesOfOnlyWhitespaceAreBlank) {
+  for (const char* blank : {"\v", "\f", " \v\f\t\r ", "\v# note"}) {
+    ScriptError error;
+    const auto script = parseScript(std::string(blank) + "\n2 quit\n", &error);
+    ASSERT_TRUE(script) << error.message;
+    ASSERT_EQ(script->actions.size(), 1u);
+    EXPECT_EQ(script->actions[0].line, 2);
   }
 }
 
