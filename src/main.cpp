@@ -11,6 +11,7 @@
 #include "data/data_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/data_folder.hpp"
 #include "engine/storage/resource_root.hpp"
 #include "scenes/scenes.hpp"
 
@@ -114,6 +115,13 @@ int main(int argc, char** argv) {
       std::cerr << "bricktower: " << scriptPath << " " << error.message << "\n";
       return kBadUsage;
     }
+  }
+
+  // A folder given by hand that cannot hold the profile is a bad option. The user's own data
+  // folder failing still lets the child play, with the failure and every failed save logged.
+  if (std::string whyNot; !config.dataDir.empty() && !engine::DataFolder::prepare(config.dataDir, &whyNot)) {
+    std::cerr << "bricktower: cannot use the data folder " << config.dataDir << ": " << whyNot << "\n";
+    return kBadUsage;
   }
 
   engine::App app(config);

@@ -69,8 +69,15 @@ bool readList(const json& object, const char* name, std::vector<std::string>& fi
 
 std::string StorageService::Load() {
   engine::log::info("load settings from: " + folder_.pathOf(FILENAME));
-  if (auto text = folder_.readText(FILENAME)) return *text;
-  engine::log::info(std::string("no such file: /") + FILENAME);
+  engine::FileRead file = folder_.read(FILENAME);
+  switch (file.status) {
+    case engine::FileRead::Status::Read: return std::move(file.text);
+    case engine::FileRead::Status::Missing: engine::log::info(std::string("no such file: /") + FILENAME); return "";
+    case engine::FileRead::Status::Failed: break;
+  }
+  // Only a file that is truly not there makes a first start; this one may hold a child's
+  // whole progress and read fine next time.
+  HoldSaves("the profile " + folder_.pathOf(FILENAME) + " cannot be read (" + file.error + ")");
   return "";
 }
 
@@ -80,7 +87,7 @@ bool StorageService::Restore(const std::string& text, UserState& shared) {
   if (!parsed) {
     engine::log::warning("profile " + folder_.pathOf(FILENAME) + " is unreadable (" + why +
                          "); keeping it aside and starting a new profile");
-    KeepAside();
+    if (!KeepAside()) HoldSaves("the unreadable profile " + folder_.pathOf(FILENAME) + " cannot be kept aside");
     return false;
   }
   shared = *parsed;
@@ -88,21 +95,39 @@ bool StorageService::Restore(const std::string& text, UserState& shared) {
 }
 
 bool StorageService::Save(const UserState& userState) {
-  return folder_.writeText(FILENAME, ToJson(userState), syncToDisk_);
+  if (SavesHeld()) {
+    if (!heldLogged_) engine::log::warning("profile not saved: " + heldBecause_);
+    heldLogged_ = true;
+    return false;
+  }
+  if (folder_.writeText(FILENAME, ToJson(userState), syncToDisk_)) return true;
+  engine::log::error("the profile could not be saved to " + folder_.pathOf(FILENAME));
+  return false;
+}
+
+void StorageService::HoldSaves(const std::string& why) {
+  heldBecause_ = why;
+  engine::log::error(why + "; it is left untouched and the profile is not saved until the next start");
 }
 
 void StorageService::Reset() {
   if (folder_.exists(FILENAME)) folder_.remove(FILENAME);
 }
 
-void StorageService::KeepAside() {
-  if (!folder_.exists(FILENAME)) return;
-  // An earlier damaged file is never overwritten: it may be the one worth looking at.
-  std::string target = CORRUPT_FILENAME;
-  for (int n = 2; folder_.exists(target); ++n) target = std::string(CORRUPT_FILENAME) + "." + std::to_string(n);
-  if (!folder_.rename(FILENAME, target)) {
-    engine::log::error("cannot keep the unreadable profile aside as " + target);
+bool StorageService::KeepAside() {
+  if (!folder_.occupied(FILENAME)) return true;
+  // An earlier damaged file is never overwritten: it may be the one worth looking at. Any
+  // entry of the name (a folder too) counts as taken.
+  for (int n = 1; n <= kMaxKeptAside; ++n) {
+    const std::string target = n == 1 ? std::string(CORRUPT_FILENAME) : std::string(CORRUPT_FILENAME) + "." + std::to_string(n);
+    if (folder_.occupied(target)) continue;
+    if (folder_.rename(FILENAME, target)) return true;
+    engine::log::error("cannot keep the unreadable profile aside as " + folder_.pathOf(target));
+    return false;
   }
+  engine::log::error("cannot keep the unreadable profile aside: " + std::to_string(kMaxKeptAside) +
+                     " damaged profiles are kept already");
+  return false;
 }
 
 std::string StorageService::ToJson(const UserState& u) {

@@ -23,14 +23,23 @@ class StorageService {
 
   explicit StorageService(engine::DataFolder& folder) : folder_(folder) {}
 
-  /// The whole profile text, or "" when there is no file.
+  /// At most this many damaged profiles are kept ("user.json.corrupt", ".2", ...).
+  static constexpr int kMaxKeptAside = 20;
+
+  /// The whole profile text, or "" when there is no file. A file that is there but cannot be
+  /// read also gives "" (the game starts with a new profile in memory), but it is left as it
+  /// is: saves are held for this launch and the reason is logged.
   std::string Load();
   /// Parses `text` into a fresh profile and copies it into `shared` (which every screen holds,
   /// so it is filled, never replaced). Text that is not a profile leaves `shared` untouched, is
   /// kept aside as "user.json.corrupt", logs a warning and returns false: make a new profile.
+  /// When it cannot be kept aside, saves are held so that nothing is written over it.
   bool Restore(const std::string& text, UserState& shared);
-  /// Replaces the file with the profile's JSON; false (error logged) when it cannot be written.
+  /// Replaces the file with the profile's JSON; false (error logged) when it cannot be written
+  /// or saves are held.
   bool Save(const UserState& userState);
+  /// True once this launch must not write the profile (a file it could not read or keep aside).
+  bool SavesHeld() const { return !heldBecause_.empty(); }
   /// Deletes the file if there is one.
   void Reset();
 
@@ -46,10 +55,13 @@ class StorageService {
   static std::optional<UserState> FromJson(const std::string& text, std::string* whyNot = nullptr);
 
  private:
-  void KeepAside();
+  bool KeepAside();
+  void HoldSaves(const std::string& why);
 
   engine::DataFolder& folder_;
   bool syncToDisk_ = true;
+  std::string heldBecause_;   // "" while saves may go ahead
+  bool heldLogged_ = false;   // a held save is logged once, not at every save
 };
 
 }  // namespace game

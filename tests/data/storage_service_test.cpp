@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "data/storage_service.hpp"
 #include "engine/core/log.hpp"
@@ -116,6 +117,74 @@ TEST_F(StorageServiceTest, UnreadableFileIsKeptAsideAndAFreshProfileCanBeSaved) 
   EXPECT_EQ(readFile("user.json.corrupt.2"), "{\"sessions\": tru");
   ASSERT_TRUE(storage.Save(UserState{}));
   EXPECT_EQ(readFile("user.json"), kNewProfileText);
+}
+
+TEST_F(StorageServiceTest, AFolderInTheWayOfKeepingAsideIsPassedOver) {
+  writeFile("user.json", "{\"sessions\": tru");
+  fs::create_directories(dir / "user.json.corrupt" / "inside");
+  UserState shared;
+  EXPECT_FALSE(storage.Restore(storage.Load(), shared));
+  EXPECT_EQ(readFile("user.json.corrupt.2"), "{\"sessions\": tru");
+  EXPECT_TRUE(fs::is_directory(dir / "user.json.corrupt" / "inside"));
+  EXPECT_TRUE(storage.Save(UserState{}));
+}
+
+TEST_F(StorageServiceTest, AProfileThatCannotBeKeptAsideIsNotSavedOver) {
+  writeFile("user.json", "{\"sessions\": tru");
+  for (int n = 1; n <= StorageService::kMaxKeptAside; ++n)
+    fs::create_directories(dir / (n == 1 ? std::string("user.json.corrupt") : "user.json.corrupt." + std::to_string(n)));
+  engine::LogCapture log;
+  UserState shared;
+  EXPECT_FALSE(storage.Restore(storage.Load(), shared));
+  EXPECT_TRUE(storage.SavesHeld());
+  EXPECT_FALSE(storage.Save(UserState{}));
+  EXPECT_FALSE(storage.Save(UserState{}));
+  EXPECT_EQ(readFile("user.json"), "{\"sessions\": tru");
+  EXPECT_TRUE(log.contains("profile not saved"));
+  EXPECT_EQ(log.count("profile not saved"), 1);
+}
+
+// Only a file that is truly not there is a first start. Running as any user, a link that
+// loops and a folder in the file's place are profiles that exist but cannot be opened.
+TEST_F(StorageServiceTest, AProfileThatCannotBeOpenedIsLeftUntouched) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::function<bool(const fs::path&)> untouched;
+  };
+  const Case cases[] = {
+      {"a link that loops", [](const fs::path& p) { fs::create_symlink(p.filename(), p); },
+       [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == p.filename(); }},
+      {"a folder", [](const fs::path& p) { fs::create_directories(p / "progress"); },
+       [](const fs::path& p) { return fs::is_directory(p / "progress"); }},
+  };
+  for (const Case& c : cases) {
+    const fs::path profile = dir / "user.json";
+    fs::remove_all(profile);
+    c.make(profile);
+    StorageService fresh{folder};
+    engine::LogCapture log;
+    EXPECT_EQ(fresh.Load(), "") << c.name;
+    EXPECT_FALSE(log.contains("no such file")) << c.name;
+    EXPECT_TRUE(log.contains("cannot be read")) << c.name;
+    EXPECT_TRUE(fresh.SavesHeld()) << c.name;
+    EXPECT_FALSE(fresh.Save(UserState{})) << c.name;
+    EXPECT_TRUE(c.untouched(profile)) << c.name;
+  }
+}
+
+TEST(StorageServiceFailures, ASaveThatCannotBeWrittenIsLogged) {
+  const fs::path blocker = fs::temp_directory_path() / ("bt-blocker-" + std::to_string(::getpid()));
+  std::ofstream(blocker) << "a file where the folder should be";
+  for (const std::string& path : {std::string(), (blocker / "data").string()}) {
+    engine::DataFolder folder(path);
+    StorageService storage(folder);
+    engine::LogCapture log;
+    EXPECT_FALSE(storage.Save(UserState{})) << path;
+    EXPECT_GE(log.countLevel(engine::LogLevel::Error), 1) << path;
+    EXPECT_TRUE(log.contains("could not be saved")) << path;
+  }
+  fs::remove(blocker);
 }
 
 TEST_F(StorageServiceTest, SavesReplaceTheFileAndLeaveNoTemporary) {

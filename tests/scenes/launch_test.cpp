@@ -138,6 +138,38 @@ TEST(Launch, UnreadableProfileIsKeptAsideAndReplaced) {
   std::filesystem::remove_all(dir);
 }
 
+// A profile that is there but cannot be opened may still hold a child's whole progress: the
+// game starts with a new profile in memory and writes nothing over the file this launch.
+TEST(Launch, AProfileThatCannotBeOpenedIsNotSavedOver) {
+  const std::string dir = freshDir();
+  std::filesystem::create_symlink("user.json", dir + "/user.json");  // a link that loops
+  {
+    engine::LogCapture capture;
+    test::GameHarness h({.dataDir = dir});
+    h.frames(2);
+    EXPECT_EQ(h.count(events::INIT_LANGUAGES), 1);
+    EXPECT_FALSE(capture.contains("no such file"));
+    EXPECT_TRUE(capture.contains("cannot be read"));
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(dir + "/user.json"));
+  EXPECT_EQ(std::filesystem::read_symlink(dir + "/user.json"), "user.json");
+  std::filesystem::remove_all(dir);
+}
+
+TEST(Launch, ADataFolderThatCannotBeMadeStillStartsAndLogsTheFailedSave) {
+  const std::string dir = freshDir();
+  std::ofstream(dir + "/file") << "a file where the folder should be";
+  {
+    engine::LogCapture capture;
+    test::GameHarness h({.dataDir = dir + "/file/data"});
+    h.frames(2);
+    EXPECT_EQ(h.count(events::INIT_LANGUAGES), 1);
+    EXPECT_TRUE(capture.contains("cannot create data folder"));
+    EXPECT_TRUE(capture.contains("could not be saved"));
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Launch, ResetUserDeletesTheProfileAndQuits) {
   test::GameHarness h;
   h.frames(2);

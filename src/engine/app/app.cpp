@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <filesystem>
-
 #include "engine/animation/alpha_writer.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
@@ -56,8 +54,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
   wc.resourceRoot = config_.resourceRoot;
   wc.seed = config_.seed;
   if (!config_.noDataFolder) {
+    // The world's data folder makes the folder, and logs (never throws) when it cannot.
     wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder() : config_.dataDir;
-    if (!wc.dataFolder.empty()) std::filesystem::create_directories(wc.dataFolder);
   }
   world_ = std::make_unique<World>(wc);
 

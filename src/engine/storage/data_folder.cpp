@@ -1,11 +1,12 @@
 #include "engine/storage/data_folder.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/log.hpp"
 
@@ -13,11 +14,36 @@ namespace engine {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string systemError() { return std::strerror(errno); }
+
+}  // namespace
+
 DataFolder::DataFolder(std::string path) : path_(std::move(path)) {
   if (path_.empty()) return;
   std::error_code ec;
   fs::create_directories(path_, ec);
   if (ec) log::error("cannot create data folder " + path_ + ": " + ec.message());
+}
+
+bool DataFolder::prepare(const std::string& path, std::string* whyNot) {
+  auto fail = [&](std::string why) {
+    if (whyNot) *whyNot = std::move(why);
+    return false;
+  };
+  if (path.empty()) return fail("no folder given");
+  std::error_code ec;
+  fs::create_directories(path, ec);
+  if (ec) return fail("cannot create it: " + ec.message());
+  if (!fs::is_directory(path, ec)) return fail("it is not a folder");
+  // Permissions alone do not tell (a read-only disk, a special file system): try a file.
+  const std::string probe = (fs::path(path) / ".write-test.tmp").string();
+  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return fail("cannot write in it: " + systemError());
+  ::close(fd);
+  ::unlink(probe.c_str());
+  return true;
 }
 
 std::string DataFolder::pathOf(const std::string& fileName) const { return (fs::path(path_) / fileName).string(); }
@@ -27,40 +53,98 @@ bool DataFolder::exists(const std::string& fileName) const {
   return !path_.empty() && fs::is_regular_file(pathOf(fileName), ec);
 }
 
+bool DataFolder::occupied(const std::string& name) const {
+  std::error_code ec;
+  // A name that cannot even be looked at counts as taken.
+  return !path_.empty() && fs::symlink_status(pathOf(name), ec).type() != fs::file_type::not_found;
+}
+
+FileRead DataFolder::read(const std::string& fileName) const {
+  FileRead result;
+  if (path_.empty()) return result;  // no folder: nothing was ever kept
+  auto failed = [&](std::string why) {
+    result.status = FileRead::Status::Failed;
+    result.error = std::move(why);
+    return result;
+  };
+  const int fd = ::open(pathOf(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    // ENOTDIR: a part of the folder's path is a file, so no profile can be there either.
+    if (errno == ENOENT || errno == ENOTDIR) return result;
+    return failed(systemError());
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    const std::string why = S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file";
+    ::close(fd);
+    return failed(why);
+  }
+  std::string text;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const std::string why = systemError();
+      ::close(fd);
+      return failed(why);
+    }
+    text.append(buffer, size_t(n));
+  }
+  ::close(fd);
+  result.status = FileRead::Status::Read;
+  result.text = std::move(text);
+  return result;
+}
+
 std::optional<std::string> DataFolder::readText(const std::string& fileName) const {
-  if (!exists(fileName)) return std::nullopt;
-  std::ifstream in(pathOf(fileName), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  FileRead r = read(fileName);
+  if (r.status != FileRead::Status::Read) return std::nullopt;
+  return std::move(r.text);
 }
 
 bool DataFolder::writeText(const std::string& fileName, const std::string& text, bool syncToDisk) {
-  if (path_.empty()) return false;
+  if (path_.empty()) {
+    log::error("cannot write " + fileName + ": there is no data folder");
+    return false;
+  }
   const std::string target = pathOf(fileName);
   const std::string temp = target + ".tmp";
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    log::error("cannot write " + temp);
+    log::error("cannot write " + temp + ": " + systemError());
     return false;
   }
   const char* data = text.data();
   size_t left = text.size();
   bool ok = true;
+  std::string why;
   while (left > 0) {
     const ssize_t n = ::write(fd, data, left);
+    if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;
+      why = systemError();
       break;
     }
     data += n;
     left -= size_t(n);
   }
-  if (ok && syncToDisk) ok = ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (!ok || ::rename(temp.c_str(), target.c_str()) != 0) {
-    log::error("cannot replace " + target);
+  if (ok && syncToDisk && ::fsync(fd) != 0) {
+    ok = false;
+    why = systemError();
+  }
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    why = systemError();
+  }
+  if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
+    ok = false;
+    why = systemError();
+  }
+  if (!ok) {
+    log::error("cannot replace " + target + ": " + why);
     ::unlink(temp.c_str());
     return false;
   }

@@ -6,16 +6,37 @@
 
 namespace engine {
 
+/// What reading a file gave. Only a file that truly is not there is Missing; a file that is
+/// there but cannot be read (permissions, a loop of links, an I/O error) is Failed, so that
+/// nobody mistakes it for a first start and saves over it.
+struct FileRead {
+  enum class Status { Read, Missing, Failed };
+  Status status = Status::Missing;
+  std::string text;   ///< the whole file, when Read
+  std::string error;  ///< the system's reason, when Failed
+};
+
 class DataFolder {
  public:
+  /// Makes the folder when it is not there yet (an error is logged when it cannot be made).
   explicit DataFolder(std::string path);
+  /// Makes `path` (and its parents) and checks that files can be written in it; false, with
+  /// the reason in `whyNot`, when it cannot serve as the data folder.
+  static bool prepare(const std::string& path, std::string* whyNot);
+
   const std::string& path() const { return path_; }
   std::string pathOf(const std::string& fileName) const;
 
+  /// True for a regular file of this name.
   bool exists(const std::string& fileName) const;
+  /// True when anything at all (file, folder, link) has this name.
+  bool occupied(const std::string& name) const;
+  FileRead read(const std::string& fileName) const;
+  /// The text, or nothing when the file is missing or cannot be read.
   std::optional<std::string> readText(const std::string& fileName) const;
   /// Replaces the file atomically: a temporary file in the same folder is written (and, with
-  /// `syncToDisk`, flushed to the device) and renamed over the old one. False on failure.
+  /// `syncToDisk`, flushed to the device) and renamed over the old one. False on failure, with
+  /// the file and the system's reason logged as an error.
   bool writeText(const std::string& fileName, const std::string& text, bool syncToDisk = true);
   bool remove(const std::string& fileName);
   /// Renames a file inside the folder (keeping a damaged profile aside).

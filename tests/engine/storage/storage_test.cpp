@@ -32,6 +32,42 @@ TEST(DataFolder, WritesReplaceTheFileWithoutLeavingTemporaries) {
   EXPECT_FALSE(folder.readText("user.json").has_value());
 }
 
+TEST(DataFolder, ReadTellsAMissingFileFromOneThatCannotBeRead) {
+  TempDir dir;
+  DataFolder folder(dir.path.string());
+  EXPECT_EQ(folder.read("user.json").status, FileRead::Status::Missing);
+  fs::create_symlink("user.json", dir.path / "user.json");  // a loop: there, but never readable
+  const FileRead looped = folder.read("user.json");
+  EXPECT_EQ(looped.status, FileRead::Status::Failed);
+  EXPECT_FALSE(looped.error.empty());
+  EXPECT_TRUE(folder.occupied("user.json"));
+  fs::remove(dir.path / "user.json");
+  fs::create_directory(dir.path / "user.json");
+  EXPECT_EQ(folder.read("user.json").status, FileRead::Status::Failed);
+  EXPECT_TRUE(folder.occupied("user.json"));
+  EXPECT_FALSE(folder.occupied("other.json"));
+}
+
+TEST(DataFolder, PrepareNamesWhyAFolderCannotHoldTheProfile) {
+  TempDir dir;
+  std::ofstream(dir.path / "file") << "x";
+  std::string why;
+  EXPECT_TRUE(DataFolder::prepare((dir.path / "new" / "deeper").string(), &why)) << why;
+  EXPECT_TRUE(fs::is_directory(dir.path / "new" / "deeper"));
+  EXPECT_TRUE(fs::is_empty(dir.path / "new" / "deeper"));  // the write test leaves nothing
+  for (const std::string& bad : {(dir.path / "file" / "data").string(), (dir.path / "file").string(),
+                                 std::string("/proc"), std::string()}) {
+    why.clear();
+    EXPECT_FALSE(DataFolder::prepare(bad, &why)) << bad;
+    EXPECT_FALSE(why.empty()) << bad;
+  }
+  // The folder object itself never throws on a path that cannot be made.
+  LogCapture capture;
+  DataFolder unusable((dir.path / "file" / "data").string());
+  EXPECT_EQ(capture.countLevel(LogLevel::Error), 1);
+  EXPECT_FALSE(unusable.writeText("user.json", "{}"));
+}
+
 TEST(Prefs, SurviveAReloadWithTheirTypes) {
   TempDir dir;
   DataFolder folder(dir.path.string());
