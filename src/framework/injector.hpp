@@ -53,6 +53,16 @@ class Injector {
     b.instance = instance.get();
     owned_.push_back(std::shared_ptr<void>(std::move(instance)));
   }
+  /// Every get<T>() yields `instance`, which the injector holds a share of: it stays alive for
+  /// as long as this injector, whoever else lets go of it.
+  template <class T>
+  void bindValue(std::shared_ptr<T> instance) {
+    assert(instance && "bindValue: null instance");
+    if (!instance) return;
+    Binding& b = rebind(typeid(T));
+    b.instance = instance.get();
+    owned_.push_back(std::shared_ptr<void>(std::move(instance)));
+  }
   /// The first get<T>() default-constructs one T (and injects it, if it is Injectable); every
   /// later one yields that same instance. Owned by the injector.
   template <class T>

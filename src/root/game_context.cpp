@@ -62,9 +62,10 @@ GameContext::GameContext(engine::World& world) : fw::Context(&world), world_(wor
 void GameContext::mapBindings() {
   RandomUtils::Use(&world_.random());
 
-  // 1. Shared objects.
-  injector().bindValue(Singleton::Get<GameModel>());
-  injector().bindValue(Singleton::Get<UserState>());
+  // 1. Shared objects. The context holds a share of the run state and the profile: a profile
+  // reset empties the holder while the scenes (and their views) still use them until quit.
+  injector().bindValue(Singleton::Share<GameModel>());
+  injector().bindValue(Singleton::Share<UserState>());
   injector().bindSingleton<StorageService>(
       [this] { return std::make_unique<StorageService>(world_.dataFolder()); });
   injector().bindSingleton<ConfigService>();

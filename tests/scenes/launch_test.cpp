@@ -180,4 +180,22 @@ TEST(Launch, ResetUserDeletesTheProfileAndQuits) {
   EXPECT_TRUE(h.app().quitting());
 }
 
+// The reset empties the shared holder while the game scene's views still hold the run state
+// and the profile; they must stay alive until the app has gone (the sanitizer build checks).
+TEST(Launch, ResetUserInTheGameSceneLeavesTheSharedObjectsAliveUntilTheEnd) {
+  test::GameHarness h;
+  h.frames(3);
+  h.app().feed(engine::mouseDown(*h.app().locate("SkipButton")));
+  h.app().feed(engine::mouseUp(*h.app().locate("SkipButton")));
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Intro); }, 2));
+  h.frames(2);
+  game::UserState& shared = h.context()->injector().get<game::UserState>();
+  h.dispatch(events::RESET_USER);
+  EXPECT_NE(&game::Singleton::Get<game::UserState>(), &shared);  // the holder starts afresh
+  shared.sessions = 3;  // what the context handed out is still a live object
+  EXPECT_EQ(h.context()->injector().get<game::UserState>().sessions, 3);
+  h.frames(1);
+  EXPECT_TRUE(h.app().quitting());
+}
+
 }  // namespace
