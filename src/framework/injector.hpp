@@ -47,11 +47,7 @@ class Injector {
   /// Every get<T>() yields `instance`, owned from now on by the injector.
   template <class T>
   void bindValue(std::unique_ptr<T> instance) {
-    assert(instance && "bindValue: null instance");
-    if (!instance) return;
-    Binding& b = rebind(typeid(T));
-    b.instance = instance.get();
-    owned_.push_back(std::shared_ptr<void>(std::move(instance)));
+    bindValue(std::shared_ptr<T>(std::move(instance)));
   }
   /// Every get<T>() yields `instance`, which the injector holds a share of: it stays alive for
   /// as long as this injector, whoever else lets go of it.
