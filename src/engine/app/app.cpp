@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "engine/animation/alpha_writer.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
