@@ -25,6 +25,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/storage/resources.hpp"
 #include "locale/language.hpp"
+#include "templates/bricks.hpp"
 
 namespace fs = std::filesystem;
 
@@ -37,7 +38,8 @@ struct TempFolder {
   ~TempFolder() { fs::remove_all(path); }
 };
 
-/// The app's world as far as the start-up commands reach: data folder, Platform, Audio.
+/// The app's world as far as the start-up commands reach: data folder, Platform, Audio, and
+/// the brick templates the configuration is checked against.
 std::unique_ptr<engine::World> makeWorld(const TempFolder& temp) {
   engine::WorldConfig wc;
   wc.dataFolder = temp.path.string();
@@ -47,6 +49,7 @@ std::unique_ptr<engine::World> makeWorld(const TempFolder& temp) {
   engine::AudioConfig audio;
   audio.headless = true;
   world->addService(std::make_unique<engine::Audio>(world->clock(), world->resources(), audio));
+  scenes::registerBrickTemplates(*world);
   return world;
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "data/random_utils.hpp"
 #include "engine/core/log.hpp"
@@ -89,6 +90,32 @@ void readRow(const json& row, SessionRow& out, std::string& why) {
   r.integer("needed_sessions", out.needed_sessions);
 }
 
+// Values a damaged table could give that would leave a run without an end (or overflow the
+// sums made of them) are brought into range on load; the data checker reports them as errors.
+constexpr int32_t kMaxMilestoneDistance = 100000;  // world units
+
+std::string clampRow(BrickRow& row) {
+  if (row.probability >= 0) return "";
+  row.probability = 0;
+  return "'probability' below 0 is taken as 0";
+}
+std::string clampRow(GlobalRow&) { return ""; }
+std::string clampRow(MilestoneRow& row) {
+  // A distance of 0 would pass a milestone (and freeze the tower) at every brick.
+  const int32_t clamped = std::clamp(row.distance, int32_t(1), kMaxMilestoneDistance);
+  if (clamped == row.distance) return "";
+  const std::string why = "'distance' " + std::to_string(row.distance) + " is taken as " + std::to_string(clamped);
+  row.distance = clamped;
+  return why;
+}
+std::string clampRow(HeroLevelRow& row) {
+  if (row.needed_bricks >= 1) return "";
+  row.needed_bricks = 1;
+  return "'needed_bricks' below 1 is taken as 1";
+}
+std::string clampRow(TutorialRow&) { return ""; }
+std::string clampRow(SessionRow&) { return ""; }
+
 template <class Row>
 bool parseTable(const std::string& name, const std::optional<std::string>& text, std::vector<Row>& table) {
   table.clear();
@@ -113,6 +140,8 @@ bool parseTable(const std::string& name, const std::optional<std::string>& text,
       engine::log::error("config table " + path + " row " + std::to_string(i + 1) + ": " + why + "; row skipped");
       continue;
     }
+    if (const std::string clamped = clampRow(row); !clamped.empty())
+      engine::log::error("config table " + path + " row " + std::to_string(i + 1) + ": " + clamped);
     table.push_back(std::move(row));
   }
   return true;
@@ -133,13 +162,45 @@ bool ConfigService::LoadTable(const std::string& name, const std::optional<std::
     maxRewardLevel = -1;  // computed again from the new rows when first needed
     return parseTable(name, text, bricks);
   }
-  if (name == "global") return parseTable(name, text, global);
+  if (name == "global") {
+    const bool loaded = parseTable(name, text, global);
+    EnsureALife();
+    return loaded;
+  }
   if (name == "milestones") return parseTable(name, text, milestones);
   if (name == "herolevel") return parseTable(name, text, herolevel);
   if (name == "tutorial") return parseTable(name, text, tutorial);
   if (name == "sessions") return parseTable(name, text, sessions);
   engine::log::error("no config table is called " + name);
   return false;
+}
+
+void ConfigService::LeaveOutBricksWithout(const std::function<bool(const std::string& id)>& hasTemplate) {
+  auto leaveOut = [&](auto& table, const char* name) {
+    std::erase_if(table, [&](const auto& row) {
+      if (hasTemplate(row.id)) return false;
+      engine::log::error(std::string("config table config/") + name + ": no brick template \"Bricks/" + row.id +
+                         "\"; the brick is left out");
+      return true;
+    });
+  };
+  leaveOut(bricks, "bricks");
+  leaveOut(tutorial, "tutorial");
+  maxRewardLevel = -1;
+}
+
+void ConfigService::EnsureALife() {
+  // With no life to lose the last heart never goes and the run never ends.
+  for (GlobalRow& row : global) {
+    if (row.id != "lives") continue;
+    if (row.value < 1) {
+      engine::log::error("config table config/global: \"lives\" " + std::to_string(row.value) + " is taken as 1");
+      row.value = 1;
+    }
+    return;
+  }
+  engine::log::error("config table config/global has no \"lives\"; a run has 1 life");
+  global.push_back({"lives", 1});
 }
 
 int32_t ConfigService::GlobalSetting(const std::string& id) const {
@@ -210,11 +271,17 @@ void ConfigService::CalculateMaxRewardLevel() {
 
 std::string ConfigService::GetNewRewardBrick(const std::vector<std::string>& userBricks) {
   if (maxRewardLevel == -1) CalculateMaxRewardLevel();
-  for (int32_t level = 1; level <= maxRewardLevel; ++level) {
-    const auto rewards = GetBrickRewards(level, &userBricks);
-    if (!rewards.empty()) return rewards[size_t(RandomUtils::Generator().range(0, int(rewards.size())))];
-  }
-  return "";
+  if (maxRewardLevel < 1) return "";
+  // Counting levels up from 1 would take as many steps as the highest reward level (billions
+  // for a damaged table). The first level that offers anything is the lowest reward_at among
+  // the unowned bricks (1 when that is lower), so one walk over the rows finds it.
+  std::optional<int32_t> lowest;
+  for (const BrickRow& brick : bricks)
+    if (!owns(userBricks, brick.id) && (!lowest || brick.reward_at < *lowest)) lowest = brick.reward_at;
+  if (!lowest) return "";
+  const auto rewards = GetBrickRewards(std::max<int32_t>(*lowest, 1), &userBricks);
+  if (rewards.empty()) return "";
+  return rewards[size_t(RandomUtils::Generator().range(0, int(rewards.size())))];
 }
 
 void ConfigService::ResetTutorial(UserState& userState) {

@@ -5,9 +5,13 @@
 // Bad content degrades instead of failing: a missing or unparsable table is empty (error
 // logged), a row with a missing or mistyped key is skipped (error logged with its row number),
 // and then every query still answers (GlobalSetting 0, RandomBrick "", HeroMeterFull 1).
+// Values that would leave a run without an end are brought into range on load (error logged):
+// "lives" is at least 1 (a table without it gives 1), a milestone distance 1 to 100000, a
+// hero-meter size at least 1, a weight at least 0.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +71,10 @@ class ConfigService {
   /// error logged) when the text is missing, not JSON or not an array; bad rows are skipped.
   bool LoadTable(const std::string& name, const std::optional<std::string>& text);
 
+  /// Leaves out of `bricks` and `tutorial` every id for which `hasTemplate` is false (each one
+  /// logged): a drawn id that cannot be made would leave the dispenser with nothing to drop.
+  void LeaveOutBricksWithout(const std::function<bool(const std::string& id)>& hasTemplate);
+
   /// The `value` of the first `global` row with this exact id; 0 when none has it.
   int32_t GlobalSetting(const std::string& id) const;
 
@@ -105,6 +113,7 @@ class ConfigService {
 
  private:
   bool eligible(const BrickRow& brick, int32_t brickLevel, const UserState& userState) const;
+  void EnsureALife();
   bool warnedNoBrick_ = false;
 };
 

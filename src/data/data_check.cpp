@@ -41,6 +41,9 @@ constexpr std::array<std::string_view, 14> kLanguages = {
 constexpr std::array<std::string_view, 4> kTextIdsAskedByCode = {
     "ui.sound.on", "ui.sound.off", "success1", "Lottery_lose1"};
 
+// The lottery offers one brick per reward level; a level beyond this is a typing mistake.
+constexpr std::int64_t kMaxRewardLevel = 1000;
+
 // Families of ids drawn by number ("success1", "success2", ...).
 constexpr std::array<std::string_view, 2> kNumberedTextIds = {"success", "Lottery_lose"};
 
@@ -248,6 +251,9 @@ std::optional<std::set<std::string>> checkBricks(const std::filesystem::path& as
         if (probability && *probability < 0) report.row(i, "'probability' must be 0 or more");
 
         const auto rewardAt = integerAt(row, "reward_at");
+        if (rewardAt && *rewardAt > kMaxRewardLevel) {
+            report.row(i, "'reward_at' must be at most " + std::to_string(kMaxRewardLevel));
+        }
         if (unlock && *unlock != -1 && *unlock <= 1 && rewardAt && *rewardAt <= 0 && probability &&
             *probability > 0) {
             newPlayerHasBrick = true;

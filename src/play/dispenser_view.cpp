@@ -167,11 +167,15 @@ void DispenserView::CreateBrick() {
     id = fallbackBrickId;
   }
 
-  const std::string path = "Bricks/" + id;
+  std::string path = "Bricks/" + id;
   if (!world().templates().has(path)) {
-    if (!warnedNoTemplate_) engine::log::error("no brick template at '" + path + "'");
+    // A brick that cannot be made (a won id an older game knew, say) must not leave the
+    // dispenser empty for the rest of the run: the fallback brick comes instead.
+    if (!warnedNoTemplate_) engine::log::error("no brick template at '" + path + "': dispensing " + fallbackBrickId);
     warnedNoTemplate_ = true;
-    return;
+    id = fallbackBrickId;
+    path = "Bricks/" + id;
+    if (!world().templates().has(path)) return;
   }
   engine::GameObject* object = world().templates().create(path, bricksContainer.get());
   Brick* created = object ? object->getComponent<Brick>() : nullptr;

@@ -1,5 +1,7 @@
 #include "play/milestone_mediator.hpp"
 
+#include <algorithm>
+
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
@@ -25,7 +27,8 @@ void MilestoneMediator::onRegister() {
 }
 
 void MilestoneMediator::Reset() {
-  const int distance = config_->MilestoneDistance(1);
+  // A table with no row for the level gives 0, which would pass a milestone at every brick.
+  const int distance = std::max(1, config_->MilestoneDistance(1));
   view->ResetMarker(float(distance));
   currentMilestoneHeight = distance;
   gameModel_->brickLevel = 1;
@@ -34,7 +37,7 @@ void MilestoneMediator::Reset() {
 void MilestoneMediator::CheckMilestone(engine::Vec3 position) {
   if (position.y <= float(currentMilestoneHeight)) return;
   milestoneBrick = brick;
-  currentMilestoneHeight += config_->MilestoneDistance(gameModel_->brickLevel + 1);
+  currentMilestoneHeight += std::max(1, config_->MilestoneDistance(gameModel_->brickLevel + 1));
   view->RecordMilestone(milestoneBrick.get(), position, float(currentMilestoneHeight));
   ++gameModel_->brickLevel;
 }

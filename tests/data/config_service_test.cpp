@@ -1,6 +1,8 @@
 // Game-design queries on small tables written here, and the shipped tables loading clean.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "data/config_service.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/resources.hpp"
@@ -107,6 +109,18 @@ TEST(ConfigService, RewardsComeFromTheLowestLevelWithUnownedBricks) {
   EXPECT_EQ(config.GetNewRewardBrick({"S", "N", "R1", "R2"}), "");
 }
 
+// A damaged table with a reward level at the 32-bit maximum: the query walks the rows, it does
+// not count up to that level (billions of steps, then an overflow that never ends the loop).
+TEST(ConfigService, AHugeRewardLevelIsAnsweredFromTheRows) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"S","probability":1,"unlock_level":1,"reward_at":0},
+      {"id":"R2","probability":1,"unlock_level":1,"reward_at":2},
+      {"id":"Far","probability":1,"unlock_level":1,"reward_at":2147483647}])"}});
+  EXPECT_EQ(config.GetNewRewardBrick({"S"}), "R2");
+  EXPECT_EQ(config.maxRewardLevel, 2147483647);
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "R2"}), "Far");
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "R2", "Far"}), "");
+}
+
 TEST(ConfigService, LevelTablesTakeTheLastRowAtOrBelowTheLevel) {
   const ConfigService config =
       withTables({{"milestones", R"([{"target_milestone":1,"distance":8},{"target_milestone":3,"distance":12}])"},
@@ -136,11 +150,61 @@ TEST(ConfigService, MissingOrMalformedTablesAreEmptyWithAnError) {
     ASSERT_TRUE(config.LoadTable("global", std::string(R"([{"id":"lives","value":3}])")));
     engine::LogCapture log;
     EXPECT_FALSE(config.LoadTable("global", text));
-    EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 1);
-    EXPECT_TRUE(config.global.empty());
-    EXPECT_EQ(config.GlobalSetting("lives"), 0);
+    EXPECT_TRUE(log.contains("using an empty table"));
+    EXPECT_EQ(config.GlobalSetting("freeze_area"), 0);
+    EXPECT_EQ(config.GlobalSetting("lives"), 1);  // a run always has a life to lose
     EXPECT_EQ(config.HeroMeterFull(1), 1);
   }
+}
+
+// Damaged values that would leave a run without an end, or overflow the sums made of them, are
+// brought into range on load, each with an error naming the table and row.
+TEST(ConfigService, ValuesThatWouldNeverEndARunAreClampedOnLoad) {
+  struct Case {
+    const char* table;
+    const char* text;
+    std::function<int(const ConfigService&)> read;
+    int expected;
+  };
+  const auto lives = [](const ConfigService& c) { return c.GlobalSetting("lives"); };
+  const auto distance = [](const ConfigService& c) { return c.MilestoneDistance(1); };
+  const Case cases[] = {
+      {"global", R"([{"id":"lives","value":0},{"id":"freeze_area","value":3}])", lives, 1},
+      {"global", R"([{"id":"lives","value":-2147483648}])", lives, 1},
+      {"global", R"([{"id":"freeze_area","value":3}])", lives, 1},
+      {"milestones", R"([{"target_milestone":1,"distance":0}])", distance, 1},
+      {"milestones", R"([{"target_milestone":1,"distance":-2147483648}])", distance, 1},
+      {"milestones", R"([{"target_milestone":1,"distance":2147483647}])", distance, 100000},
+      {"herolevel", R"([{"level":1,"needed_bricks":0}])", [](const ConfigService& c) { return c.HeroMeterFull(1); }, 1},
+      {"bricks", R"([{"id":"A","probability":-7,"unlock_level":1,"reward_at":0}])",
+       [](const ConfigService& c) { return int(c.EligibleWeight(1, owning({"A"}))); }, 0},
+  };
+  for (const Case& c : cases) {
+    ConfigService config;
+    engine::LogCapture log;
+    EXPECT_TRUE(config.LoadTable(c.table, std::string(c.text))) << c.text;
+    EXPECT_EQ(c.read(config), c.expected) << c.text;
+    EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 1) << c.text;
+    EXPECT_TRUE(log.contains(std::string("config/") + c.table)) << c.text;
+  }
+}
+
+TEST(ConfigService, BricksWithoutATemplateAreLeftOutOfTheDraw) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"ghost","probability":50,"unlock_level":1,"reward_at":0},
+      {"id":"brick_red","probability":1,"unlock_level":1,"reward_at":0},
+      {"id":"phantom","probability":5,"unlock_level":1,"reward_at":1}])"},
+                                     {"tutorial", R"([{"id":"ghost"},{"id":"brick_red"}])"}});
+  engine::LogCapture log;
+  config.LeaveOutBricksWithout([](const std::string& id) { return id == "brick_red"; });
+  EXPECT_EQ(log.count("no brick template"), 3);
+  const UserState user = owning({"ghost", "brick_red"});
+  EXPECT_EQ(config.EligibleWeight(1, user), 1);
+  EXPECT_EQ(config.BrickForDraw(1, user, 0), "brick_red");
+  EXPECT_EQ(config.GetTutorialBrick(), "brick_red");
+  EXPECT_EQ(config.GetNewRewardBrick({"brick_red"}), "");
+  // Only unknown ids: nothing to draw, so the dispenser serves its fallback brick.
+  config.LeaveOutBricksWithout([](const std::string&) { return false; });
+  EXPECT_EQ(config.RandomBrick(1, user), "");
 }
 
 TEST(ConfigService, BadRowsAreSkippedWithTheirRowNumber) {

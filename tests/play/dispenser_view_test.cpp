@@ -147,6 +147,21 @@ TEST_F(DispenserTest, NoConfiguredBrickForTheLevelLogsOnceAndKeepsDispensing) {
   EXPECT_EQ(warnings, 1);
 }
 
+// An id that no template makes (a table of unknown ids, a won brick an older game knew) must
+// not leave the dispenser empty for the rest of the run: the fallback brick comes.
+TEST_F(DispenserTest, AnIdWithoutATemplateDispensesTheFallbackBrick) {
+  config.LoadTable("bricks", std::string(R"([{"id":"brick_nowhere","probability":5,"unlock_level":1,"reward_at":0}])"));
+  user.availableBricks = {"brick_nowhere"};
+  user.isFirstSessionLottery = false;
+  user.winningBrickId = std::string("brick_gone");
+  auto tower = dispenser();
+  frames(1);
+  tower.view->CreateBrick();  // the won brick
+  tower.view->CreateBrick();  // a drawn one
+  EXPECT_EQ(created, (std::vector<std::string>{"brick_red", "brick_red"}));
+  ASSERT_NE(tower.view->brick.get(), nullptr);
+}
+
 TEST_F(DispenserTest, LotteryPrizeClearsTheWinningIdBeforeTheBrickIsMade) {
   user.winningBrickId = std::string("brick_blue");
   auto tower = dispenser();

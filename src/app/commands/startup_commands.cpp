@@ -65,6 +65,8 @@ void InitConfigCommand::inject(fw::Injector& in) {
 void InitConfigCommand::execute() {
   engine::log::info("Init Config");
   configService->Load(world->resources());
+  // Only bricks that can be made are drawn: an id without a template would stall the dispenser.
+  configService->LeaveOutBricksWithout([this](const std::string& id) { return world->templates().has("Bricks/" + id); });
 }
 
 void InitLanguagesCommand::inject(fw::Injector& in) {
