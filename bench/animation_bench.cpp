@@ -8,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/animation/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
+#include "templates/particle_presets.hpp"
 
 using namespace engine;
 
@@ -89,7 +89,7 @@ void BM_Particles10x200(benchmark::State& state) {
   World world;
   std::vector<ParticleSystem*> systems;
   for (int i = 0; i < 10; ++i) {
-    auto def = particles::confetti();
+    auto def = scenes::particles::confetti();
     def.maxParticles = 200;
     def.loop = true;
     def.lifetime = {2, 3};

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layers.hpp"
-#include "engine/animation/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/audio/audio.hpp"
@@ -17,6 +16,7 @@
 #include "play/brick.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
+#include "templates/particle_presets.hpp"
 
 namespace scenes {
 
@@ -179,13 +179,13 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
     brick.alert = alert;
   }
   if (!d.particlesJson.empty()) {
-    if (auto def = engine::ParticleSystemDef::fromJsonText(d.particlesJson, "Bricks/" + d.id + " particles")) {
+    if (auto def = engine::ParticleSystemDef::fromJsonText(d.particlesJson, "Bricks/" + d.id + " particles", particlePreset)) {
       def->playOnAwake = false;  // the brick plays it before its first frame
       brick.particles = &child(w, root, "particles", {}).addComponent<engine::ParticleSystem>(*def);
     }
   }
   if (!d.landingFx.empty()) {
-    if (auto def = engine::particlePreset(d.landingFx)) {
+    if (auto def = particlePreset(d.landingFx)) {
       def->playOnAwake = true;  // shown at landing: activation plays it
       def->loop = false;
       engine::GameObject& fx = child(w, root, "landing_fx", {0, -d.size.y / 2});
@@ -206,7 +206,7 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
 
 engine::GameObject* buildDirt(engine::World& w, engine::GameObject* parent, int n) {
   engine::GameObject& o = w.createObject("CollisionParticles_0" + std::to_string(n), parent);
-  engine::ParticleSystemDef def = engine::particles::dirtPuff();
+  engine::ParticleSystemDef def = particles::dirtPuff();
   def.sprite = "art/overlays/dirt_" + std::to_string(n);
   def.destroyOnFinish = true;  // a puff clears itself away
   def.loop = false;
@@ -338,7 +338,7 @@ std::vector<std::string> registerBrickTemplates(engine::World& world) {
                           [n](engine::World& w, engine::GameObject* parent) { return buildDirt(w, parent, n); });
   world.templates().add("Effects/GlowParticle", [](engine::World& w, engine::GameObject* parent) {
     engine::GameObject& o = w.createObject("GlowParticle", parent);
-    o.addComponent<engine::ParticleSystem>(engine::particles::glow());
+    o.addComponent<engine::ParticleSystem>(particles::glow());
     return &o;
   });
   return ids;

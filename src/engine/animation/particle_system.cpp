@@ -3,7 +3,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/animation/particle_presets.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
@@ -189,14 +188,15 @@ bool readColor(const json& j, Color& out) {
 }
 }  // namespace
 
-std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, const std::string& where) {
+std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, const std::string& where,
+                                                             const Presets& presets) {
   if (!j.is_object()) {
     log::warning(where + ": particle data must be a JSON object");
     return std::nullopt;
   }
   ParticleSystemDef d;
   if (j.contains("preset")) {
-    auto p = j["preset"].is_string() ? particlePreset(j["preset"].get<std::string>()) : std::nullopt;
+    auto p = j["preset"].is_string() && presets ? presets(j["preset"].get<std::string>()) : std::nullopt;
     if (p) d = *p;
     else log::warning(where + ": unknown preset " + j["preset"].dump());
   }
@@ -289,13 +289,14 @@ std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, cons
   return d;
 }
 
-std::optional<ParticleSystemDef> ParticleSystemDef::fromJsonText(std::string_view text, const std::string& where) {
+std::optional<ParticleSystemDef> ParticleSystemDef::fromJsonText(std::string_view text, const std::string& where,
+                                                                 const Presets& presets) {
   json j = json::parse(text, nullptr, false);
   if (j.is_discarded()) {
     log::warning(where + ": not valid JSON");
     return std::nullopt;
   }
-  return fromJson(j, where);
+  return fromJson(j, where, presets);
 }
 
 }  // namespace engine

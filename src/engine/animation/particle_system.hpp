@@ -5,7 +5,8 @@
 // The pool is allocated when the definition is set; updates allocate nothing.
 //
 // JSON format (seconds, world units, degrees; every member optional, "preset" first fills in a
-// preset and the other members override it):
+// definition that the caller's preset lookup gives for that name, and the other members
+// override it):
 //   { "preset": "dirt_puff", "sprite": "art/overlays/dirt", "maxParticles": 24,
 //     "duration": 1, "loop": false, "playOnAwake": true, "destroyOnFinish": true,
 //     "rate": 0, "bursts": [ { "t": 0, "count": 12 } ],
@@ -19,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <span>
@@ -52,7 +54,7 @@ struct ParticleBurst {
 };
 
 struct ParticleSystemDef {
-  std::string sprite = "art/overlays/glow";  ///< resource path of the sprite each particle shows
+  std::string sprite;  ///< resource path of the sprite each particle shows; empty: nothing is drawn
   int maxParticles = 100;
   float duration = 1;  ///< seconds of one emission cycle
   bool loop = true;
@@ -80,10 +82,15 @@ struct ParticleSystemDef {
   SimulationSpace space = SimulationSpace::World;
   uint64_t seed = 0;               ///< 0: drawn from the world's random numbers
 
-  /// Parses the format above; bad members are logged and keep their value. Nothing when `j`
-  /// is not an object.
-  static std::optional<ParticleSystemDef> fromJson(const nlohmann::json& j, const std::string& where = "particles");
-  static std::optional<ParticleSystemDef> fromJsonText(std::string_view text, const std::string& where = "particles");
+  /// Named definitions for the "preset" member; nothing for an unknown name.
+  using Presets = std::function<std::optional<ParticleSystemDef>(std::string_view name)>;
+
+  /// Parses the format above; bad members and unknown presets are logged and keep their value.
+  /// Nothing when `j` is not an object.
+  static std::optional<ParticleSystemDef> fromJson(const nlohmann::json& j, const std::string& where = "particles",
+                                                   const Presets& presets = {});
+  static std::optional<ParticleSystemDef> fromJsonText(std::string_view text, const std::string& where = "particles",
+                                                       const Presets& presets = {});
 };
 
 struct Particle {

@@ -3,7 +3,6 @@
 // milestone flag (in the world, behind the tower).
 //
 // Canvas values are pixels of the 720 x 1280 screen (y down); world values are world units.
-#include "engine/animation/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/button.hpp"
@@ -21,6 +20,7 @@
 #include "play/return_to_place.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "templates/particle_presets.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
@@ -93,7 +93,7 @@ void buildHighscore(GameScene& s) {
 
   GameObject& party = world.createObject("Confetti", &marker);
   party.transform().setLocalPosition({0, 3, 0});
-  engine::ParticleSystemDef confettiDef = engine::particles::confetti();
+  engine::ParticleSystemDef confettiDef = particles::confetti();
   confettiDef.loop = false;
   confettiDef.playOnAwake = false;
   auto& confetti = party.addComponent<engine::ParticleSystem>(confettiDef);

@@ -6,7 +6,6 @@
 
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
-#include "engine/animation/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -17,6 +16,7 @@
 #include "play/detector_stream.hpp"
 #include "play/pour_detector.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "templates/particle_presets.hpp"
 #include "templates/rigs.hpp"
 #include "templates/world_sprites.hpp"
 
@@ -70,7 +70,7 @@ std::shared_ptr<const engine::AnimatorController> mudThrowerController() {
 }
 
 engine::ParticleSystemDef mudPourParticles() {
-  engine::ParticleSystemDef def = engine::particles::mudSplat();
+  engine::ParticleSystemDef def = particles::mudSplat();
   def.sprite = "art/overlays/mud_blob";
   def.loop = false;
   def.playOnAwake = false;
@@ -95,7 +95,7 @@ engine::GameObject& makeStream(engine::World& world, engine::GameObject& holder,
   auto& line = spriteObject(world, o, "Line", "art/overlays/mud_pour", {0, 0, 0}, {0.35f, 0}, kMudThrowerLayer, 20);
   engine::GameObject& splash = world.createObject("Splash", &o);
   splash.transform().setLocalPosition({0, -game::DetectorStream::kMaxLength, 0});
-  engine::ParticleSystemDef def = engine::particles::mudSplat();
+  engine::ParticleSystemDef def = particles::mudSplat();
   def.sprite = "art/overlays/mud_blob";
   def.loop = true;
   def.duration = 0.3f;

@@ -5,16 +5,12 @@
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
+#include "support/seeded_world.hpp"
 
 using namespace engine;
+using testing_support::seeded;
 
 namespace {
-
-WorldConfig seeded(uint64_t seed) {
-  WorldConfig c;
-  c.seed = seed;
-  return c;
-}
 
 // Idle --"go"--> Run --"go"--> Idle;  Idle --"happy"--> Cheer --"!happy"--> Idle;
 // Run leaves for Rest at its end (exit time 1); Rest is a 2 s state with no animation.

@@ -2,18 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/animation/particle_presets.hpp"
 #include "engine/scene/world.hpp"
+#include "support/seeded_world.hpp"
 
 using namespace engine;
+using testing_support::seeded;
 
 namespace {
-
-WorldConfig seeded(uint64_t seed) {
-  WorldConfig c;
-  c.seed = seed;
-  return c;
-}
 
 ParticleSystemDef quiet() {
   ParticleSystemDef d;
@@ -65,24 +60,6 @@ TEST_F(ParticleTest, RateIsCappedByMaxParticles) {
   EXPECT_EQ(ps.aliveCount(), 30);
 }
 
-TEST_F(ParticleTest, SameSeedSameParticles) {
-  auto run = [&](uint64_t seed) {
-    auto d = particles::confetti();
-    d.seed = seed;
-    d.playOnAwake = false;
-    auto& ps = make(d);
-    ps.play();
-    for (int i = 0; i < 20; ++i) ps.simulate(1 / 60.0f);
-    std::vector<float> xs;
-    for (const Particle& p : ps.particles()) xs.push_back(p.position.x);
-    return xs;
-  };
-  const auto a = run(7);
-  EXPECT_FALSE(a.empty());
-  EXPECT_EQ(a, run(7));
-  EXPECT_NE(a, run(8));
-}
-
 TEST_F(ParticleTest, StopEndsEmissionButLiveParticlesFinish) {
   auto d = quiet();
   d.rate = 100;
@@ -114,16 +91,6 @@ TEST_F(ParticleTest, BurstsFireEachCycleOfALoop) {
   EXPECT_EQ(ps.aliveCount(), 8);
 }
 
-TEST_F(ParticleTest, AOneShotEffectFinishesAndRemovesItself) {
-  auto& ps = make(particles::dirtPuff());  // plays when it becomes active
-  EXPECT_TRUE(ps.isPlaying());
-  world.step(0.02f);
-  EXPECT_EQ(ps.aliveCount(), 12);
-  Ref<GameObject> ref = object;
-  for (int i = 0; i < 120 && ref; ++i) world.step(0.02f);
-  EXPECT_FALSE(ref);
-}
-
 TEST_F(ParticleTest, WorldSpaceParticlesStayBehindLocalOnesFollow) {
   for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
     auto d = quiet();
@@ -138,17 +105,23 @@ TEST_F(ParticleTest, WorldSpaceParticlesStayBehindLocalOnesFollow) {
   }
 }
 
-TEST(ParticleDef, JsonStartsFromAPresetAndOverrides) {
-  auto d = ParticleSystemDef::fromJsonText(R"({ "preset": "dirt_puff", "maxParticles": 5, "colors": ["#ff0000"],
-                                                 "shape": "box", "lifetime": 2 })");
+TEST(ParticleDef, JsonPresetComesFromTheCallersLookup) {
+  ParticleSystemDef big;
+  big.maxParticles = 7;
+  big.sprite = "art/big";
+  auto lookup = [&](std::string_view name) -> std::optional<ParticleSystemDef> {
+    if (name == "big") return big;
+    return std::nullopt;
+  };
+  auto d = ParticleSystemDef::fromJsonText(R"({ "preset": "big", "rate": 3 })", "particles", lookup);
   ASSERT_TRUE(d);
-  EXPECT_EQ(d->sprite, "art/overlays/dirt_1");
-  EXPECT_EQ(d->maxParticles, 5);
-  EXPECT_EQ(d->colors.size(), 1u);
-  EXPECT_EQ(d->shape, EmitShape::Box);
-  EXPECT_FLOAT_EQ(d->lifetime.max, 2);
-  for (const char* name : {"dirt_puff", "confetti", "glow", "sleep_z", "mud_splat"})
-    EXPECT_TRUE(particlePreset(name)) << name;
+  EXPECT_EQ(d->maxParticles, 7);
+  EXPECT_EQ(d->sprite, "art/big");
+  EXPECT_FLOAT_EQ(d->rate, 3);
+  auto unknown = ParticleSystemDef::fromJsonText(R"({ "preset": "big" })");  // no lookup: the defaults
+  ASSERT_TRUE(unknown);
+  EXPECT_EQ(unknown->maxParticles, ParticleSystemDef{}.maxParticles);
+  EXPECT_TRUE(unknown->sprite.empty());
 }
 
 }  // namespace

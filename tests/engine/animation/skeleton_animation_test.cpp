@@ -5,16 +5,12 @@
 #include "engine/animation/alpha_writer.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
+#include "support/seeded_world.hpp"
 
 using namespace engine;
+using testing_support::seeded;
 
 namespace {
-
-WorldConfig seeded(uint64_t seed) {
-  WorldConfig c;
-  c.seed = seed;
-  return c;
-}
 
 // A character with a body (set-up pose at (0, 1)) and two eye parts. "walk" moves the body
 // 1 unit right over 1 s; "wave" turns it 90 degrees over 2 s; "blink" swaps the eyes at 0.5 s.

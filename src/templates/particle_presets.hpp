@@ -8,22 +8,23 @@
 
 #include "engine/animation/particle_system.hpp"
 
-namespace engine::particles {
+namespace scenes::particles {
 
 /// Brown crumbs kicked up where a brick lands: one burst, falling back, gone in under a second.
-ParticleSystemDef dirtPuff();
+engine::ParticleSystemDef dirtPuff();
 /// A celebration shower of many-coloured paper that tumbles and sways as it falls.
-ParticleSystemDef confetti();
+engine::ParticleSystemDef confetti();
 /// A soft halo that keeps swelling and fading around a won brick (local space, looping).
-ParticleSystemDef glow();
+engine::ParticleSystemDef glow();
 /// Sleepy "z"s rising slowly and swaying above a sleeping character (local space, looping).
-ParticleSystemDef sleepZ();
+engine::ParticleSystemDef sleepZ();
 /// Dark mud drops flung out where a lump of mud hits.
-ParticleSystemDef mudSplat();
+engine::ParticleSystemDef mudSplat();
 
-}  // namespace engine::particles
+}  // namespace scenes::particles
 
-namespace engine {
-/// "dirt_puff", "confetti", "glow", "sleep_z", "mud_splat"; nothing for other names.
-std::optional<ParticleSystemDef> particlePreset(std::string_view name);
-}  // namespace engine
+namespace scenes {
+/// "dirt_puff", "confetti", "glow", "sleep_z", "mud_splat"; nothing for other names. This is the
+/// lookup of the "preset" member of particle JSON (engine::ParticleSystemDef::fromJson).
+std::optional<engine::ParticleSystemDef> particlePreset(std::string_view name);
+}  // namespace scenes

@@ -1,6 +1,11 @@
-#include "engine/animation/particle_presets.hpp"
+#include "templates/particle_presets.hpp"
 
-namespace engine::particles {
+namespace scenes::particles {
+
+using engine::Color;
+using engine::EmitShape;
+using engine::ParticleSystemDef;
+using engine::SimulationSpace;
 
 namespace {
 Color hex(std::string_view h) { return Color::fromHex(h).value_or(Color::white()); }
@@ -122,11 +127,11 @@ ParticleSystemDef mudSplat() {
   return d;
 }
 
-}  // namespace engine::particles
+}  // namespace scenes::particles
 
-namespace engine {
+namespace scenes {
 
-std::optional<ParticleSystemDef> particlePreset(std::string_view name) {
+std::optional<engine::ParticleSystemDef> particlePreset(std::string_view name) {
   if (name == "dirt_puff") return particles::dirtPuff();
   if (name == "confetti") return particles::confetti();
   if (name == "glow") return particles::glow();
@@ -135,4 +140,4 @@ std::optional<ParticleSystemDef> particlePreset(std::string_view name) {
   return std::nullopt;
 }
 
-}  // namespace engine
+}  // namespace scenes
