@@ -1,8 +1,34 @@
+# The platform libraries are the engine's own business: an engine library names them under
+# PLATFORM and links them privately, so their include folders never reach the code above it.
+# Some of their headers also sit in the compiler's own include folder (<box2d/box2d.h>,
+# <AL/al.h>, <SDL2/SDL.h>, <sndfile.h>), where no include folder is needed to find them; every
+# library outside src/engine sees a fence of same-named headers first, each of which stops the
+# build with a message.
+set(BT_PLATFORM_HEADERS SDL2 box2d bullet AL librsvg-2.0 sndfile.h sndfile.hh)
+set(BT_PLATFORM_FENCE "${CMAKE_BINARY_DIR}/platform_fence")
+foreach(system_dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
+  foreach(entry IN LISTS BT_PLATFORM_HEADERS)
+    if(IS_DIRECTORY "${system_dir}/${entry}")
+      file(GLOB_RECURSE headers RELATIVE "${system_dir}" "${system_dir}/${entry}/*")
+    elseif(EXISTS "${system_dir}/${entry}")
+      set(headers "${entry}")
+    else()
+      set(headers)
+    endif()
+    foreach(header IN LISTS headers)
+      if(NOT EXISTS "${BT_PLATFORM_FENCE}/${header}")
+        file(WRITE "${BT_PLATFORM_FENCE}/${header}"
+             "#error \"<${header}> is a platform header: only src/engine includes SDL2, Box2D, Bullet, OpenAL, libsndfile, librsvg or SDL2_ttf\"\n")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
 # One static library per folder group, its sources found by glob so that adding a file needs no
 # edit here (EXCLUDE leaves out a subfolder that belongs to another group). A group without
 # sources yet becomes an interface library.
 function(bt_library name)
-  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS;PLATFORM" ${ARGN})
   set(srcs)
   foreach(dir IN LISTS A_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp")
@@ -15,6 +41,10 @@ function(bt_library name)
     add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
     target_link_libraries(${name} PUBLIC bt_options ${A_DEPS})
+    target_link_libraries(${name} PRIVATE ${A_PLATFORM})
+    if(NOT A_DIRS MATCHES "^engine/")
+      target_include_directories(${name} BEFORE PRIVATE "${BT_PLATFORM_FENCE}")
+    endif()
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
