@@ -4,7 +4,7 @@
 
 #include "app/event_types.hpp"
 #include "opponents/mud_thrower_view.hpp"
-#include "play/scenery_test_context.hpp"
+#include "support/scenery_test_context.hpp"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/event_types.hpp"
-#include "play/scenery_test_context.hpp"
+#include "support/scenery_test_context.hpp"
 
 namespace {
 

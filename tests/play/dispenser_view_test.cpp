@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "play_fixture.hpp"
+#include "support/play_fixture.hpp"
 
 using namespace play_test;
 

@@ -1,8 +1,8 @@
 // Objects that keep with the camera: FollowCamera (level with it, scaled with its zoom) and
 // ScaleBasedOnCameraSize (same screen place and size while it zooms).
-#include "hud_fixture.hpp"
 #include "play/follow_camera.hpp"
 #include "play/scale_based_on_camera_size.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

@@ -1,7 +1,7 @@
 // The play camera: climbing, the opponent zoom and back, the game-over zoom and its finished
 // event, the reset with the global stop of engine B.
 #include "engine/core/log.hpp"
-#include "hud_fixture.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

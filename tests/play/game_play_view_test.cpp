@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_event.hpp"
-#include "play_fixture.hpp"
+#include "support/play_fixture.hpp"
 
 using namespace play_test;
 

@@ -1,6 +1,6 @@
 // The hero meter: the level sizes from the table, the gauge, the button's use with and without
 // an opponent, the tutorial hand and flag.
-#include "hud_fixture.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

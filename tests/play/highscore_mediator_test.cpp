@@ -1,7 +1,7 @@
 // The highscore marker: placed at the best height at each run start (above 10 only), one
 // celebration per run, re-armed by a restart.
 #include "engine/core/log.hpp"
-#include "hud_fixture.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

@@ -6,7 +6,7 @@
 
 #include "app/event_types.hpp"
 #include "engine/core/log.hpp"
-#include "play/scenery_test_context.hpp"
+#include "support/scenery_test_context.hpp"
 
 namespace {
 

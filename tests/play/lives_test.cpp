@@ -1,11 +1,11 @@
-#include "play/lives_view.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "locale/language.hpp"
+#include "play/lives_view.hpp"
 
 #include <gtest/gtest.h>
 
 #include "play/lives_animation.hpp"
-#include "play_fixture.hpp"
+#include "support/play_fixture.hpp"
 
 using namespace play_test;
 

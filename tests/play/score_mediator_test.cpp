@@ -1,5 +1,5 @@
 // The score label: "0" at first, each positive height, off the screen at game over.
-#include "hud_fixture.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

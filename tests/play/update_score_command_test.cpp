@@ -1,5 +1,5 @@
 // The score command: the run's best height and the highscore only ever go up.
-#include "hud_fixture.hpp"
+#include "support/hud_fixture.hpp"
 
 using namespace game;
 

@@ -1,7 +1,7 @@
 // The camera and hud pieces of "05_Game": built on the shared objects, their views register and
 // start in their idle state, and the score comes back into place for the next run.
-#include "play/hud_fixture.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "support/hud_fixture.hpp"
 #include "templates/ui_elements.hpp"
 
 using namespace game;

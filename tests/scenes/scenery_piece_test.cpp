@@ -14,8 +14,8 @@
 #include "play/detector_stream.hpp"
 #include "play/landscape_view.hpp"
 #include "play/pour_detector.hpp"
-#include "play/scenery_test_context.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "support/scenery_test_context.hpp"
 #include "templates/landscape.hpp"
 
 namespace {

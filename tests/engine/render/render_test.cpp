@@ -5,7 +5,7 @@
 
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/render/render_fixture.hpp"
+#include "support/render_fixture.hpp"
 
 using namespace engine;
 using testing_support::hex;

@@ -3,7 +3,7 @@
 #include "engine/render/button.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/ui_image.hpp"
-#include "engine/render/render_fixture.hpp"
+#include "support/render_fixture.hpp"
 
 using namespace engine;
 using testing_support::near;

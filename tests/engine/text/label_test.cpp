@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/canvas.hpp"
-#include "engine/render/render_fixture.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/label.hpp"
+#include "support/render_fixture.hpp"
 
 using namespace engine;
 

@@ -23,7 +23,6 @@
 #include "engine/input/input.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
-#include "support/shared_objects_context.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -39,6 +38,7 @@
 #include "play/game_play_view.hpp"
 #include "play/lives_mediator.hpp"
 #include "play/lives_view.hpp"
+#include "support/shared_objects_context.hpp"
 
 namespace play_test {
 
