@@ -6,6 +6,7 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
+#include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
@@ -14,8 +15,8 @@ namespace scenes {
 void buildCreditsScene(engine::World& w, engine::Scene&) {
   w.createObject("CheckFramework").addComponent<game::CheckFramework>();
   engine::GameObject& canvas = ui::canvas(w, "CreditsCanvas", 10);
-  ui::image(ui::fill(w, "Background", canvas), "", *engine::Color::fromHex("#fff4df"));
-  const engine::Color cocoa = *engine::Color::fromHex("#5b3a29");
+  ui::image(ui::fill(w, "Background", canvas), "", palette::kCream);
+  const engine::Color cocoa = palette::kCocoa;
   ui::label(ui::rect(w, "Title", canvas, {0.5f, 0.3f}, {0, 0}, {640, 140}), "Brick Tower", 88, cocoa);
   ui::label(ui::rect(w, "Made", canvas, {0.5f, 0.5f}, {0, 0}, {640, 300}),
             "Velmora\nMarrowby", 56, cocoa);

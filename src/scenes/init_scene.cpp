@@ -4,6 +4,7 @@
 #include "app/init_view.hpp"
 #include "engine/render/camera.hpp"
 #include "scenes/scene_builders.hpp"
+#include "templates/palette.hpp"
 
 namespace scenes {
 
@@ -13,7 +14,7 @@ void buildInitScene(engine::World& world, engine::Scene&) {
   engine::GameObject& init = world.createObject("InitView");
   engine::GameObject& camera = world.createObject("InitCamera", &init);
   auto& cam = camera.addComponent<engine::Camera>();
-  cam.backgroundColor = *engine::Color::fromHex("#fff4df");
+  cam.backgroundColor = palette::kCream;
   init.addComponent<game::InitView>().cameraObject = &camera;
 }
 

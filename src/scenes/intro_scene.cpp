@@ -6,14 +6,15 @@
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
 #include "screens/intro_view.hpp"
+#include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
 namespace {
 
-const engine::Color kCream = *engine::Color::fromHex("#fff4df");
-const engine::Color kCocoa = *engine::Color::fromHex("#5b3a29");
+using palette::kCocoa;
+using palette::kCream;
 
 /// Pops in, then bobs gently for as long as it is shown.
 std::shared_ptr<const engine::AnimatorController> popAndBob() {

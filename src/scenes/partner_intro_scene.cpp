@@ -4,15 +4,13 @@
 #include "engine/text/label.hpp"
 #include "scenes/scene_builders.hpp"
 #include "screens/intro_view.hpp"
+#include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
-namespace {
 
-const engine::Color kCream = *engine::Color::fromHex("#fff4df");
-const engine::Color kCocoa = *engine::Color::fromHex("#5b3a29");
-
-}  // namespace
+using palette::kCocoa;
+using palette::kCream;
 
 void buildPartnerIntroScene(engine::World& w, engine::Scene&) {
   w.createObject("CheckFramework").addComponent<game::CheckFramework>();

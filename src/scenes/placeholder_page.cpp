@@ -9,13 +9,14 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "scenes/scene_builders.hpp"
+#include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
 
 void detail::buildPlaceholderPage(engine::World& world, const std::string& sceneName, const std::string& titleId,
                                   const std::string& iconArt) {
-  const engine::Color plum = *engine::Color::fromHex("#3b2a4a");
+  const engine::Color plum = palette::kPlum;
   engine::GameObject& cameraObject = world.createObject("PageCamera");
   cameraObject.transform().setLocalPosition({0, 0, -10});
   cameraObject.addComponent<engine::Camera>().backgroundColor = *engine::Color::fromHex("#bfe6f7");

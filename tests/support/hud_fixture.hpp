@@ -92,7 +92,7 @@ class HudTest : public ::testing::Test {
                                              {"level": 2, "needed_bricks": 6}])");
     context.start();
     auto& cameraObject = world.createObject("camera");
-    cameraObject.setTag("MainCamera");
+    cameraObject.setTag(engine::Camera::kMainTag);
     camera = &cameraObject.addComponent<engine::Camera>();
     camera->orthographicSize = 13;
     camera->setAspect(9.0f / 16.0f);

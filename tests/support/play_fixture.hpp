@@ -95,7 +95,7 @@ struct PlayFixture : ::testing::Test {
     game::Brick::CollisionParticlesDirt().clear();
 
     auto& cam = world.createObject("MainCamera");
-    cam.setTag("MainCamera");
+    cam.setTag(engine::Camera::kMainTag);
     cam.transform().setPosition({0, 13, -10});
     camera = &cam.addComponent<engine::Camera>();
     camera->orthographicSize = 13;

@@ -19,7 +19,7 @@ struct RenderFixture : ::testing::Test {
     engine::log::setQuiet(true);
     service = &world.addService(std::make_unique<engine::RenderService>(world, engine::RenderDevice::create()));
     auto& cam = world.createObject("Main Camera");
-    cam.setTag("MainCamera");
+    cam.setTag(engine::Camera::kMainTag);
     cam.transform().setPosition({0, 0, -10});
     camera = &cam.addComponent<engine::Camera>();
     camera->orthographicSize = 13;

@@ -62,7 +62,7 @@ Camera* Camera::main(const World& world) {
   Camera* first = nullptr;
   for (Camera* c : *cams) {
     if (!c->isActiveAndEnabled()) continue;
-    if (c->gameObject().compareTag("MainCamera")) return c;
+    if (c->gameObject().compareTag(kMainTag)) return c;
     if (!first) first = c;
   }
   return first;

@@ -51,7 +51,9 @@ class Camera : public Component {
   /// Renders this camera now, even while it is switched off (wiping a mask once).
   void render();
 
-  /// The enabled camera tagged "MainCamera", else the first enabled camera; null if none.
+  /// The tag that makes a camera the main one.
+  static constexpr const char* kMainTag = "MainCamera";
+  /// The enabled camera tagged kMainTag, else the first enabled camera; null if none.
   static Camera* main(const World& world);
 
   void onEnable() override;

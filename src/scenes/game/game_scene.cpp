@@ -23,7 +23,7 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   s.root = &world.createObject("GameRoot");
   s.cameraRig = &world.createObject("CameraRig", s.root);
   s.cameraObject = &world.createObject("MainCamera", s.cameraRig);
-  s.cameraObject->setTag("MainCamera");
+  s.cameraObject->setTag(engine::Camera::kMainTag);
   s.cameraObject->transform().setLocalPosition({0, kCameraHeight, kCameraZ});
   s.camera = &s.cameraObject->addComponent<engine::Camera>();
   s.camera->orthographicSize = kCameraHeight;

@@ -20,6 +20,7 @@
 #include "play/return_to_place.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "templates/palette.hpp"
 #include "templates/particle_presets.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
@@ -33,7 +34,7 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 
 // World art behind the bricks and in front of the landscape.
 constexpr int kMarkerOrder = -20;

@@ -9,6 +9,7 @@
 #include "locale/text_id_helper.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/intros_view.hpp"
+#include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
@@ -18,7 +19,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 
 void translated(engine::Label& label, const std::string& id) {
   label.gameObject().addComponent<game::TextIDHelper>().textID = id;

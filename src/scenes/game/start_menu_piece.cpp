@@ -20,6 +20,7 @@
 #include "screens/sound_button_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/start_view.hpp"
+#include "templates/palette.hpp"
 #include "templates/rigs.hpp"
 #include "templates/ui_elements.hpp"
 #include "templates/world_sprites.hpp"
@@ -44,7 +45,7 @@ constexpr int kCloudOrder = -95;
 constexpr int kMeadowOrder = -90;
 constexpr int kCharacterOrder = -60;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 const Color kCream = *Color::fromHex("#fff3d6");
 
 engine::ClipRef clip(engine::World& world, const std::string& path) {
