@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
       ->type_name("FILE");
   cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_flag("--bot", playBot, "a bot plays runs to the end");
+  cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
   cli.add_flag("--check-data", checkData, "check the game tables and translations");
   try {
     cli.parse(argc, argv);

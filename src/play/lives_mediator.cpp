@@ -27,6 +27,7 @@ void LivesMediator::OnDeductLife() { view->UpdateHearts(*model_, *user_); }
 void LivesMediator::OnRefill() { view->SetAllActive(); }
 
 void LivesMediator::OnGameOver() {
+  view->runOver = true;
   engine::Prefs& prefs = view->world().prefs();
   prefs.setInt("HaveExtraLive", 0);
   prefs.flush();

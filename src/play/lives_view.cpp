@@ -2,14 +2,20 @@
 
 #include "data/game_model.hpp"
 #include "data/user_state.hpp"
+#include "engine/app/platform.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
 
-void LivesView::onEnable() { canGainLive = false; }
+void LivesView::onEnable() {
+  canGainLive = false;
+  runOver = false;
+}
 
 void LivesView::update() {
+  const auto* platform = world().findService<engine::Platform>();
+  if (!platform || !platform->developmentMode() || runOver) return;
   const auto* input = world().findService<engine::Input>();
   if (input && input->keyDown(engine::Key::A)) dispatcher().dispatch(GAME_OVER);
 }

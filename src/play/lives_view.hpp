@@ -1,5 +1,5 @@
 // The hearts display: one heart per configured life plus a last slot for the extra life won in
-// the lottery. The keyboard key A ends the run at once (a development shortcut).
+// the lottery. In development mode (`--dev`) the keyboard key A ends the run at once.
 #pragma once
 
 #include <vector>
@@ -19,6 +19,8 @@ class LivesView : public fw::View {
 
   std::vector<engine::Ref<Heart>> hearts;
   bool canGainLive = false;  ///< the extra life was granted in this run
+  /// This run has ended: the shortcut ends a run once (cleared when the hearts show again).
+  bool runOver = false;
 
   /// After a deduction: gives the extra life back on the first loss of a run with one waiting,
   /// then shows one full heart per life.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/platform.hpp"
 #include "play/lives_animation.hpp"
 #include "support/play_fixture.hpp"
 
@@ -87,11 +88,21 @@ TEST_F(LivesTest, ReloadAndHomeRefillEveryHeart) {
   }
 }
 
-TEST_F(LivesTest, KeyAEndsTheRunAtOnce) {
+TEST_F(LivesTest, KeyAEndsTheRunAtOnceOnlyInDevelopmentMode) {
   panel(4);
   frames(1);
-  input.feed(engine::KeyDown{engine::Key::A});
-  frames(1);
+  auto pressA = [&] {
+    input.feed(engine::KeyDown{engine::Key::A});
+    frames(1);
+    input.feed(engine::KeyUp{engine::Key::A});
+    frames(1);
+  };
+  pressA();  // no platform service: no development mode
+  auto& platform = world.addService(std::make_unique<engine::Platform>("en"));
+  pressA();  // the default
+  EXPECT_EQ(count(game::EventTypes::GAME_OVER), 0);
+  platform.setDevelopmentMode(true);
+  for (int i = 0; i < 3; ++i) pressA();  // during one game-over zoom: one finished run
   EXPECT_EQ(count(game::EventTypes::GAME_OVER), 1);
   EXPECT_EQ(model.currentLives, 3);
 }

@@ -66,6 +66,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
   input_ = &world_->addService(std::make_unique<Input>(world_->clock()));
   platform_ = &world_->addService(std::make_unique<Platform>(config_.language));
   platform_->setHeadless(config_.headless);
+  platform_->setDevelopmentMode(config_.developmentMode);
   AudioConfig audioConfig;
   audioConfig.headless = config_.headless;
   audio_ = &world_->addService(

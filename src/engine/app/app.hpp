@@ -42,6 +42,7 @@ struct AppConfig {
   double maxSeconds = -1;    ///< quit after this much frame time; -1: no limit
   std::optional<Script> script;
   std::string screenshotAtQuit;
+  bool developmentMode = false;  ///< development shortcuts on (`--dev`)
 };
 
 class App final : public ScriptTarget {

@@ -33,6 +33,11 @@ class Platform : public Service {
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setHeadless(bool headless) { headless_ = headless; }
 
+  /// Development shortcuts (keys that end a run and the like) work only when the program was
+  /// started for development (`--dev`); never by default, so a child cannot hit them.
+  bool developmentMode() const { return developmentMode_; }
+  void setDevelopmentMode(bool on) { developmentMode_ = on; }
+
   /// Asks the app to end after the current frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -41,6 +46,7 @@ class Platform : public Service {
   std::string systemLanguage_;
   std::vector<std::string> openedUrls_;
   bool headless_ = false;
+  bool developmentMode_ = false;
   bool quitRequested_ = false;
 };
 
