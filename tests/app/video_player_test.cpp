@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/platform.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "locale/language.hpp"
@@ -19,6 +20,21 @@ TEST(VideoPlayerView, TheLastEntryInTheCurrentLanguageWinsElseTheFirst) {
   EXPECT_EQ(view.ChooseVideo()->name, "intro_de2.mp4");
   Language::SetCurrent("fr");
   EXPECT_EQ(view.ChooseVideo()->name, "intro_en.mp4");
+  Language::ResetInstance();
+}
+
+TEST(VideoPlayerView, APathOutsideTheGamesResourcesIsNeverHandedToTheOpener) {
+  Language::ResetInstance();
+  engine::World world;
+  auto& platform = world.addService(std::make_unique<engine::Platform>("en"));
+  platform.setHeadless(true);
+  auto& view = world.createObject("Video").addComponent<VideoPlayerView>();
+  // Enough ".." to reach the file system root from wherever the resources are.
+  for (const char* name : {"../../../../../../../../../../../../../../etc/passwd", "config/../../../../../../../../../../../../../etc/passwd"}) {
+    view.videos = {{name, "en"}};
+    view.PlayVideo();
+  }
+  EXPECT_TRUE(platform.openedUrls().empty());
   Language::ResetInstance();
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/resources.hpp"
 
 namespace engine {
 namespace {
@@ -45,6 +46,24 @@ std::string askSystem() {
     name = systemLanguageFromIso(locales[0].language, locales[0].country ? locales[0].country : "");
   SDL_free(locales);
   return name;
+}
+
+// "file://" and the path with every byte but letters, digits, "-._~" and "/" percent-encoded,
+// so a name holding "#", "?", "%" or spaces names the same file to the opener.
+std::string fileUrl(const std::string& absolutePath) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : absolutePath) {
+    const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (alnum || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
+      url += char(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
 }
 
 }  // namespace
@@ -88,16 +107,17 @@ bool Platform::openUrl(const std::string& url) {
   return true;
 }
 
-bool Platform::playMovie(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    log::warning("no movie at " + path);
+bool Platform::playMovie(const Resources& folder, const std::string& name) {
+  const std::optional<std::string> path = folder.resolveFile(name);
+  if (!path) {
+    log::warning("refused to play the movie '" + name + "': no such file inside the game's resources");
     return false;
   }
-  openedUrls_.push_back("file://" + path);
+  const std::string url = fileUrl(*path);
+  openedUrls_.push_back(url);
   if (headless_) return true;
-  if (SDL_OpenURL(("file://" + path).c_str()) != 0) {
-    log::warning("could not play " + path + ": " + SDL_GetError());
+  if (SDL_OpenURL(url.c_str()) != 0) {
+    log::warning("could not play " + *path + ": " + SDL_GetError());
     return false;
   }
   return true;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Resources;
+
 class Platform : public Service {
  public:
   /// `languageOverride`: an ISO 639-1 code ("de", "is") that stands in for the system's
@@ -27,9 +29,11 @@ class Platform : public Service {
   /// Opens the address with the device (browser or store). Only http(s) addresses are passed on;
   /// anything else is refused and logged. Headless, the address is only recorded.
   bool openUrl(const std::string& url);
-  /// Plays a movie file full screen with the device's player (desktop: the system's viewer).
-  /// Headless, the request is only recorded with the addresses.
-  bool playMovie(const std::string& path);
+  /// Plays the movie file `name` of the resource folder full screen with the device's player
+  /// (desktop: the system's viewer, given a file address). Only a regular file inside the folder
+  /// is handed on, after resolving links; anything else is refused and logged. Headless, the
+  /// request is only recorded with the addresses.
+  bool playMovie(const Resources& folder, const std::string& name);
   const std::vector<std::string>& openedUrls() const { return openedUrls_; }
   void setHeadless(bool headless) { headless_ = headless; }
 

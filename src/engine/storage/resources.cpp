@@ -1,5 +1,6 @@
 #include "engine/storage/resources.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -32,6 +33,19 @@ std::string Resources::pathOf(const std::string& relative) const { return (fs::p
 bool Resources::exists(const std::string& relative) const {
   std::error_code ec;
   return staysInside(relative) && fs::exists(fs::path(root_) / relative, ec);
+}
+
+std::optional<std::string> Resources::resolveFile(const std::string& relative) const {
+  if (relative.empty() || fs::path(relative).is_absolute()) return std::nullopt;
+  std::error_code ec;
+  const fs::path root = fs::canonical(root_, ec);
+  if (ec) return std::nullopt;
+  const fs::path file = fs::canonical(root / relative, ec);
+  if (ec || !fs::is_regular_file(file, ec)) return std::nullopt;
+  // Inside means the root's parts are a prefix of the file's (a sibling "assets2" is not inside "assets").
+  auto [rootEnd, fileAt] = std::mismatch(root.begin(), root.end(), file.begin(), file.end());
+  if (rootEnd != root.end()) return std::nullopt;
+  return file.string();
 }
 
 std::optional<std::string> Resources::loadText(const std::string& path) const {

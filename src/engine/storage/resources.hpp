@@ -16,6 +16,10 @@ class Resources {
   /// would leave the folder ("..", absolute) are refused.
   std::optional<std::string> loadText(const std::string& path) const;
   bool exists(const std::string& relative) const;
+  /// The absolute path of the regular file `relative` names, with every link resolved, when it
+  /// lies inside the folder; nothing otherwise (absolute names, "..", links that lead out,
+  /// folders, missing files). For handing a resource to something outside the game.
+  std::optional<std::string> resolveFile(const std::string& relative) const;
 
  private:
   std::string root_;
