@@ -2,9 +2,13 @@
 // screen at the home station, and the play button that sends the camera to the tower.
 #include <gtest/gtest.h>
 
+#include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "audio/background_music_view.hpp"
+#include "audio/random_sound.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/render/camera.hpp"
 #include "play/brick.hpp"
@@ -110,6 +114,32 @@ TEST_F(GameSceneTest, TheBackKeyDuringARunLeavesPlayRunningWhileThereIsNoPauseSc
   const float y = view->brick->transform().position().y;
   h.seconds(0.5);
   EXPECT_LT(view->brick->transform().position().y, y) << "the brick still sinks";
+}
+
+TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {
+  engine::GameObject* music = find("BackgroundMusic");
+  ASSERT_NE(music, nullptr);
+  ASSERT_NE(music->getComponent<game::RandomSound>(), nullptr);
+  auto* view = music->getComponent<game::BackgroundMusicView>();
+  ASSERT_NE(view, nullptr);
+  engine::AudioSource* track = view->audioSource();
+  ASSERT_NE(track, nullptr);
+  ASSERT_TRUE(track->clip());
+  EXPECT_EQ(track->clip()->name(), "sounds/music_main");
+  EXPECT_GT(track->clip()->length(), 0) << "the shipped track decodes";
+  EXPECT_TRUE(track->isPlaying());
+  EXPECT_NEAR(track->volume(), 1, 0.01f) << "faded in by now";
+  ASSERT_TRUE(view->villainSound);
+  EXPECT_FALSE(view->villainSound->isPlaying());
+
+  // The tower's height raises the pitch; the villain brings the danger track.
+  h.dispatch(game::EventTypes::UPDATE_SCORE, 100);
+  EXPECT_NEAR(track->pitch(), (view->minPitch + view->maxPitch) / 2, 1e-4f);
+  h.dispatch(game::EventTypes::TriggerVillain, engine::Vec2{0, 10});
+  h.seconds(1.1);
+  EXPECT_TRUE(view->villainSound->isPlaying());
+  EXPECT_NEAR(view->villainSound->volume(), 1, 0.01f);
+  EXPECT_NEAR(track->volume(), 0, 0.01f);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   buildStartMenu(s);
   buildPlayScreen(s);
   buildIntroCards(s);
+  buildMusic(s);
 }
 
 }  // namespace scenes

@@ -57,5 +57,6 @@ void buildMudThrowers(GameScene& s); ///< the mud-throwing kids and their bucket
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
 void buildIntroCards(GameScene& s);  ///< the brick-kind intro cards, above everything
+void buildMusic(GameScene& s);       ///< the background music, its danger track and playlist
 
 }  // namespace scenes
