@@ -1,6 +1,7 @@
-// The scenery piece in a small world with drawing, tweens and 3D physics: the landscape, the
-// decoration, the clouds and a whole milestone throw of the mud-throwing kid, from the pick
-// to the report, driven by its real animation.
+// The scenery piece in a small world with a drawing service, tweens and 3D physics: the
+// landscape, the decoration, the clouds and a whole milestone throw of the mud-throwing kid,
+// from the pick to the report, driven by its real animation. Frames are simulated without
+// being drawn, as in the headless game: nothing here looks at pixels.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +32,7 @@ class SceneryPieceTest : public scenery_test::SceneryFixture {
   engine::GameObject* clouds = nullptr;
 
   void SetUp() override {
+    render.drawFrames = false;
     SceneryFixture::SetUp();
     scenes::registerLandscapeTemplates(world);
     world.scenes().registerScene("05_Game", [this](engine::World& w, engine::Scene& scene) {
