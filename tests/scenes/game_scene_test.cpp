@@ -10,7 +10,9 @@
 #include "data/user_state.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
 #include "support/game_harness.hpp"
@@ -140,6 +142,33 @@ TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {
   EXPECT_TRUE(view->villainSound->isPlaying());
   EXPECT_NEAR(view->villainSound->volume(), 1, 0.01f);
   EXPECT_NEAR(track->volume(), 0, 0.01f);
+}
+
+// The menu's buttons wait at scale 0 before they pop in: a tap then, anywhere off them, must
+// not land on one of them (the sound button, on top, used to take every tap and switch the
+// sound off).
+TEST(GameSceneMenuPopInTest, TapsBeforeTheButtonsPopInHitNoButton) {
+  test::GameHarness h;
+  h.frames(3);
+  const auto skip = h.app().locate("SkipButton");
+  ASSERT_TRUE(skip);
+  h.app().feed(engine::mouseDown(*skip));
+  h.app().feed(engine::mouseUp(*skip));
+  ASSERT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 2));
+  const engine::Vec2 taps[] = {{360, 560}, {80, 1000}, {640, 1180}, {360, 40}};
+  for (int frame = 0; frame < 36; ++frame) {  // the first 0.6 s of the menu
+    const engine::Vec2 at = taps[frame % 4];
+    h.app().feed(engine::mouseDown(at));
+    h.app().feed(engine::mouseUp(at));
+    h.frames(1);
+    // The sound button saves the profile as it toggles.
+    ASSERT_EQ(h.profileText().find("\"soundIsOn\":false"), std::string::npos)
+        << "a tap at " << at.x << ", " << at.y << " switched the sound off, frame " << frame;
+  }
+  h.seconds(1.5);
+  for (const engine::Vec2& at : taps)  // the points are off every button once they have popped in
+    for (engine::GameObject* o = h.app().render().ui().hit(at); o; o = o->parent())
+      EXPECT_EQ(o->getComponent<engine::Button>(), nullptr) << o->name() << " at " << at.x << ", " << at.y;
 }
 
 }  // namespace

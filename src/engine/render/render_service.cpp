@@ -273,7 +273,8 @@ void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& pare
     }
     if (g->raycastTarget) targeted = true;
   }
-  if ((targeted || button) && blocks && !isCanvasRoot) {
+  // An element at zero scale (waiting to pop in) covers no area: nothing can hit it.
+  if ((targeted || button) && blocks && !isCanvasRoot && m.invertible()) {
     const Affine2 inv = m.inverse();
     ui_.targets().push_back({&object, {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty}, lo, hi,
                              interactable && (!button || button->interactable)});

@@ -16,9 +16,12 @@ struct Affine2 {
     return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
+  /// False for a map that flattens the plane (a zero scale): it has no inverse.
+  bool invertible() const { return std::fabs(a * d - b * c) >= 1e-12f; }
+  /// All zeros when not invertible.
   Affine2 inverse() const {
+    if (!invertible()) return {0, 0, 0, 0, 0, 0};
     const float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
     const float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
   }

@@ -142,4 +142,29 @@ TEST_F(UiTest, TheTopmostElementTakesThePointer) {
   EXPECT_EQ(service->ui().hit({360, 640}), &back.gameObject());
 }
 
+// A button waiting to pop in sits at scale 0: it has no area, so no point anywhere hits it, and
+// what lies under it still takes the pointer.
+TEST_F(UiTest, ZeroScaleElementsAreHitByNothing) {
+  const Vec3 scales[] = {{0, 0, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 0}};
+  const Vec2 points[] = {{360, 640}, {300, 600}, {5, 5}, {715, 1275}};
+  UiImage& back = image();
+  back.gameObject().getComponent<RectTransform>()->size = {720, 1280};
+  auto& holder = world.createObject("holder", canvas);
+  holder.addComponent<RectTransform>().stretchToParent();
+  UiImage& front = image(&holder);
+  front.gameObject().addComponent<Button>();
+  for (bool onParent : {false, true}) {
+    for (const Vec3& scale : scales) {
+      holder.transform().setLocalScale(onParent ? scale : Vec3{1, 1, 1});
+      front.transform().setLocalScale(onParent ? Vec3{1, 1, 1} : scale);
+      for (const Vec2& p : points)
+        EXPECT_EQ(service->ui().hit(p), &back.gameObject())
+            << "scale " << scale.x << " " << scale.y << (onParent ? " on the parent" : "") << " at " << p.x << ", " << p.y;
+    }
+  }
+  holder.transform().setLocalScale({1, 1, 1});
+  front.transform().setLocalScale({1, 1, 1});
+  EXPECT_EQ(service->ui().hit({360, 640}), &front.gameObject()) << "full size, it is hit again";
+}
+
 }  // namespace
