@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/physics2d/physics2d_internal.hpp"
@@ -244,19 +245,36 @@ void Physics2D::syncBeforeStep(float dt) {
   }
 }
 
+namespace {
+// The share of a contact's push on a moved body that is the contact's own response (0..1): the
+// first `moveSpeed` of it only stops the move, and taken as the body's own it would leave the
+// body flung back at the move's speed. A bounce or a harder push keeps what lies beyond.
+float ownShareOfPush(float push, float moveSpeed) { return push > moveSpeed ? 1 - moveSpeed / push : 0; }
+}  // namespace
+
 void Physics2D::syncAfterStep(float dt) {
-  // Moves end: the body keeps its own velocity plus whatever the step's contacts and gravity
-  // added to the move velocity.
+  // Moves end: the body keeps its own velocity, gravity's share of the step, and what the
+  // step's contacts did beyond stopping the move.
   for (auto& ref : impl_->movers) {
     Rigidbody2D* rb = ref.get();
     if (!rb || !rb->moving_) continue;
     rb->moving_ = false;
     if (!rb->body_) continue;
     b2Body* b = rb->body_;
-    if (rb->movePositionSet_)
-      b->SetLinearVelocity(toB2(rb->velocityBeforeMove_) + (b->GetLinearVelocity() - toB2(rb->moveVelocity_)));
-    if (rb->moveRotationSet_)
-      b->SetAngularVelocity(rb->spinBeforeMove_ + (b->GetAngularVelocity() - rb->moveSpin_));
+    float kept = 1;
+    if (rb->movePositionSet_) {
+      const b2Vec2 move = toB2(rb->moveVelocity_);
+      // Gravity moves only dynamic bodies.
+      const b2Vec2 fall = b->GetType() == b2_dynamicBody ? dt * b->GetGravityScale() * impl_->world.GetGravity()
+                                                         : b2Vec2_zero;
+      const b2Vec2 push = b->GetLinearVelocity() - move - fall;
+      kept = ownShareOfPush(push.Length(), move.Length());
+      b->SetLinearVelocity(toB2(rb->velocityBeforeMove_) + fall + kept * push);
+    }
+    // A push that is dropped takes the turn it gave with it.
+    const float spinPush = b->GetAngularVelocity() - (rb->moveRotationSet_ ? rb->moveSpin_ : rb->spinBeforeMove_);
+    if (rb->moveRotationSet_) kept *= ownShareOfPush(std::fabs(spinPush), std::fabs(rb->moveSpin_));
+    b->SetAngularVelocity(rb->spinBeforeMove_ + kept * spinPush);
     rb->movePositionSet_ = rb->moveRotationSet_ = false;
   }
   impl_->movers.clear();

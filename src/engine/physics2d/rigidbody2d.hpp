@@ -74,8 +74,10 @@ class Rigidbody2D : public Component {
   void setPosition(Vec2 position);
   void setRotation(float degrees);
   /// Moves to `position` during the next physics step, sweeping through what lies between, so
-  /// contacts happen on the way. The body's own velocity is kept for the steps after. A step
-  /// goes at most 2 world units (and a quarter turn for moveRotation): a longer move stops short.
+  /// contacts happen on the way. The body's own velocity is kept for the steps after; a contact
+  /// that stops the move leaves none of the move's speed on the body, only what it does beyond
+  /// stopping it (a bounce). A step goes at most 2 world units (and a quarter turn for
+  /// moveRotation): a longer move stops short.
   void movePosition(Vec2 position);
   void moveRotation(float degrees);
 

@@ -196,16 +196,25 @@ TEST_F(Physics2DTest, KinematicSwitchStopsGravityAndBack) {
 }
 
 TEST_F(Physics2DTest, MovePositionArrivesInOneStepAndKeepsOwnVelocity) {
-  GameObject& b = box("brick", {0, 10}, {.gravityScale = 0});
-  auto& rb = *b.getComponent<Rigidbody2D>();
-  rb.movePosition({1, 9.97f});
-  EXPECT_FLOAT_EQ(b.transform().position().x, 0.0f);  // at the next step, not now
+  for (RigidbodyType2D type : {RigidbodyType2D::Dynamic, RigidbodyType2D::Kinematic}) {
+    GameObject& b = box("brick", {0, 10}, {.type = type, .gravityScale = 0});
+    auto& rb = *b.getComponent<Rigidbody2D>();
+    rb.movePosition({1, 9.97f});
+    EXPECT_FLOAT_EQ(b.transform().position().x, 0.0f);  // at the next step, not now
+    steps(1);
+    EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(b.transform().position().y, 9.97f, 1e-4f);
+    EXPECT_NEAR(rb.velocity().length(), 0.0f, 1e-4f);
+    steps(5);
+    EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
+    world.destroyNow(b);
+  }
+  // Gravity, which moves only dynamic bodies, is no part of a kinematic body's velocity.
+  GameObject& k = box("lift", {0, 10}, {.type = RigidbodyType2D::Kinematic});
+  auto& lift = *k.getComponent<Rigidbody2D>();
+  lift.movePosition({0, 10.5f});
   steps(1);
-  EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
-  EXPECT_NEAR(b.transform().position().y, 9.97f, 1e-4f);
-  EXPECT_NEAR(rb.velocity().length(), 0.0f, 1e-4f);
-  steps(5);
-  EXPECT_NEAR(b.transform().position().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(lift.velocity().length(), 0.0f, 1e-4f);
 }
 
 // Box2D goes at most 2 world units (a quarter turn) per step; a longer move must stop short
@@ -223,6 +232,63 @@ TEST_F(Physics2DTest, MoveLongerThanOneStepCanGoStopsShortWithoutFling) {
   EXPECT_NEAR(rb.angularVelocity(), 0.0f, 1e-3f);
   steps(5);
   EXPECT_NEAR(b.transform().position().x, 2.0f, 1e-3f);
+}
+
+// A move that a contact stops leaves the body with nothing of the move: at rest against the
+// contact (gravity aside), never flung back, aside or spinning at the move's speed.
+TEST_F(Physics2DTest, MoveStoppedByAContactLeavesNoVelocityFromTheMove) {
+  struct Case {
+    const char* name;
+    Vec2 start, direction;  // 0.6 units from the contact
+  } cases[] = {
+      {"down onto the ground", {0, 1.6f}, {0, -1}},
+      {"sideways into a wall", {1.4f, 3}, {1, 0}},
+      {"down and sideways onto the ground", {0, 1.6f}, {0.6f, -0.8f}},
+      {"down onto the wall's edge, off centre", {2.2f, 5.6f}, {0, -1}},
+  };
+  for (const Case& c : cases) {
+    // World units per step: short of the contact, just reaching it, and up to past the 2 units
+    // a step can go.
+    for (float stepDistance : {0.2f, 0.6f, 1.0f, 2.0f, 5.0f}) {
+      for (float gravityScale : {0.0f, 1.0f}) {
+        const std::string what = std::string(c.name) + ", " + std::to_string(stepDistance) +
+                                 " units a step, gravity " + std::to_string(gravityScale);
+        World w;
+        Physics2D& p = w.addService(std::make_unique<Physics2D>(w));
+        w.createObject("ground").addComponent<BoxCollider2D>(Vec2{20, 1});  // top at y = 0.5
+        GameObject& wall = w.createObject("wall");
+        wall.transform().setPosition({3, 3, 0});
+        wall.addComponent<BoxCollider2D>(Vec2{1, 3});  // x 2.5 .. 3.5, y 1.5 .. 4.5
+        GameObject& b = w.createObject("brick");
+        b.transform().setPosition({c.start.x, c.start.y, 0});
+        b.addComponent<BoxCollider2D>(Vec2{1, 1});
+        auto& rb = b.addComponent<Rigidbody2D>(Rigidbody2DDef{.gravityScale = gravityScale});
+        rb.movePosition(c.start + c.direction * stepDistance);
+        p.fixedStep(kStep);
+        const Vec2 v = rb.velocity();
+        EXPECT_GT(v.x * c.direction.x + v.y * c.direction.y, -0.5f) << what << ": flung back at " << v.x << ", " << v.y;
+        EXPECT_LT(v.length(), 1.0f) << what << ": left moving at " << v.x << ", " << v.y;
+        EXPECT_LT(std::fabs(rb.angularVelocity()), 30.0f) << what << ": left turning";
+        float highest = b.transform().position().y;
+        for (int i = 0; i < 50; ++i) {
+          p.fixedStep(kStep);
+          highest = std::max(highest, b.transform().position().y);
+        }
+        EXPECT_LT(highest, c.start.y + 0.05f) << what << ": thrown up";
+      }
+    }
+  }
+}
+
+// What a contact does beyond stopping the move is its own response and stays: a half-bouncy
+// floor sends the body back up at half the speed it was moved into it with.
+TEST_F(Physics2DTest, MoveIntoABouncyContactKeepsTheBounce) {
+  ground().getComponent<BoxCollider2D>()->setBounciness(0.5f);  // top at y = 0.5
+  GameObject& b = box("brick", {0, 1.2f}, {.gravityScale = 0});
+  auto& rb = *b.getComponent<Rigidbody2D>();
+  rb.movePosition({0, 0.9f});  // 15 m/s down, through the 0.2 gap into the floor
+  steps(1);
+  EXPECT_NEAR(rb.velocity().y, 7.5f, 1.5f);
 }
 
 TEST_F(Physics2DTest, TeleportedTransformIsTakenOver) {
