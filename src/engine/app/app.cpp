@@ -103,8 +103,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
   });
 
   if (rawDevice && !rawDevice->headless()) {
-    translator_ = std::make_unique<SdlInputTranslator>(
-        [rawDevice](Vec2 p) { return rawDevice->windowToCanvas(p); });
+    translator_ = std::make_unique<SdlInputTranslator>(Vec2{float(rawDevice->width()), float(rawDevice->height())});
   }
   if (config_.script) script_.emplace(*config_.script);
 }
@@ -133,8 +132,6 @@ void App::pollWindow() {
   if (!translator_) return;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
-    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
-      translator_->setWindowSize(e.window.data1, e.window.data2);
     if (auto event = translator_->translate(e)) {
       if (auto* key = std::get_if<KeyDown>(&*event); key && key->key == Key::F11)
         if (render_->device()) render_->device()->toggleFullscreen();
@@ -163,8 +160,7 @@ void App::frame() {
   pollWindow();
   const float seconds = nextFrameSeconds();
   if (script_) script_->advance(float(time_), *this);
-  world_->step(seconds);
-  if (render_->device()) render_->device()->present();
+  world_->step(seconds);  // its drawing presents the frame
   time_ += seconds;
   ++frames_;
 }

@@ -62,7 +62,7 @@ class App final : public ScriptTarget {
 
   /// Draws the current state now (headless apps skip drawing frames unless asked).
   void drawFrame();
-  /// Runs one frame: window events, script, the world's step, presenting.
+  /// Runs one frame: window events, script, the world's step (which draws and presents it).
   void frame();
   /// Runs frames until something asks to quit; writes the quit screenshot. Returns the exit
   /// status (0).

@@ -57,9 +57,7 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& e) {
     case SDL_QUIT: return QuitRequested{};
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          setWindowSize(e.window.data1, e.window.data2);
-          return WindowResized{e.window.data1, e.window.data2};
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return WindowResized{e.window.data1, e.window.data2};
         case SDL_WINDOWEVENT_FOCUS_GAINED: return FocusChanged{true};
         case SDL_WINDOWEVENT_FOCUS_LOST: return FocusChanged{false};
         default: return std::nullopt;
@@ -75,14 +73,14 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& e) {
     // Mouse events SDL synthesises from touches would count every finger twice.
     case SDL_MOUSEMOTION: {
       if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-      return mouseMove(toCanvas_({float(e.motion.x), float(e.motion.y)}));
+      return mouseMove({float(e.motion.x), float(e.motion.y)});
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
       const auto button = buttonFromSdl(e.button.button);
       if (!button) return std::nullopt;
-      const Vec2 at = toCanvas_({float(e.button.x), float(e.button.y)});
+      const Vec2 at{float(e.button.x), float(e.button.y)};
       if (e.type == SDL_MOUSEBUTTONDOWN) return mouseDown(at, *button);
       return mouseUp(at, *button);
     }
@@ -91,7 +89,7 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& e) {
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-      const Vec2 at = toCanvas_({e.tfinger.x * windowSize_.x, e.tfinger.y * windowSize_.y});
+      const Vec2 at{e.tfinger.x * canvasSize_.x, e.tfinger.y * canvasSize_.y};
       const long long sdlFinger = e.tfinger.fingerId;
       const int n = fingerNumber(sdlFinger, e.type == SDL_FINGERDOWN);
       if (n < 0) return std::nullopt;

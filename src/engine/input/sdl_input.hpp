@@ -2,7 +2,6 @@
 // sees SDL; callers pass the SDL_Event and get back our own events.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <optional>
 #include <vector>
@@ -15,14 +14,10 @@ namespace engine {
 
 class SdlInputTranslator {
  public:
-  /// Maps window coordinates (the ones SDL gives mouse events) to canvas pixels; the window
-  /// code passes SDL_RenderWindowToLogical or its own letterbox mapping.
-  using WindowToCanvas = std::function<Vec2(Vec2 windowPoint)>;
-
-  explicit SdlInputTranslator(WindowToCanvas toCanvas) : toCanvas_(std::move(toCanvas)) {}
-
-  /// Touch events come in 0..1 of the window; this is the window's size to scale them by.
-  void setWindowSize(int width, int height) { windowSize_ = {float(width), float(height)}; }
+  /// `canvasSize`: the renderer's logical size, pixels. SDL's renderer maps every pointer event
+  /// to it (letterbox and high-DPI included) before the event is polled: mouse positions arrive
+  /// in canvas pixels and touches in 0..1 of the canvas, so they must not be mapped again.
+  explicit SdlInputTranslator(Vec2 canvasSize) : canvasSize_(canvasSize) {}
 
   /// The engine event for `event`, or nothing for events the game does not use (key repeats,
   /// mouse events SDL made up from touches, unknown keys...).
@@ -32,8 +27,7 @@ class SdlInputTranslator {
   int fingerNumber(long long sdlFinger, bool landing);
   void releaseFinger(long long sdlFinger);
 
-  WindowToCanvas toCanvas_;
-  Vec2 windowSize_{720, 1280};
+  Vec2 canvasSize_;
   std::map<long long, int> fingers_;  // SDL finger id -> our finger number
 };
 

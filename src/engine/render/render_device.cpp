@@ -55,6 +55,8 @@ std::unique_ptr<RenderDevice> RenderDevice::create(const RenderDeviceDef& def) {
     log::error(std::string("cannot create a renderer: ") + SDL_GetError());
     return nullptr;
   }
+  // Drawing and pointer events alike in canvas pixels: SDL letterboxes the canvas in the
+  // window and maps mouse and touch positions back onto it.
   SDL_RenderSetLogicalSize(device->renderer_, def.width, def.height);
   if (!def.iconSvg.empty()) {
     SvgImage icon(def.iconSvg);
@@ -76,6 +78,7 @@ RenderDevice::~RenderDevice() {
 }
 
 void RenderDevice::present() {
+  ++presents_;
   if (window_) SDL_RenderPresent(renderer_);
   else SDL_RenderFlush(renderer_);  // the surface holds the whole frame from here on
 }
@@ -84,13 +87,6 @@ void RenderDevice::toggleFullscreen() {
   if (!window_) return;
   fullscreen_ = !fullscreen_;
   SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
-
-Vec2 RenderDevice::windowToCanvas(Vec2 p) const {
-  if (!window_) return p;
-  float x = 0, y = 0;
-  SDL_RenderWindowToLogical(renderer_, int(p.x), int(p.y), &x, &y);
-  return {x, y};
 }
 
 std::vector<uint8_t> RenderDevice::readPixels() const {

@@ -37,13 +37,16 @@ class RenderDevice {
   int width() const { return def_.width; }
   int height() const { return def_.height; }
   SDL_Renderer* sdl() const { return renderer_; }
+  /// The window; null headless.
+  SDL_Window* window() const { return window_; }
 
-  /// Shows the frame (window) or finishes drawing it into the surface (headless).
+  /// Shows the frame (window) or finishes drawing it into the surface (headless). Once a frame:
+  /// with vsync each present waits for the display.
   void present();
+  /// Frames presented so far.
+  long presents() const { return presents_; }
   void toggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
-  /// Window pixels (mouse, touch) to logical canvas pixels, undoing the letterbox.
-  Vec2 windowToCanvas(Vec2 windowPixels) const;
 
   /// The current frame as RGBA bytes, row by row from the top (width × height × 4).
   std::vector<uint8_t> readPixels() const;
@@ -60,6 +63,7 @@ class RenderDevice {
   SDL_Renderer* renderer_ = nullptr;
   bool fullscreen_ = false;
   bool ownsVideo_ = false;
+  long presents_ = 0;
 };
 
 }  // namespace engine

@@ -54,6 +54,7 @@ class RenderService : public Service {
   /// bot) simulate far faster than they could draw. The app turns it off headless.
   bool drawFrames = true;
 
+  /// Draws the frame and presents it (the only present of a frame).
   void render() override;
   /// Draws one camera now (Camera::render).
   void renderCamera(Camera& camera);

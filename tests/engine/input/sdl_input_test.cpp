@@ -7,10 +7,10 @@ using namespace engine;
 
 namespace {
 
-// Window twice the canvas size: canvas = window / 2.
+// SDL's renderer has mapped pointer events onto the canvas before they are polled: mouse in
+// canvas pixels, touches in 0..1 of the canvas. (The window path itself: window_input_test.)
 struct SdlInputTest : ::testing::Test {
-  SdlInputTranslator translator{[](Vec2 w) { return w / 2; }};
-  SdlInputTest() { translator.setWindowSize(1440, 2560); }
+  SdlInputTranslator translator{Vec2{720, 1280}};
 
   SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID touch = 7) {
     SDL_Event e{};
@@ -55,7 +55,7 @@ TEST_F(SdlInputTest, SynthesisedEventsAreDropped) {
   EXPECT_FALSE(translator.translate(finger(SDL_FINGERMOTION, 555, 0, 0)));  // never landed
 }
 
-TEST_F(SdlInputTest, MouseGoesThroughTheWindowMapping) {
+TEST_F(SdlInputTest, MousePositionsAreCanvasPixelsAlready) {
   SDL_Event e{};
   e.type = SDL_MOUSEBUTTONDOWN;
   e.button.button = SDL_BUTTON_LEFT;
@@ -64,7 +64,7 @@ TEST_F(SdlInputTest, MouseGoesThroughTheWindowMapping) {
   auto out = translator.translate(e);
   ASSERT_TRUE(out && std::holds_alternative<PointerDown>(*out));
   EXPECT_EQ(std::get<PointerDown>(*out).pointerId, kMousePointer);
-  EXPECT_EQ(std::get<PointerDown>(*out).position, (Vec2{50, 25}));
+  EXPECT_EQ(std::get<PointerDown>(*out).position, (Vec2{100, 50}));
 }
 
 TEST_F(SdlInputTest, KeysMapToOurKeysAndRepeatsAreDropped) {
