@@ -1,4 +1,4 @@
-// The app in a real window: SDL's offscreen video driver gives a real window and renderer,
+// The app in a real window: SDL's dummy video driver gives a real window and renderer,
 // events go into SDL's own queue as the system would put them there (window pixels), and the
 // app polls, converts and feeds them. Whatever the window's size and shape, a point lands where
 // that point of the canvas is drawn; each frame is presented once.
@@ -23,7 +23,11 @@ class AppWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     log::setQuiet(true);
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // A window that needs no display. SDL maps pointer events the same way for every video
+    // driver and renderer; these two load no GL driver (whose allocations the leak checker
+    // would report).
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     setenv("ALSOFT_DRIVERS", "null", 1);  // no sound device wanted
     AppConfig config;
     config.headless = false;
@@ -31,7 +35,7 @@ class AppWindowTest : public ::testing::Test {
     config.seed = 1;
     app_ = std::make_unique<App>(config);
     RenderDevice* device = app_->render().device();
-    if (!device || !device->window()) GTEST_SKIP() << "no offscreen video driver: " << SDL_GetError();
+    if (!device || !device->window()) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
     window_ = device->window();
     app_->world().clock().targetFrameRate = 0;  // no waiting between frames
   }
