@@ -21,15 +21,20 @@ namespace {
 
 namespace names = game::SceneNames;
 
+/// Skips the intro; the start menu is about to pop in.
+void skipIntro(test::GameHarness& h) {
+  h.frames(3);
+  const auto skip = h.app().locate("SkipButton");
+  ASSERT_TRUE(skip);
+  h.app().feed(engine::mouseDown(*skip));
+  h.app().feed(engine::mouseUp(*skip));
+  ASSERT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 2));
+}
+
 class GameSceneTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    h.frames(3);
-    const auto skip = h.app().locate("SkipButton");
-    ASSERT_TRUE(skip);
-    h.app().feed(engine::mouseDown(*skip));
-    h.app().feed(engine::mouseUp(*skip));
-    ASSERT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 2));
+    ASSERT_NO_FATAL_FAILURE(skipIntro(h));
     h.seconds(1.5);  // the menu's pop-in animations
   }
   engine::GameObject* find(const char* name) { return h.world().find(name); }
@@ -149,12 +154,7 @@ TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {
 // sound off).
 TEST(GameSceneMenuPopInTest, TapsBeforeTheButtonsPopInHitNoButton) {
   test::GameHarness h;
-  h.frames(3);
-  const auto skip = h.app().locate("SkipButton");
-  ASSERT_TRUE(skip);
-  h.app().feed(engine::mouseDown(*skip));
-  h.app().feed(engine::mouseUp(*skip));
-  ASSERT_TRUE(h.runUntil([&] { return !h.loaded(names::Intro); }, 2));
+  ASSERT_NO_FATAL_FAILURE(skipIntro(h));
   const engine::Vec2 taps[] = {{360, 560}, {80, 1000}, {640, 1180}, {360, 40}};
   for (int frame = 0; frame < 36; ++frame) {  // the first 0.6 s of the menu
     const engine::Vec2 at = taps[frame % 4];
