@@ -133,9 +133,15 @@ class PlayBot : public engine::Service {
     context->dispatcher().dispatch(game::EventTypes::RELOAD_SCENE);
   }
 
-  game::DispenserView* findDispenser() const {
-    auto all = app_.world().findAll<game::DispenserView>();
-    return all.empty() ? nullptr : all.front();
+  /// The active dispenser. Kept once found, so the bot does not walk every object each frame.
+  game::DispenserView* findDispenser() {
+    if (!dispenser_) {
+      auto all = app_.world().findAll<game::DispenserView>();
+      if (all.empty()) return nullptr;
+      dispenser_ = all.front();
+    }
+    game::DispenserView* d = dispenser_.get();
+    return d && d->gameObject().activeInHierarchy() ? d : nullptr;
   }
 
   /// The tower top measured as the dispenser measures it: a 20 x 1 box swept straight down on
@@ -214,6 +220,7 @@ class PlayBot : public engine::Service {
   }
 
   engine::App& app_;
+  engine::Ref<game::DispenserView> dispenser_;
   fw::Context* subscribedTo_ = nullptr;
   std::vector<fw::Subscription> subs_;
   bool fingerDown_ = false;
