@@ -27,6 +27,11 @@ endforeach()
 # One static library per folder group, its sources found by glob so that adding a file needs no
 # edit here (EXCLUDE leaves out a subfolder that belongs to another group). A group without
 # sources yet becomes an interface library.
+#
+# A library's include folder is not src/ but a view of it that holds links to its own folders
+# only ("play" -> src/play); the views of what it links come with them. So a folder finds the
+# headers of its own floor and of the floors below, and an include of a higher floor is not
+# found: the build keeps the dependencies pointing down.
 function(bt_library name)
   cmake_parse_arguments(A "" "" "DIRS;EXCLUDE;DEPS;PLATFORM" ${ARGN})
   set(srcs)
@@ -37,9 +42,17 @@ function(bt_library name)
   foreach(dir IN LISTS A_EXCLUDE)
     list(FILTER srcs EXCLUDE REGEX "/src/${dir}/")
   endforeach()
+  set(view "${CMAKE_BINARY_DIR}/floors/${name}")
+  file(MAKE_DIRECTORY "${view}")
+  foreach(dir IN LISTS A_DIRS)
+    string(REGEX REPLACE "/.*" "" top "${dir}")  # engine/core: the engine's view is all of it
+    if(NOT IS_SYMLINK "${view}/${top}")
+      file(CREATE_LINK "${CMAKE_SOURCE_DIR}/src/${top}" "${view}/${top}" SYMBOLIC)
+    endif()
+  endforeach()
   if(srcs)
     add_library(${name} STATIC ${srcs})
-    target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+    target_include_directories(${name} PUBLIC "${view}")
     target_link_libraries(${name} PUBLIC bt_options ${A_DEPS})
     target_link_libraries(${name} PRIVATE ${A_PLATFORM})
     if(NOT A_DIRS MATCHES "^engine/")
@@ -47,7 +60,7 @@ function(bt_library name)
     endif()
   else()
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}/src")
+    target_include_directories(${name} INTERFACE "${view}")
     target_link_libraries(${name} INTERFACE bt_options ${A_DEPS})
   endif()
 endfunction()
@@ -64,7 +77,8 @@ function(bt_tests name)
     return()
   endif()
   add_executable(${name} ${srcs})
-  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests" "${CMAKE_SOURCE_DIR}/src")
+  # A test program sees the headers of the libraries it links (their floors), and tests/.
+  target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
   # Every test file includes GoogleTest; parsing it once per program keeps CI quick.
