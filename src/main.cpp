@@ -14,6 +14,8 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/resource_root.hpp"
 #include "scenes/scenes.hpp"
+#include "templates/bricks.hpp"
+#include "templates/rigs.hpp"
 
 namespace {
 
@@ -63,7 +65,7 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_flag("--bot", playBot, "a bot plays runs to the end");
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
-  cli.add_flag("--check-data", checkData, "check the game tables and translations");
+  cli.add_flag("--check-data", checkData, "check every data file the game reads");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
@@ -94,14 +96,18 @@ int main(int argc, char** argv) {
     engine::AppConfig quiet;
     quiet.headless = true;
     quiet.noDataFolder = true;
+    quiet.resourceRoot = config.resourceRoot;
     engine::log::setQuiet(true);
     engine::App app(quiet);
     scenes::registerAll(app.world());
+    // The files the templates read are checked by the templates' own readers.
+    std::vector<game::DataProblem> templateProblems = scenes::checkBrickData(app.world().resources());
+    for (auto& problem : scenes::checkRigs(app.world().resources())) templateProblems.push_back(std::move(problem));
     engine::log::setQuiet(false);
     return game::runDataCheck(
         config.resourceRoot,
         [&](const std::string& id) { return app.world().templates().has("Bricks/" + id); },
-        std::cout);
+        std::cout, templateProblems);
   }
 
   if (!scriptPath.empty()) {

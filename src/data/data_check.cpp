@@ -446,8 +446,10 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
 
 int runDataCheck(const std::filesystem::path& assetsDir,
                  const std::function<bool(const std::string& brickId)>& hasTemplate,
-                 std::ostream& out) {
-    const auto problems = checkGameData(assetsDir, hasTemplate);
+                 std::ostream& out,
+                 const std::vector<DataProblem>& moreProblems) {
+    auto problems = checkGameData(assetsDir, hasTemplate);
+    problems.insert(problems.end(), moreProblems.begin(), moreProblems.end());
     for (const auto& problem : problems) out << problem.line() << '\n';
     if (problems.empty()) {
         out << "game data in " << assetsDir.string() << ": no problems\n";

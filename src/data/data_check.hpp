@@ -45,8 +45,11 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
 
 /// The program's "--check-data": checks the data, prints one line per problem to `out` (then a
 /// closing count), and returns the exit status: 0 when the data is good, 1 when it has problems.
+/// `moreProblems` are those of the files the templates read (brick templates, the bricks art
+/// manifest, the character rigs), found by their own readers; they are printed after these.
 int runDataCheck(const std::filesystem::path& assetsDir,
                  const std::function<bool(const std::string& brickId)>& hasTemplate,
-                 std::ostream& out);
+                 std::ostream& out,
+                 const std::vector<DataProblem>& moreProblems = {});
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <nlohmann/json.hpp>
 
 #include "app/layers.hpp"
@@ -13,9 +14,11 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/storage/resources.hpp"
 #include "play/brick.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
+#include "templates/data_report.hpp"
 #include "templates/particle_presets.hpp"
 
 namespace scenes {
@@ -53,43 +56,135 @@ std::string artPath(const std::string& file) {
   return p;
 }
 
-engine::Vec2 vec2(const json& j, engine::Vec2 fallback) {
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) return {j[0].get<float>(), j[1].get<float>()};
-  return fallback;
+constexpr float kMaxBrickSide = 20;    // world units
+constexpr float kMinDensity = 0.01f;  // mass per square unit: a brick always has weight
+
+// The stems of the brick template files in "Bricks/", sorted.
+std::vector<std::string> brickTemplateFiles(const engine::Resources& resources) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(resources.root()) / "Bricks";
+  std::error_code ec;
+  std::vector<std::string> stems;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_regular_file() && entry.path().extension() == ".json") stems.push_back(entry.path().stem().string());
+  if (ec) engine::log::error("no brick templates: cannot read " + folder.string());
+  std::sort(stems.begin(), stems.end());
+  return stems;
 }
 
-std::string text(const json& j, const char* key) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+// A bound as a reader would write it: 0.01, 10, 1000.
+std::string shown(float value) {
+  std::ostringstream s;
+  s << value;
+  return s.str();
 }
 
-std::unordered_map<std::string, ManifestEntry> readManifest(engine::World& world) {
+// Reads the members of one manifest entry into its fields; a member of the wrong type (a quoted
+// number, null) is reported and makes the caller skip the entry.
+class EntryReader {
+ public:
+  EntryReader(const json& entry, DataReport& report, std::string where)
+      : entry_(entry), report_(report), where_(std::move(where)) {}
+  bool ok() const { return ok_; }
+  void number(const char* key, float& field, bool positive = false) {
+    const auto it = entry_.find(key);
+    if (it == entry_.end()) return;
+    float value = 0;
+    if (!readNumber(*it, value) || (positive && value <= 0))
+      fail(std::string("'") + key + "' must be a" + (positive ? " positive" : "") + " number, not " + it->dump());
+    else field = value;
+  }
+  void art(const json& from, const char* key, std::string& field, const std::string& name) {
+    const auto it = from.find(key);
+    if (it == from.end()) return;
+    if (!it->is_string()) return fail("'" + name + "' must be a file name, not " + it->dump());
+    field = artPath(it->get<std::string>());
+  }
+  void fail(const std::string& message) {
+    if (ok_) report_.add(where_, message + "; skipped");
+    ok_ = false;
+  }
+
+ private:
+  const json& entry_;
+  DataReport& report_;
+  std::string where_;
+  bool ok_ = true;
+};
+
+std::optional<FaceDef> readFace(const json& f, DataReport& report, const std::string& where) {
+  EntryReader r(f, report, where);
+  if (!f.is_object()) {
+    r.fail("must be an object");
+    return std::nullopt;
+  }
+  FaceDef face;
+  r.number("x", face.at.x);
+  r.number("y", face.at.y);
+  r.number("size", face.size, true);
+  if (auto eyes = f.find("eyes"); eyes != f.end()) {
+    if (!eyes->is_object()) r.fail("'eyes' must be an object with 'open' and 'closed'");
+    else {
+      r.art(*eyes, "open", face.eyesOpen, "eyes.open");
+      r.art(*eyes, "closed", face.eyesClosed, "eyes.closed");
+    }
+  }
+  r.art(f, "mouth", face.mouth, "mouth");
+  r.art(f, "mouth_alt", face.mouthAlt, "mouth_alt");
+  if (!r.ok()) return std::nullopt;
+  return face;
+}
+
+std::optional<ExtraDef> readExtra(const json& x, DataReport& report, const std::string& where) {
+  EntryReader r(x, report, where);
+  if (!x.is_object()) {
+    r.fail("must be an object");
+    return std::nullopt;
+  }
+  ExtraDef extra;
+  if (!x.contains("file")) r.fail("missing 'file'");
+  else r.art(x, "file", extra.file, "file");
+  r.number("x", extra.at.x);
+  r.number("y", extra.at.y);
+  r.number("size", extra.size, true);
+  if (!r.ok()) return std::nullopt;
+  return extra;
+}
+
+// A list member of a manifest entry, read item by item; a bad item is skipped on its own.
+template <class Def, class Read>
+void readList(const json& entry, const char* key, const std::string& id, DataReport& report, std::vector<Def>& out,
+              Read read) {
+  const auto it = entry.find(key);
+  if (it == entry.end()) return;
+  if (!it->is_array()) return report.add(id, std::string("'") + key + "' must be a list; skipped");
+  const std::string singular = std::string(key).substr(0, std::string(key).size() - 1);  // "faces" -> "face"
+  for (size_t i = 0; i < it->size(); ++i)
+    if (auto def = read((*it)[i], report, id + " " + singular + " " + std::to_string(i + 1))) out.push_back(*def);
+}
+
+std::unordered_map<std::string, ManifestEntry> readManifest(const engine::Resources& resources,
+                                                            std::vector<game::DataProblem>* problems) {
   std::unordered_map<std::string, ManifestEntry> out;
-  auto t = world.resources().loadText(kManifest);
+  DataReport report(std::string(kManifest) + ".json", problems);
+  auto t = resources.loadText(kManifest);
   if (!t) {
-    engine::log::warning("no bricks manifest: bricks have no faces");
+    report.add("", "the file is missing; bricks have no faces");
     return out;
   }
-  json j = json::parse(*t, nullptr, false);
-  if (!j.is_object() || !j.contains("bricks") || !j["bricks"].is_object()) return out;
-  for (auto& [id, b] : j["bricks"].items()) {
+  const json j = json::parse(*t, nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("bricks") || !j["bricks"].is_object()) {
+    report.add("", "must be a JSON object with a \"bricks\" object; bricks have no faces");
+    return out;
+  }
+  for (const auto& [id, b] : j["bricks"].items()) {
+    if (!b.is_object()) {
+      report.add(id, "must be an object; skipped");
+      continue;
+    }
     ManifestEntry e;
-    if (b.contains("faces") && b["faces"].is_array())
-      for (const json& f : b["faces"]) {
-        FaceDef face;
-        face.at = {f.value("x", 0.0f), f.value("y", 0.0f)};
-        face.size = f.value("size", 1.0f);
-        if (f.contains("eyes") && f["eyes"].is_object()) {
-          face.eyesOpen = artPath(text(f["eyes"], "open"));
-          face.eyesClosed = artPath(text(f["eyes"], "closed"));
-        }
-        face.mouth = artPath(text(f, "mouth"));
-        face.mouthAlt = artPath(text(f, "mouth_alt"));
-        e.faces.push_back(face);
-      }
-    if (b.contains("extras") && b["extras"].is_array())
-      for (const json& x : b["extras"])
-        e.extras.push_back({artPath(text(x, "file")), {x.value("x", 0.0f), x.value("y", 0.0f)}, x.value("size", 0.4f)});
+    readList(b, "faces", id, report, e.faces, readFace);
+    readList(b, "extras", id, report, e.extras, readExtra);
     out[id] = std::move(e);
   }
   return out;
@@ -217,42 +312,94 @@ engine::GameObject* buildDirt(engine::World& w, engine::GameObject* parent, int 
 
 }  // namespace
 
-std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, const std::string& where) {
-  json j = json::parse(source, nullptr, false);
+std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, const std::string& where,
+                                                   std::vector<game::DataProblem>* problems) {
+  DataReport report(where, problems);
+  const json j = json::parse(source, nullptr, false);
   if (!j.is_object()) {
-    engine::log::error(where + ": not a brick template (a JSON object)");
+    report.add("", "not a brick template (a JSON object)");
     return std::nullopt;
   }
   BrickTemplateDef d;
-  d.id = text(j, "id");
-  d.sprite = text(j, "sprite");
+  // A member of the wrong type or out of range keeps its default; null means "none".
+  auto bad = [&](const char* key, const std::string& wanted, const json& value) {
+    report.add(key, "must be " + wanted + ", not " + value.dump() + "; the default is kept");
+  };
+  auto string = [&](const char* key, std::string& field) {
+    const auto it = j.find(key);
+    if (it == j.end() || it->is_null()) return;
+    if (it->is_string()) field = it->get<std::string>();
+    else bad(key, "a string", *it);
+  };
+  // Sizes and material values: a brick needs a real shape, weight and grip for the physics.
+  auto number = [&](const char* key, float& field, float low, float high) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    float value = 0;
+    if (readNumber(*it, value) && value >= low && value <= high) field = value;
+    else bad(key, "a number from " + shown(low) + " to " + shown(high), *it);
+  };
+  auto size = [&](const char* key, engine::Vec2& field) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    engine::Vec2 v;
+    if (it->is_array() && it->size() == 2 && readNumber((*it)[0], v.x, kMaxBrickSide) &&
+        readNumber((*it)[1], v.y, kMaxBrickSide) && v.x > 0 && v.y > 0)
+      field = v;
+    else bad(key, "two positive numbers (world units)", *it);
+  };
+  auto flag = [&](const char* key, bool& field) {
+    const auto it = j.find(key);
+    if (it == j.end()) return;
+    if (it->is_boolean()) field = it->get<bool>();
+    else bad(key, "true or false", *it);
+  };
+  string("id", d.id);
+  string("sprite", d.sprite);
   if (d.sprite.empty()) d.sprite = "art/bricks/" + d.id;
-  d.size = vec2(j.value("size", json()), d.size);
-  d.collider = vec2(j.value("collider", json()), d.size - engine::Vec2{0.04f, 0.04f});
-  auto number = [&](const char* key, float fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_number() ? it->get<float>() : fallback;
-  };
-  auto flag = [&](const char* key, bool fallback) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-  };
-  d.density = number("density", d.density);
-  d.friction = number("friction", d.friction);
-  d.bounciness = number("bounciness", d.bounciness);
-  d.gravityScale = number("gravityScale", d.gravityScale);
-  d.isStinky = flag("isStinky", d.isStinky);
-  d.isFrozen = flag("isFrozen", d.isFrozen);
-  d.sticky = flag("sticky", d.sticky);
-  d.characters = flag("characters", d.characters);
-  d.alert = flag("alert", d.alert);
-  d.mask = flag("mask", d.mask);
-  if (auto it = j.find("particles"); it != j.end() && it->is_object()) d.particlesJson = it->dump();
-  d.landingFx = text(j, "landingFx");
-  if (std::string s = text(j, "landSound"); !s.empty()) d.landSound = s;
-  d.specialSound = text(j, "specialSound");
-  d.specialDESound = text(j, "specialDESound");
+  size("size", d.size);
+  d.collider = d.size - engine::Vec2{0.04f, 0.04f};
+  size("collider", d.collider);
+  number("density", d.density, kMinDensity, 1000);
+  number("friction", d.friction, 0, 10);
+  number("bounciness", d.bounciness, 0, 1);
+  number("gravityScale", d.gravityScale, -100, 100);
+  flag("isStinky", d.isStinky);
+  flag("isFrozen", d.isFrozen);
+  flag("sticky", d.sticky);
+  flag("characters", d.characters);
+  flag("alert", d.alert);
+  flag("mask", d.mask);
+  if (auto it = j.find("particles"); it != j.end() && !it->is_null()) {
+    if (!it->is_object()) {
+      bad("particles", "an object", *it);
+    } else {
+      d.particlesJson = it->dump();
+      if (problems) {  // the checker: what the particle reader would say becomes this file's problems
+        engine::LogCapture capture;
+        engine::ParticleSystemDef::fromJson(*it, "particles");
+        for (const engine::LogLine& line : capture.lines()) problems->push_back({where, "particles", line.text});
+      }
+    }
+  }
+  string("landingFx", d.landingFx);
+  string("landSound", d.landSound);
+  string("specialSound", d.specialSound);
+  string("specialDESound", d.specialDESound);
   return d;
+}
+
+std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources) {
+  std::vector<game::DataProblem> problems;
+  readManifest(resources, &problems);
+  const std::vector<std::string> stems = brickTemplateFiles(resources);
+  if (stems.empty()) problems.push_back({"Bricks", "", "no brick templates"});
+  for (const std::string& stem : stems) {
+    const std::string file = "Bricks/" + stem + ".json";
+    if (auto source = resources.loadText("Bricks/" + stem)) parseBrickTemplate(*source, file, &problems);
+    else problems.push_back({file, "", "the file cannot be read"});
+  }
+  return problems;
 }
 
 std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
@@ -307,18 +454,8 @@ std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
 
 std::vector<std::string> registerBrickTemplates(engine::World& world) {
   std::vector<std::string> ids;
-  namespace fs = std::filesystem;
-  const fs::path folder = fs::path(world.resources().root()) / "Bricks";
-  std::error_code ec;
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::directory_iterator(folder, ec))
-    if (entry.is_regular_file() && entry.path().extension() == ".json") files.push_back(entry.path());
-  if (ec) engine::log::error("no brick templates: cannot read " + folder.string());
-  std::sort(files.begin(), files.end());
-
-  auto manifest = std::make_shared<std::unordered_map<std::string, ManifestEntry>>(readManifest(world));
-  for (const fs::path& file : files) {
-    const std::string stem = file.stem().string();
+  auto manifest = std::make_shared<std::unordered_map<std::string, ManifestEntry>>(readManifest(world.resources(), nullptr));
+  for (const std::string& stem : brickTemplateFiles(world.resources())) {
     auto source = world.resources().loadText("Bricks/" + stem);
     if (!source) continue;
     auto def = parseBrickTemplate(*source, "Bricks/" + stem + ".json");

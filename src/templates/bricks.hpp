@@ -10,7 +10,12 @@
 
 #include "engine/core/math.hpp"
 
+namespace game {
+struct DataProblem;
+}  // namespace game
+
 namespace engine {
+class Resources;
 class World;
 struct SkeletonData;
 }  // namespace engine
@@ -40,8 +45,16 @@ struct BrickTemplateDef {
   std::string specialDESound;  ///< German voice line; "" none
 };
 
-/// Parses a template file; nothing (and an error logged) when it is not a JSON object.
-std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& text, const std::string& where);
+/// Parses a template file (`where`: its path below the assets folder). Nothing when it is not a
+/// JSON object; a member of the wrong type or out of range keeps its default. Each problem is
+/// logged and, when `problems` is given, kept there too.
+std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& text, const std::string& where,
+                                                   std::vector<game::DataProblem>* problems = nullptr);
+
+/// Reads every brick template ("Bricks/*.json", its particle block too) and the bricks art
+/// manifest the way the game does and returns their problems, each with file and entry: a
+/// manifest face or extra with a quoted number or null is skipped by the game and named here.
+std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources);
 
 /// The faces' skeleton: parts eyes, eyes_closed, mouth, mouth_alt; animations "start",
 /// "appear", "default" (with a blink), "special" (a grin) and "idle" (a bounce).

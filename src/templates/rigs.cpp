@@ -1,13 +1,25 @@
 #include "templates/rigs.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <limits>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/resources.hpp"
+#include "templates/data_report.hpp"
 
 namespace scenes {
+
+namespace {
+
+constexpr float kMaxPixels = 100000;    // a frame, box or joint beyond this is a typing mistake
+constexpr float kMaxDrawOrder = 1000;   // draw orders of parts, low first
+
+}  // namespace
 
 const RigPartLayout* RigLayout::find(std::string_view name) const {
   for (const RigPartLayout& p : parts)
@@ -15,40 +27,99 @@ const RigPartLayout* RigLayout::find(std::string_view name) const {
   return nullptr;
 }
 
-std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const std::string& where) {
+std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const std::string& where,
+                                                std::vector<game::DataProblem>* problems) {
+  DataReport report(where, problems);
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object() || !j.contains("parts") || !j["parts"].is_array()) {
-    engine::log::warning(where + ": not a rig (an object with a \"parts\" array)");
+    report.add("", "not a rig (an object with a \"parts\" array)");
     return std::nullopt;
   }
   RigLayout layout;
-  if (auto f = j.find("frame"); f != j.end() && f->is_array() && f->size() == 2 && (*f)[0].is_number() &&
-                                (*f)[1].is_number())
-    layout.frame = {(*f)[0].get<float>(), (*f)[1].get<float>()};
-  if (auto p = j.find("pixels_per_unit"); p != j.end() && p->is_number() && p->get<float>() > 0)
-    layout.pixelsPerUnit = p->get<float>();
-  int index = 0;
-  for (const auto& jp : j["parts"]) {
-    const std::string at = where + ": part " + std::to_string(index++);
-    try {
-      RigPartLayout part;
-      part.name = jp.at("name").get<std::string>();
-      part.file = jp.at("file").get<std::string>();
-      if (jp.contains("parent") && jp["parent"].is_string()) part.parent = jp["parent"].get<std::string>();
-      part.z = jp.value("z", 0);
-      const auto& box = jp.at("box");
-      for (int i = 0; i < 4; ++i) part.box[i] = box.at(size_t(i)).get<float>();
-      const auto& pivot = jp.at("pivot");
-      part.pivot = {pivot.at(0).get<float>(), pivot.at(1).get<float>()};
-      part.setup = jp.value("setup", true);
-      if (jp.contains("swap_group") && jp["swap_group"].is_string()) part.swapGroup = jp["swap_group"].get<std::string>();
-      if (part.box[2] <= 0 || part.box[3] <= 0) throw std::runtime_error("empty box");
-      layout.parts.push_back(std::move(part));
-    } catch (const std::exception& e) {
-      engine::log::warning(at + " skipped: " + e.what());
+  if (auto f = j.find("frame"); f != j.end()) {
+    engine::Vec2 frame;
+    if (f->is_array() && f->size() == 2 && readNumber((*f)[0], frame.x, kMaxPixels) &&
+        readNumber((*f)[1], frame.y, kMaxPixels) && frame.x > 0 && frame.y > 0)
+      layout.frame = frame;
+    else report.add("frame", "must be two positive numbers (pixels); the default is kept");
+  }
+  if (auto p = j.find("pixels_per_unit"); p != j.end()) {
+    float ppu = 0;
+    if (readNumber(*p, ppu, kMaxPixels) && ppu > 0) layout.pixelsPerUnit = ppu;
+    else report.add("pixels_per_unit", "must be a positive number; the default is kept");
+  }
+  const nlohmann::json& parts = j["parts"];
+  for (size_t index = 0; index < parts.size(); ++index) {
+    const nlohmann::json& jp = parts[index];
+    const std::string at = "part " + std::to_string(index);
+    std::string why;
+    RigPartLayout part;
+    auto string = [&](const char* key, std::string& field, bool required) {
+      const auto it = jp.find(key);
+      if (it == jp.end() || it->is_null()) {
+        if (required && why.empty()) why = std::string("missing '") + key + "'";
+      } else if (it->is_string()) {
+        field = it->get<std::string>();
+      } else if (why.empty()) {
+        why = std::string("'") + key + "' must be a string";
+      }
+    };
+    auto numbers = [&](const char* key, float* out, size_t count) {
+      const auto it = jp.find(key);
+      bool ok = it != jp.end() && it->is_array() && it->size() == count;
+      for (size_t i = 0; ok && i < count; ++i) ok = readNumber((*it)[i], out[i], kMaxPixels);
+      if (!ok && why.empty()) why = std::string("'") + key + "' must be " + std::to_string(count) + " numbers (pixels)";
+    };
+    if (!jp.is_object()) {
+      why = "must be an object";
+    } else {
+      string("name", part.name, true);
+      string("file", part.file, true);
+      string("parent", part.parent, false);
+      string("swap_group", part.swapGroup, false);
+      numbers("box", part.box, 4);
+      float pivot[2] = {0, 0};
+      numbers("pivot", pivot, 2);
+      part.pivot = {pivot[0], pivot[1]};
+      if (why.empty() && (part.box[2] <= 0 || part.box[3] <= 0)) why = "'box' is empty";
+      if (auto z = jp.find("z"); why.empty() && z != jp.end()) {
+        // Draw orders are added to a sorting order: far-out values would overflow it.
+        float order = 0;
+        if (!readNumber(*z, order, std::numeric_limits<float>::max())) why = "'z' must be a number";
+        else part.z = int(std::lround(std::clamp(order, -kMaxDrawOrder, kMaxDrawOrder)));
+        if (why.empty() && std::fabs(order) > kMaxDrawOrder)
+          report.add(at, "'z' " + z->dump() + " is taken as " + std::to_string(part.z));
+      }
+      if (auto setup = jp.find("setup"); why.empty() && setup != jp.end()) {
+        if (setup->is_boolean()) part.setup = setup->get<bool>();
+        else why = "'setup' must be true or false";
+      }
     }
+    if (!why.empty()) {
+      report.add(at, why + "; skipped");
+      continue;
+    }
+    layout.parts.push_back(std::move(part));
   }
   return layout;
+}
+
+std::vector<game::DataProblem> checkRigs(const engine::Resources& resources) {
+  namespace fs = std::filesystem;
+  std::vector<game::DataProblem> problems;
+  const fs::path folder = fs::path(resources.root()) / "art" / "characters";
+  std::error_code ec;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder, ec))
+    if (entry.is_directory()) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  if (names.empty()) problems.push_back({"art/characters", "", "no character rigs"});
+  for (const std::string& name : names) {
+    const std::string path = "art/characters/" + name + "/parts";
+    if (auto text = resources.loadText(path)) RigLayout::fromJsonText(*text, path + ".json", &problems);
+    else problems.push_back({path + ".json", "", "the file is missing"});
+  }
+  return problems;
 }
 
 engine::GameObject* Rig::part(std::string_view name) const {
@@ -60,7 +131,7 @@ engine::GameObject* Rig::part(std::string_view name) const {
 Rig buildRig(engine::World& world, engine::GameObject* parent, const RigDef& def) {
   const std::string path = def.folder + "/parts";
   std::optional<RigLayout> layout;
-  if (auto text = world.resources().loadText(path)) layout = RigLayout::fromJsonText(*text, path);
+  if (auto text = world.resources().loadText(path)) layout = RigLayout::fromJsonText(*text, path + ".json");
   else engine::log::warning("rig: no " + path + ".json");
   return buildRig(world, parent, def, layout ? *layout : RigLayout{});
 }

@@ -23,6 +23,13 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 
+namespace engine {
+class Resources;
+}  // namespace engine
+namespace game {
+struct DataProblem;
+}  // namespace game
+
 namespace scenes {
 
 /// One part as parts.json gives it (pixels of the character frame, origin top-left, y down).
@@ -50,9 +57,12 @@ struct RigLayout {
   }
   const RigPartLayout* find(std::string_view name) const;
 
-  /// Reads parts.json text; bad parts are logged (prefixed with `where`) and skipped. Nothing
-  /// when the text is not a JSON object with a "parts" array.
-  static std::optional<RigLayout> fromJsonText(std::string_view text, const std::string& where = "rig");
+  /// Reads parts.json text (`where`: its path below the assets folder). A part with a member of
+  /// the wrong type is skipped; a far-out draw order is clamped to ±1000. Each problem is
+  /// logged and, when `problems` is given, kept there too. Nothing when the text is not a JSON
+  /// object with a "parts" array.
+  static std::optional<RigLayout> fromJsonText(std::string_view text, const std::string& where = "rig",
+                                               std::vector<game::DataProblem>* problems = nullptr);
 };
 
 struct RigDef {
@@ -79,6 +89,10 @@ struct Rig {
 
   engine::GameObject* part(std::string_view name) const;
 };
+
+/// Reads every rig ("art/characters/<name>/parts.json") the way the game does and returns the
+/// problems, each with file and part.
+std::vector<game::DataProblem> checkRigs(const engine::Resources& resources);
 
 /// Builds the character under `parent` (or as a scene root). A missing or broken parts.json
 /// logs a warning and gives a root without parts.

@@ -4,11 +4,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
 #include "data/data_check.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/storage/resources.hpp"
 #include "play/brick.hpp"
 #include "play/sticky_object.hpp"
 
@@ -86,6 +93,73 @@ TEST_F(BrickTemplatesTest, BadTemplateTextIsRefused) {
   auto d = scenes::parseBrickTemplate(R"({"id": "x", "friction": "wet"})", "test");
   ASSERT_TRUE(d);
   EXPECT_FLOAT_EQ(d->friction, 0.7f);  // a mistyped value keeps the default
+}
+
+// A resource folder holding one brick template and a bricks art manifest, as a damaged install
+// or a slip of an author's hand could leave them.
+struct DamagedBrickArt : ::testing::Test {
+  std::filesystem::path root = std::filesystem::temp_directory_path() /
+                               ("bt-brick-art-" + std::to_string(std::random_device{}()));
+  DamagedBrickArt() {
+    engine::log::setQuiet(true);
+    write("Bricks/brick_red.json", R"({"id": "brick_red", "density": "2", "size": null, "friction": -1,
+        "particles": {"rate": "lots"}})");
+    write("art/bricks/bricks_manifest.json", R"({"bricks": {
+        "brick_red": {
+          "faces": [{"x": "0.1", "y": 0, "size": 1, "mouth": "faces/mouth_smile.svg"},
+                    {"x": null, "y": 0, "size": 1},
+                    {"x": 0, "y": 0, "size": 0.9, "mouth": "faces/mouth_smile.svg", "eyes": {"open": "faces/a.svg"}}],
+          "extras": [{"file": 3, "x": 0, "y": 0}, "sparkle", {"file": "faces/sparkle.svg", "size": 1e30}]},
+        "brick_blue": 7}})");
+  }
+  ~DamagedBrickArt() override {
+    engine::log::setQuiet(false);
+    std::filesystem::remove_all(root);
+  }
+  void write(const std::string& file, const std::string& text) {
+    std::filesystem::create_directories((root / file).parent_path());
+    std::ofstream(root / file) << text;
+  }
+};
+
+// A quoted number or null in the manifest used to throw out of the start-up; now each bad
+// entry is skipped with its file and entry named, in the game's log and by the checker alike.
+TEST_F(DamagedBrickArt, BadEntriesAreSkippedAndNamedWithFileAndEntry) {
+  engine::WorldConfig wc;
+  wc.resourceRoot = root.string();
+  engine::World world(wc);
+  world.addService(std::make_unique<engine::Physics2D>(world));
+  engine::LogCapture log;
+  ASSERT_EQ(scenes::registerBrickTemplates(world), std::vector<std::string>{"brick_red"});
+  EXPECT_TRUE(log.contains("art/bricks/bricks_manifest.json brick_red face 1: 'x' must be a number"));
+  engine::GameObject* brick = world.templates().create("Bricks/brick_red");
+  ASSERT_NE(brick, nullptr);
+  int faces = 0;
+  for (engine::Transform* child : brick->transform().children()) faces += child->gameObject().name().starts_with("face_");
+  EXPECT_EQ(faces, 1);  // only the good face
+
+  std::vector<std::string> found;
+  for (const game::DataProblem& p : scenes::checkBrickData(engine::Resources(root.string()))) found.push_back(p.line());
+  std::sort(found.begin(), found.end());
+  const std::vector<std::string> expected = {
+      "Bricks/brick_red.json density: must be a number from 0.01 to 1000, not \"2\"; the default is kept",
+      "Bricks/brick_red.json friction: must be a number from 0 to 10, not -1; the default is kept",
+      "Bricks/brick_red.json particles: particles: bad \"rate\"",
+      "Bricks/brick_red.json size: must be two positive numbers (world units), not null; the default is kept",
+      "art/bricks/bricks_manifest.json brick_blue: must be an object; skipped",
+      "art/bricks/bricks_manifest.json brick_red extra 1: 'file' must be a file name, not 3; skipped",
+      "art/bricks/bricks_manifest.json brick_red extra 2: must be an object; skipped",
+      "art/bricks/bricks_manifest.json brick_red extra 3: 'size' must be a positive number, not 1e+30; skipped",
+      "art/bricks/bricks_manifest.json brick_red face 1: 'x' must be a number, not \"0.1\"; skipped",
+      "art/bricks/bricks_manifest.json brick_red face 2: 'x' must be a number, not null; skipped",
+  };
+  EXPECT_EQ(found, expected);
+}
+
+TEST(BrickArtData, TheShippedTemplatesAndManifestHaveNoProblems) {
+  engine::log::setQuiet(true);
+  EXPECT_EQ(scenes::checkBrickData(engine::Resources(BT_ASSETS_DIR)).size(), 0u);
+  engine::log::setQuiet(false);
 }
 
 }  // namespace

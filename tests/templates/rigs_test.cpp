@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/data_check.hpp"
 #include "engine/core/log.hpp"
+#include "engine/storage/resources.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
@@ -83,6 +85,45 @@ TEST(Rigs, HiddenPartsAndMissingRigs) {
   ASSERT_NE(none.root, nullptr);
   EXPECT_TRUE(none.parts.empty());
   EXPECT_TRUE(log.contains("art/characters/nobody/parts"));
+}
+
+// Huge or mistyped numbers in a rig: a draw order of 1e30 would overflow the sorting order it
+// is added to, so it is clamped; a part with a null box or a numeric name is skipped. Each is
+// named with its file and part, in the log and by the checker.
+TEST(Rigs, DamagedPartsAreClampedOrSkippedWithFileAndPart) {
+  std::vector<game::DataProblem> problems;
+  engine::LogCapture log;
+  auto layout = scenes::RigLayout::fromJsonText(R"({"frame": [300, 400], "parts": [
+      {"name": "body", "file": "body.svg", "z": 1e30, "box": [100, 190, 100, 200], "pivot": [150, 290]},
+      {"name": "arm", "file": "arm.svg", "z": -1e30, "box": [160, 190, 80, 120], "pivot": [180, 210]},
+      {"name": "head", "file": "head.svg", "box": null, "pivot": [150, 100]},
+      {"name": 5, "file": "x.svg", "box": [0, 0, 1, 1], "pivot": [0, 0]},
+      {"name": "leg", "file": "leg.svg", "box": [0, 0, 1, 1], "pivot": ["0", 0]}]})",
+                                                "art/characters/test/parts.json", &problems);
+  ASSERT_TRUE(layout);
+  ASSERT_EQ(layout->parts.size(), 2u);
+  EXPECT_EQ(layout->parts[0].z, 1000);
+  EXPECT_EQ(layout->parts[1].z, -1000);
+  std::vector<std::string> lines;
+  for (const game::DataProblem& p : problems) lines.push_back(p.line());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "art/characters/test/parts.json part 0: 'z' 1e+30 is taken as 1000",
+                       "art/characters/test/parts.json part 1: 'z' -1e+30 is taken as -1000",
+                       "art/characters/test/parts.json part 2: 'box' must be 4 numbers (pixels); skipped",
+                       "art/characters/test/parts.json part 3: 'name' must be a string; skipped",
+                       "art/characters/test/parts.json part 4: 'pivot' must be 2 numbers (pixels); skipped",
+                   }));
+  EXPECT_EQ(log.countLevel(engine::LogLevel::Warning), 5);
+
+  engine::World world;
+  scenes::Rig rig = scenes::buildRig(world, nullptr, rigDef("art/characters/test"), *layout);
+  EXPECT_EQ(rig.part("body")->getComponent<engine::SpriteRenderer>()->sortingOrder, 1000);
+}
+
+TEST(Rigs, TheShippedRigsHaveNoProblems) {
+  engine::log::setQuiet(true);
+  EXPECT_EQ(scenes::checkRigs(engine::Resources(BT_ASSETS_DIR)).size(), 0u);
+  engine::log::setQuiet(false);
 }
 
 }  // namespace
