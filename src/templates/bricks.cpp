@@ -377,7 +377,7 @@ std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, co
       d.particlesJson = it->dump();
       if (problems) {  // the checker: what the particle reader would say becomes this file's problems
         engine::LogCapture capture;
-        engine::ParticleSystemDef::fromJson(*it, "particles");
+        engine::ParticleSystemDef::fromJson(*it, "particles", particlePreset);
         for (const engine::LogLine& line : capture.lines()) problems->push_back({where, "particles", line.text});
       }
     }
