@@ -84,7 +84,9 @@ std::string shown(float value) {
 class EntryReader {
  public:
   EntryReader(const json& entry, DataReport& report, std::string where)
-      : entry_(entry), report_(report), where_(std::move(where)) {}
+      : entry_(entry), report_(report), where_(std::move(where)) {
+    if (!entry_.is_object()) fail("must be an object");
+  }
   bool ok() const { return ok_; }
   void number(const char* key, float& field, bool positive = false) {
     const auto it = entry_.find(key);
@@ -114,10 +116,7 @@ class EntryReader {
 
 std::optional<FaceDef> readFace(const json& f, DataReport& report, const std::string& where) {
   EntryReader r(f, report, where);
-  if (!f.is_object()) {
-    r.fail("must be an object");
-    return std::nullopt;
-  }
+  if (!r.ok()) return std::nullopt;
   FaceDef face;
   r.number("x", face.at.x);
   r.number("y", face.at.y);
@@ -137,10 +136,7 @@ std::optional<FaceDef> readFace(const json& f, DataReport& report, const std::st
 
 std::optional<ExtraDef> readExtra(const json& x, DataReport& report, const std::string& where) {
   EntryReader r(x, report, where);
-  if (!x.is_object()) {
-    r.fail("must be an object");
-    return std::nullopt;
-  }
+  if (!r.ok()) return std::nullopt;
   ExtraDef extra;
   if (!x.contains("file")) r.fail("missing 'file'");
   else r.art(x, "file", extra.file, "file");
