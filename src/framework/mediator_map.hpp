@@ -7,6 +7,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/scene/game_object.hpp"
 #include "framework/mediator.hpp"
@@ -15,6 +16,12 @@ namespace fw {
 
 class MediatorMap {
  public:
+  /// One pairing, by type.
+  struct Mapping {
+    std::type_index view;
+    std::type_index mediator;
+  };
+
   MediatorMap(std::shared_ptr<EventDispatcher> shared, Injector& injector)
       : shared_(std::move(shared)), injector_(injector) {}
 
@@ -24,10 +31,12 @@ class MediatorMap {
     static_assert(std::is_base_of_v<View, V>, "map a View type");
     static_assert(std::is_base_of_v<Mediator<V>, M>, "the mediator must derive from fw::Mediator<V>");
     factories_[typeid(V)] = &create<M>;
+    record(typeid(V), typeid(M));
   }
   template <class V>
   void unmapView() {
     factories_.erase(typeid(V));
+    std::erase_if(mappings_, [](const Mapping& m) { return m.view == typeid(V); });
   }
   template <class V>
   bool hasMapping() const {
@@ -38,7 +47,19 @@ class MediatorMap {
   /// warning once per type) or the view already has one.
   MediatorBase* registerView(View& view);
 
+  /// The pairings in the order they were first made (a view mapped again keeps its place with
+  /// its new mediator), so the wiring order can be read back and checked.
+  const std::vector<Mapping>& mappings() const { return mappings_; }
+
  private:
+  void record(std::type_index view, std::type_index mediator) {
+    for (Mapping& m : mappings_)
+      if (m.view == view) {
+        m.mediator = mediator;
+        return;
+      }
+    mappings_.push_back({view, mediator});
+  }
   template <class M>
   static MediatorBase& create(View& view) {
     return view.gameObject().addComponent<M>();
@@ -47,6 +68,7 @@ class MediatorMap {
   Injector& injector_;
   std::unordered_map<std::type_index, MediatorBase& (*)(View&)> factories_;
   std::unordered_set<std::type_index> warned_;
+  std::vector<Mapping> mappings_;
 };
 
 }  // namespace fw

@@ -7,8 +7,11 @@
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "data/config_service.hpp"
 #include "data/singleton.hpp"
+#include "data/storage_service.hpp"
 #include "data/user_state.hpp"
+#include "engine/storage/resources.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -95,6 +98,84 @@ TEST(Launch, GermanProfileIsSavedBeforeTheTranslationsLoad) {
   h.frames(2);
   EXPECT_NE(atLanguages.find("\"language\":\"de\""), std::string::npos);
   EXPECT_EQ(game::Language::GetCurrent(), "de");
+}
+
+// The configuration is loaded before a new profile is made: its bricks are the table's
+// starting set (reward level 0 or less), in table order.
+TEST(Launch, ANewProfileOwnsTheConfiguredStartingBricks) {
+  engine::log::setQuiet(true);
+  game::ConfigService shipped;
+  shipped.Load(engine::Resources(BT_ASSETS_DIR));
+  const std::vector<std::string> starting = shipped.GetBrickRewards(0, nullptr);
+  engine::log::setQuiet(false);
+  ASSERT_GE(starting.size(), 2u);
+  test::GameHarness h;
+  h.frames(2);
+  const auto saved = game::StorageService::FromJson(h.profileText());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->availableBricks, starting);
+  EXPECT_EQ(h.context()->injector().get<game::UserState>().availableBricks, starting);
+}
+
+TEST(Launch, ARestoredProfileIsNotRewrittenAtStartUp) {
+  const std::string dir = freshDir();
+  // Written by hand: spaces and another member order, which a save would never produce.
+  const std::string text = "{ \"sessions\": 4, \"language\": \"fr\", \"currentHighscore\": 17, "
+                           "\"availableBricks\": [\"brick_red\"], \"winningBrickId\": null }";
+  writeProfile(dir, text);
+  const auto written = std::filesystem::last_write_time(dir + "/user.json");
+  {
+    test::GameHarness h({.dataDir = dir});
+    h.frames(3);
+    const game::UserState& user = h.context()->injector().get<game::UserState>();
+    EXPECT_EQ(user.sessions, 4);
+    EXPECT_EQ(user.currentHighscore, 17);
+    EXPECT_EQ(game::Language::GetCurrent(), "fr");
+    EXPECT_EQ(h.profileText(), text);
+  }
+  EXPECT_EQ(std::filesystem::last_write_time(dir + "/user.json"), written);
+  std::filesystem::remove_all(dir);
+}
+
+// "CHANGE_LANGUAGE": the profile keeps the code exactly as received, an unsupported code shows
+// English, the texts are loaded again, and nothing is saved (the settings screen saves).
+TEST(Launch, ChangeLanguageKeepsTheCodeAndReloadsTheTexts) {
+  struct Case {
+    const char* code;
+    const char* shown;
+    const char* soundOn;
+  };
+  for (const Case c : {Case{"fr", "fr", "Son activé"}, Case{"is", "en", "Sound on"}, Case{"EN", "en", "Sound on"},
+                       Case{"de", "de", "Ton an"}}) {
+    test::GameHarness h;
+    h.frames(2);
+    const std::string before = h.profileText();
+    const int loads = h.count(events::INIT_LANGUAGES);
+    h.dispatch(events::CHANGE_LANGUAGE, fw::EventData(std::string(c.code)));
+    EXPECT_EQ(h.context()->injector().get<game::UserState>().language, c.code);
+    EXPECT_EQ(game::Language::GetCurrent(), c.shown) << c.code;
+    EXPECT_EQ(h.count(events::INIT_LANGUAGES), loads + 1) << c.code;
+    EXPECT_EQ(game::Language::GetText("ui.sound.on"), c.soundOn) << c.code;
+    EXPECT_EQ(h.profileText(), before) << c.code;
+  }
+}
+
+// A best height reached in one launch is there in the next: the run's end saves it.
+TEST(Launch, TheHighscoreIsKeptAcrossARestart) {
+  const std::string dir = freshDir();
+  {
+    test::GameHarness h({.dataDir = dir});
+    h.frames(2);
+    h.dispatch(events::UPDATE_SCORE, fw::EventData(23));
+    h.dispatch(events::GAME_OVER);
+    h.frames(2);
+  }
+  test::GameHarness again({.dataDir = dir});
+  again.frames(2);
+  const game::UserState& user = again.context()->injector().get<game::UserState>();
+  EXPECT_EQ(user.currentHighscore, 23);
+  EXPECT_EQ(user.sessions, 1);
+  std::filesystem::remove_all(dir);
 }
 
 TEST(Launch, ReturningPlayerWithSoundOffHearsNothing) {
