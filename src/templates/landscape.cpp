@@ -5,13 +5,13 @@
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "templates/sorting_layers.hpp"
 
 namespace scenes {
 
 namespace {
 
-/// Draw order of the scenery behind the tower (the bricks draw on layer 0).
-constexpr int kLandscapeLayer = -10;
+constexpr int kLandscapeLayer = sorting::kLandscape;
 constexpr engine::Color kMeadowEarth{0.42f, 0.66f, 0.32f, 1};
 constexpr engine::Color kJunkyardEarth{0.62f, 0.53f, 0.45f, 1};
 

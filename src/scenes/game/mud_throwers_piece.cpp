@@ -18,13 +18,14 @@
 #include "scenes/game/game_scene.hpp"
 #include "templates/particle_presets.hpp"
 #include "templates/rigs.hpp"
+#include "templates/sorting_layers.hpp"
 #include "templates/world_sprites.hpp"
 
 namespace scenes {
 
 namespace {
 
-constexpr int kMudThrowerLayer = 2;  // sorting layer, in front of the bricks (0)
+constexpr int kMudThrowerLayer = sorting::kMudThrowers;
 
 /// The kid's throw, 2.9 s until the flight out: a hop, the arm lifted outwards with the bucket
 /// tipped over towards the tower and shaken (the pour), and back. Angles are in the kid's own

@@ -11,16 +11,16 @@
 #include "play/decoration_view.hpp"
 #include "play/landscape_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "templates/sorting_layers.hpp"
 #include "templates/world_sprites.hpp"
 
 namespace scenes {
 
 namespace {
 
-// Sorting layers of the scenery (bricks draw on 0).
-constexpr int kSkyLayer = -20;
-constexpr int kCloudLayer = -15;
-constexpr int kDecorationLayer = -12;
+constexpr int kSkyLayer = sorting::kSky;
+constexpr int kCloudLayer = sorting::kClouds;
+constexpr int kDecorationLayer = sorting::kDecoration;
 
 constexpr engine::Color kSkyTop{0.31f, 0.62f, 0.88f, 1};  // #4f9fe0, the top of the sky art
 
