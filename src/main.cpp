@@ -41,6 +41,8 @@ bool readFile(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
   CLI::App cli{"Brick Tower: build the tallest tower you can."};
   engine::AppConfig config;
+  config.windowTitle = "Brick Tower";
+  config.windowIcon = "art/icon.svg";
   std::string scriptPath, logFile;
   bool checkData = false, playBot = false;
   cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");

@@ -78,7 +78,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
 
   RenderDeviceDef def;
   def.headless = config_.headless;
-  def.iconSvg = config_.resourceRoot + "/art/icon.svg";
+  def.title = config_.windowTitle;
+  if (!config_.windowIcon.empty()) def.iconSvg = config_.resourceRoot + "/" + config_.windowIcon;
   auto device = RenderDevice::create(def);
   if (!device) log::warning("no drawing device: the game runs without pictures");
   RenderDevice* rawDevice = device.get();

@@ -43,6 +43,8 @@ struct AppConfig {
   std::optional<Script> script;
   std::string screenshotAtQuit;
   bool developmentMode = false;  ///< development shortcuts on (`--dev`)
+  std::string windowTitle;
+  std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
 };
 
 class App final : public ScriptTarget {
