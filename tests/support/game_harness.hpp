@@ -32,6 +32,7 @@ struct HarnessOptions {
   uint64_t seed = 1;
   std::string firstScene = "01_Init";
   std::string dataDir{};        ///< "" = a fresh temporary folder, removed afterwards
+  std::string resourceRoot{};   ///< "" = the shipped assets
   bool boot = true;             ///< load the first scene at once
 };
 
@@ -50,6 +51,7 @@ class GameHarness {
     config.seed = options_.seed;
     config.language = options_.language.empty() ? "en" : options_.language;
     config.dataDir = options_.dataDir;
+    if (!options_.resourceRoot.empty()) config.resourceRoot = options_.resourceRoot;
     app_ = std::make_unique<engine::App>(config);
     scenes::registerAll(app_->world());
     if (options_.boot) boot();
