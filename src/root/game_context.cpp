@@ -50,10 +50,18 @@
 #include "screens/intros_view.hpp"
 #include "screens/more_apps_mediator.hpp"
 #include "screens/more_apps_view.hpp"
+#include "screens/pause_mediator.hpp"
+#include "screens/pause_view.hpp"
 #include "screens/sound_button_mediator.hpp"
 #include "screens/sound_button_view.hpp"
 #include "screens/start_mediator.hpp"
 #include "screens/start_view.hpp"
+#include "tutorial/tips_mediator.hpp"
+#include "tutorial/tips_view.hpp"
+#include "tutorial/tutorial_brick_mediator.hpp"
+#include "tutorial/tutorial_brick_view.hpp"
+#include "tutorial/tutorial_mediator.hpp"
+#include "tutorial/tutorial_view.hpp"
 
 namespace game {
 
@@ -71,13 +79,15 @@ void GameContext::mapBindings() {
   injector().bindSingleton<ConfigService>();
 
   // 2. Views and their mediators, in the order of the wiring table. The screens of the
-  // villain, baby game, game over, lottery, rewards tower, tutorial, tips, pause, settings,
-  // languages and sky are not built yet; their views would register without a mediator.
+  // villain, baby game, game over, lottery, rewards tower, settings, languages and sky are not
+  // built yet; their views would register without a mediator.
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
   mediators().mapView<GamePlayView, GamePlayMediator>();
   mediators().mapView<StartView, StartMediator>();
   mediators().mapView<SoundButtonView, SoundButtonMediator>();
+  mediators().mapView<PauseView, PauseMediator>();
+  mediators().mapView<TipsView, TipsMediator>();
   mediators().mapView<CrossPromoView, CrossPromoMediator>();
   mediators().mapView<MoreAppsView, MoreAppsMediator>();
   mediators().mapView<GameCameraView, GameCameraMediator>();
@@ -94,6 +104,8 @@ void GameContext::mapBindings() {
   mediators().mapView<MudThrowerView, MudThrowerMediator>();
   mediators().mapView<BucketcharacterView, BucketCharacterMediator>();
   mediators().mapView<IntrosView, IntrosMediator>();
+  mediators().mapView<TutorialView, TutorialMediator>();
+  mediators().mapView<TutorialBrickView, TutorialBrickMediator>();
   mediators().mapView<BackgroundMusicView, BackgroundMusicMediator>();
   mediators().mapView<VideoPlayerView, VideoPlayerMediator>();
 

@@ -16,10 +16,13 @@
 #include "engine/scene/world.hpp"
 #include "engine/storage/resources.hpp"
 #include "play/brick.hpp"
+#include "play/brick_kind.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
 #include "templates/data_report.hpp"
 #include "templates/particle_presets.hpp"
+#include "tutorial/tutorial_brick.hpp"
+#include "tutorial/tutorial_brick_view.hpp"
 
 namespace scenes {
 
@@ -246,7 +249,11 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
   engine::GameObject& ice = child(w, root, "ice", {}, -0.02f);
   addSprite(ice, "art/overlays/ice_overlay", d.size + engine::Vec2{kIceMargin, kIceMargin}, kIce);
 
-  auto& brick = root.addComponent<game::Brick>();
+  // The tutorial brick moves by the tutorial's steps and reports reaching each step's goal.
+  game::Brick& brick = game::BrickKind::IsTutorial(d.id) ? root.addComponent<game::TutorialBrick>()
+                                                          : root.addComponent<game::Brick>();
+  if (auto* tutorial = dynamic_cast<game::TutorialBrick*>(&brick))
+    root.addComponent<game::TutorialBrickView>().tutorialBrick = tutorial;
   brick.rope = rope;
   brick.ice = ice;
   brick.isStinky = d.isStinky;

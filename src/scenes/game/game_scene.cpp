@@ -40,7 +40,11 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   buildHud(s);
   buildScenery(s);
   buildStartMenu(s);
+  buildPauseButton(s);
   buildPlayScreen(s);
+  buildTutorial(s);
+  buildTips(s);
+  buildPauseScreen(s);
   buildIntroCards(s);
   buildMusic(s);
 }

@@ -55,7 +55,11 @@ void buildHud(GameScene& s);         ///< score, highscore marker, hearts, hero 
 void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, then buildMudThrowers
 void buildMudThrowers(GameScene& s); ///< the mud-throwing kids and their bucket (called by buildScenery)
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
+void buildPauseButton(GameScene& s);  ///< the in-run pause button (pauseButton)
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
+void buildTutorial(GameScene& s);    ///< the first run's welcome and drag hints
+void buildTips(GameScene& s);        ///< the tip cards of the second and third runs
+void buildPauseScreen(GameScene& s);  ///< the pause screen, opened by the button and showPause
 void buildIntroCards(GameScene& s);  ///< the brick-kind intro cards, above everything
 void buildMusic(GameScene& s);       ///< the background music, its danger track and playlist
 

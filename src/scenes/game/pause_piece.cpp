@@ -1,0 +1,94 @@
+// The pause button of the in-run interface (top right, under the score) and the pause screen:
+// a dimmed backdrop and a window with a big "Continue" button and, below it, "Play again",
+// "Home" and "My bricks". The play screen's back key reaches the screen through the scene's
+// `showPause` event.
+//
+// Canvas values are pixels of the 720 x 1280 screen (y down).
+#include "app/game_event.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "locale/text_id_helper.hpp"
+#include "scenes/game/game_scene.hpp"
+#include "screens/pause_view.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+
+engine::Label& caption(engine::World& w, GameObject& parent, const std::string& id, Vec2 offset, Vec2 size,
+                       int fontSize) {
+  GameObject& o = ui::rect(w, "Caption", parent, {0.5f, 0}, offset, size);
+  engine::Label& label = ui::label(o, "", fontSize, kPlum);
+  label.maxWidth = size.x;
+  o.addComponent<game::TextIDHelper>().textID = id;
+  return label;
+}
+
+GameObject& choice(engine::World& w, GameObject& panel, const std::string& name, const std::string& art,
+                   const std::string& textId, Vec2 at, float size, int fontSize, std::function<void()> onClick) {
+  GameObject& button = ui::rect(w, name, panel, {0.5f, 0}, at, {size, size});
+  ui::image(button, art);
+  ui::button(button, std::move(onClick));
+  caption(w, panel, textId, {at.x, at.y + size / 2 + 34}, {190, 60}, fontSize);
+  return button;
+}
+
+}  // namespace
+
+void buildPauseButton(GameScene& s) {
+  GameObject& button = ui::rect(s.world, "PauseButton", *s.gamePlayUI, {1, 0}, {-85, 245}, {120, 120});
+  ui::image(button, "art/ui/buttons/button_pause");
+  ui::button(button);  // the pause screen adds its Show
+  s.pauseButton = &button;
+}
+
+void buildPauseScreen(GameScene& s) {
+  engine::World& w = s.world;
+  if (!s.showPause) s.showPause = std::make_shared<game::GameEvent>("showPause");
+  GameObject& root = ui::fill(w, "Pause", *s.canvas);
+
+  GameObject& backdrop = ui::fill(w, "PauseBackground", root);
+  ui::image(backdrop, "", Color{0.16f, 0.10f, 0.22f, 0.55f});  // also keeps taps off the game
+
+  GameObject& panel = ui::rect(w, "PausePanel", root, {0.5f, 0.5f}, {0, -20}, {600, 700});
+  ui::image(panel, "art/ui/panels/panel_window");
+  auto& view = panel.addComponent<game::PauseView>();
+  engine::Ref<game::PauseView> ref = &view;
+  view.backGround = &backdrop;
+  view.pauseButton = s.pauseButton;
+  view.clickSound = &sound(root, "sounds/click");
+
+  engine::Label& title = ui::label(ui::rect(w, "Title", panel, {0.5f, 0}, {0, 76}, {540, 90}), "", 56, Color::white());
+  title.gameObject().addComponent<game::TextIDHelper>().textID = "pause.title";
+
+  auto call = [ref](void (game::PauseView::*operation)()) {
+    return [ref, operation] { if (ref) (ref.get()->*operation)(); };
+  };
+  choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 285}, 200, 40,
+         call(&game::PauseView::OnClose));
+  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 30,
+         call(&game::PauseView::OnRestart));
+  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 30,
+         call(&game::PauseView::OnHome));
+  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 30,
+         call(&game::PauseView::OnRewards));
+
+  if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)
+    b->addOnClick(call(&game::PauseView::Show));
+
+  // The play screen's back key asks for the pause screen through the scene event.
+  auto& listener = root.addComponent<game::GameEventsListener>();
+  listener.gameEvent = s.showPause;
+  listener.response.push_back(call(&game::PauseView::Show));
+}
+
+}  // namespace scenes

@@ -1,0 +1,87 @@
+#include "screens/pause_view.hpp"
+
+#include "app/scene_names.hpp"
+#include "data/config_service.hpp"
+#include "data/game_model.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/world.hpp"
+
+namespace game {
+
+namespace {
+void playClick(const engine::Ref<engine::AudioSource>& sound) {
+  if (auto* s = sound.get()) s->play();
+}
+}  // namespace
+
+void PauseView::Init() { Hide(); }
+
+void PauseView::Hide() {
+  gameObject().setActive(false);
+  if (auto* b = backGround.get()) b->setActive(false);
+}
+
+void PauseView::Show() {
+  if (leaving_) return;
+  playClick(clickSound);
+  gameObject().setActive(true);
+  if (auto* b = backGround.get()) b->setActive(true);
+  world().clock().timeScale = 0;
+  shownFrame_ = world().clock().frameCount;
+}
+
+void PauseView::OnClose() {
+  if (leaving_) return;
+  playClick(clickSound);
+  Hide();
+  world().clock().timeScale = 1;
+}
+
+void PauseView::ResetRun() {
+  world().clock().timeScale = 1;
+  playClick(clickSound);
+  if (!gameModel) return;
+  gameModel->Reset();
+  if (config) gameModel->currentLives = config->GlobalSetting("lives");
+}
+
+void PauseView::OnRestart() {
+  if (leaving_) return;
+  ResetRun();
+  dispatcher().dispatch(OnRestartGame);
+  Hide();
+}
+
+void PauseView::OnHome() {
+  if (leaving_) return;
+  ResetRun();
+  dispatcher().dispatch(OnClickHome);
+  Hide();
+}
+
+void PauseView::OnRewards() {
+  if (leaving_) return;
+  leaving_ = true;
+  world().clock().timeScale = 1;
+  playClick(clickSound);
+  nextScene = SceneNames::Rewards;
+  startRoutine(OpenNextScene());
+}
+
+// The game scene goes first, then the rewards scene comes; both after the click has been heard.
+engine::Routine PauseView::OpenNextScene() {
+  while (clickSound && clickSound->isPlaying()) co_await engine::EndOfFrame{};
+  auto& scenes = world().scenes();
+  scenes.unload(SceneNames::Game);
+  scenes.load(nextScene, engine::LoadMode::Additive);
+}
+
+void PauseView::update() {
+  const auto* input = world().findService<engine::Input>();
+  if (!input || !input->backKeyDown()) return;
+  if (world().clock().frameCount == shownFrame_) return;
+  OnClose();
+}
+
+}  // namespace game
