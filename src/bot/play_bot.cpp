@@ -1,7 +1,9 @@
 // The play bot: steers every falling brick towards the top of the tower through the real input
 // path (a finger fed to the app, so the gestures report drag deltas), starts the first run with
-// the Play button, and restarts after each game-over animation. With --headless it prints one
-// line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
+// the Play button, and restarts after each game-over animation. In a first run it follows the
+// tutorial: it taps the welcome away and drags the tutorial brick left, right and down as each
+// step asks, then plays on. Cards that stop the game it closes with their button. With
+// --headless it prints one line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -21,6 +23,8 @@
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
 #include "bot/play_bot.hpp"
+#include "tutorial/tutorial_brick.hpp"
+#include "tutorial/tutorial_view.hpp"
 
 namespace bot {
 
@@ -36,8 +40,9 @@ constexpr double kPlayRetry = 1.5;     // real seconds between presses of Play
 constexpr double kCardTap = 1.5;       // real seconds a stopped clock waits before a tap
 const engine::Vec2 kSweepSize{20, 1};  // world units: the dispenser's tower-top sweep
 constexpr float kSweepGap = 0.1f;      // world units between the falling brick and the sweep (over the physics skin)
-/// The buttons that close a card which stops the clock (the brick-kind intro cards).
-constexpr const char* kCardButtons[] = {"CloseButton"};
+constexpr double kWelcomeTap = 0.5;    // real seconds between taps on the tutorial's welcome
+/// The buttons that close a card which stops the clock (the tip cards, the brick-kind intro cards).
+constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
 
 class PlayBot : public engine::Service {
  public:
@@ -163,6 +168,26 @@ class PlayBot : public engine::Service {
     return hit->collider->bounds().center.x * 0.7f;
   }
 
+  /// The drag (pixels, y up) a tutorial step asks for; nothing while the welcome shows, when the
+  /// bot taps the welcome away as soon as it takes a touch.
+  engine::Vec2 tutorialDrag(const game::TutorialBrick& brick) {
+    const std::string& state = brick.tutorialState;
+    if (state == game::TutorialBrick::SWIPE_LEFT) return {-kMaxSidePixels, 0};
+    if (state == game::TutorialBrick::SWIPE_RIGHT) return {kMaxSidePixels, 0};
+    if (state == game::TutorialBrick::SWIPE_DOWN) return {0, -kDownPixels};
+    lift();
+    const double now = app_.time();
+    for (game::TutorialView* view : app_.world().findAll<game::TutorialView>()) {
+      engine::GameObject* blocker = view->blocker.get();
+      if (!blocker || !blocker->activeInHierarchy() || !view->isBlockerClickable) continue;
+      if (now - lastWelcomeTap_ < kWelcomeTap) break;
+      lastWelcomeTap_ = now;
+      tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+      break;
+    }
+    return {};
+  }
+
   void steer(game::DispenserView& dispenser) {
     game::Brick* brick = dispenser.brick.get();
     if (!brick || brick->isDown || !brick->canMove) {
@@ -171,14 +196,23 @@ class PlayBot : public engine::Service {
     }
     const float u = brick->UnitsPerPixel();
     if (u <= 0) return;
-    float topY = 0;
-    const float target = towerTop(dispenser, *brick, topY);
-    const engine::Vec3 p = brick->transform().position();
-    const float off = target - p.x;
-    float dx = std::clamp(off / u, -kMaxSidePixels, kMaxSidePixels);
-    if (std::fabs(off) < kAligned) dx = 0;
-    const bool high = p.y > topY + 1 + kSlowDownAbove;
-    const float dy = (std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
+    float dx = 0, dy = 0;
+    const auto* tutorial = dynamic_cast<const game::TutorialBrick*>(brick);
+    if (tutorial) {
+      const engine::Vec2 drag = tutorialDrag(*tutorial);
+      if (drag.x == 0 && drag.y == 0) return;
+      dx = drag.x;
+      dy = drag.y;
+    } else {
+      float topY = 0;
+      const float target = towerTop(dispenser, *brick, topY);
+      const engine::Vec3 p = brick->transform().position();
+      const float off = target - p.x;
+      dx = std::clamp(off / u, -kMaxSidePixels, kMaxSidePixels);
+      if (std::fabs(off) < kAligned) dx = 0;
+      const bool high = p.y > topY + 1 + kSlowDownAbove;
+      dy = (std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
+    }
 
     if (!fingerDown_) {
       finger_ = {float(engine::Screen::width()) / 2, float(engine::Screen::height()) * 0.45f};
@@ -234,6 +268,7 @@ class PlayBot : public engine::Service {
   double animationDoneAt_ = -1;
   double lastPlayPress_ = -1e9;
   double stoppedSince_ = -1;
+  double lastWelcomeTap_ = -1e9;
 };
 
 }  // namespace

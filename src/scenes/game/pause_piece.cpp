@@ -33,12 +33,14 @@ engine::Label& caption(engine::World& w, GameObject& parent, const std::string& 
   return label;
 }
 
+/// A round button with its caption under it, `captionWidth` pixels wide.
 GameObject& choice(engine::World& w, GameObject& panel, const std::string& name, const std::string& art,
-                   const std::string& textId, Vec2 at, float size, int fontSize, std::function<void()> onClick) {
+                   const std::string& textId, Vec2 at, float size, float captionWidth, int fontSize,
+                   std::function<void()> onClick) {
   GameObject& button = ui::rect(w, name, panel, {0.5f, 0}, at, {size, size});
   ui::image(button, art);
   ui::button(button, std::move(onClick));
-  caption(w, panel, textId, {at.x, at.y + size / 2 + 34}, {190, 60}, fontSize);
+  caption(w, panel, textId, {at.x, at.y + size / 2 + 34}, {captionWidth, 60}, fontSize);
   return button;
 }
 
@@ -73,13 +75,13 @@ void buildPauseScreen(GameScene& s) {
   auto call = [ref](void (game::PauseView::*operation)()) {
     return [ref, operation] { if (ref) (ref.get()->*operation)(); };
   };
-  choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 285}, 200, 40,
+  choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 285}, 200, 440, 40,
          call(&game::PauseView::OnClose));
-  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 30,
+  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 170, 30,
          call(&game::PauseView::OnRestart));
-  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 30,
+  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 170, 30,
          call(&game::PauseView::OnHome));
-  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 30,
+  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 170, 30,
          call(&game::PauseView::OnRewards));
 
   if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)

@@ -32,11 +32,11 @@ GameObject& tipCard(engine::World& w, GameObject& parent, const std::string& nam
   GameObject& card = ui::rect(w, name, parent, {0.5f, 0.5f}, {0, -20}, {600, 700});
   ui::image(card, "art/ui/panels/panel_window");
   translated(ui::rect(w, "Title", card, {0.5f, 0}, {0, 76}, {540, 90}), ids + ".title", 52, Color::white());
-  ui::image(ui::rect(w, "Picture", card, {0.5f, 0}, {0, 300}, {400, 260}), art).raycastTarget = false;
-  engine::Label& text = translated(ui::rect(w, "Text", card, {0.5f, 0}, {0, 500}, {500, 130}), ids + ".text", 38, kPlum);
+  ui::image(ui::rect(w, "Picture", card, {0.5f, 0}, {0, 280}, {400, 260}), art).raycastTarget = false;
+  engine::Label& text = translated(ui::rect(w, "Text", card, {0.5f, 0}, {0, 480}, {500, 130}), ids + ".text", 38, kPlum);
   text.maxWidth = 500;
 
-  GameObject& ok = ui::rect(w, "TipCloseButton", card, {0.5f, 1}, {0, -40}, {300, 120});
+  GameObject& ok = ui::rect(w, "TipCloseButton", card, {0.5f, 1}, {0, -95}, {300, 110});
   ui::image(ok, "art/ui/buttons/button_pill_green");
   engine::Label& okText = translated(ui::fill(w, "Label", ok), "ui.ok", 48, Color::white());
   okText.outlineWidth = 3;
