@@ -10,18 +10,13 @@
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
-#include "support/game_harness.hpp"
+#include "support/menu_steps.hpp"
 
 namespace {
 
 namespace events = game::EventTypes;
 
-void press(test::GameHarness& h, const std::string& name) {
-  const auto at = h.app().locate(name);
-  ASSERT_TRUE(at) << name << " is not on screen";
-  h.app().feed(engine::mouseDown(*at));
-  h.app().feed(engine::mouseUp(*at));
-}
+using test::press;
 
 /// Launches, skips the logos, presses Play and hands the run to the bot.
 void startBotRun(test::GameHarness& h) {

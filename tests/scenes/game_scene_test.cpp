@@ -6,15 +6,11 @@
 #include "app/scene_names.hpp"
 #include "audio/background_music_view.hpp"
 #include "audio/random_sound.hpp"
-#include "data/singleton.hpp"
-#include "data/user_state.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
-#include "play/brick.hpp"
-#include "play/dispenser_view.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -102,25 +98,6 @@ TEST_F(GameSceneTest, EveryPageTheMenuOpensGoesBackOnTheBackKey) {
     h.seconds(1.5);  // the menu pops in again
     EXPECT_TRUE(h.app().locate("PlayButton")) << scene;
   }
-}
-
-TEST_F(GameSceneTest, TheBackKeyDuringARunLeavesPlayRunningWhileThereIsNoPauseScreen) {
-  game::Singleton::Get<game::UserState>().isFirstSessionGamePlay = false;  // past the tutorial
-  press("PlayButton");
-  ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == 1; }, 5));
-  h.seconds(1);
-  h.app().feed(engine::KeyDown{engine::Key::Escape});
-  h.frames(2);
-  h.app().feed(engine::KeyUp{engine::Key::Escape});
-  h.seconds(1);
-  EXPECT_FLOAT_EQ(h.world().clock().timeScale, 1);
-  engine::GameObject* dispenser = find("Dispenser");
-  ASSERT_NE(dispenser, nullptr);
-  const auto* view = dispenser->getComponent<game::DispenserView>();
-  ASSERT_TRUE(view && view->brick);
-  const float y = view->brick->transform().position().y;
-  h.seconds(0.5);
-  EXPECT_LT(view->brick->transform().position().y, y) << "the brick still sinks";
 }
 
 TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {

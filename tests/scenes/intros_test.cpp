@@ -4,7 +4,7 @@
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "support/game_harness.hpp"
+#include "support/menu_steps.hpp"
 
 namespace {
 
@@ -18,12 +18,7 @@ bool anyMascotPlaying(test::GameHarness& h) {
   return false;
 }
 
-void press(test::GameHarness& h, const std::string& name) {
-  const auto at = h.app().locate(name);
-  ASSERT_TRUE(at) << name << " is not on screen";
-  h.app().feed(engine::mouseDown(*at));
-  h.app().feed(engine::mouseUp(*at));
-}
+using test::press;
 
 TEST(LogoIntro, TheSecondLogoSchedulesOneMascotSound) {
   test::GameHarness h;

@@ -1,0 +1,51 @@
+// A new player's first three runs, played by the bot from a fresh profile: the tutorial's
+// three drags in the order it asks, the flag cleared and saved, play going on to the end of the
+// run, and the two tip cards at the starts of the second and third runs.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/event_types.hpp"
+#include "bot/play_bot.hpp"
+#include "support/menu_steps.hpp"
+
+namespace {
+
+namespace events = game::EventTypes;
+
+TEST(FirstRuns, TheBotFollowsTheTutorialThenMeetsBothTipsInTheNextRuns) {
+  test::GameHarness h({.seed = 11});
+  test::skipToMenu(h);
+  bot::attachBot(h.app());  // it presses Play itself
+
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::TUTORIAL_SWIPE_DOWN_DONE) == 1; }, 60));
+  std::vector<std::string> tutorial;
+  for (const auto& name : h.names())
+    if (name.starts_with("TUTORIAL_")) tutorial.push_back(name);
+  EXPECT_EQ(tutorial, (std::vector<std::string>{events::TUTORIAL_SWIPE_LEFT, events::TUTORIAL_SWIPE_LEFT_DONE,
+                                                events::TUTORIAL_SWIPE_RIGHT, events::TUTORIAL_SWIPE_RIGHT_DONE,
+                                                events::TUTORIAL_SWIPE_DOWN, events::TUTORIAL_SWIPE_DOWN_DONE}));
+  EXPECT_EQ(nlohmann::json::parse(h.profileText())["isFirstSessionGamePlay"], false);
+
+  // Play goes on after the tutorial, to the end of the run.
+  ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAME_OVER) == 1; }, 1500));
+  EXPECT_GT(h.count(events::BRICK_DROPPED), 3);
+
+  // The second run opens with "build wider", the third with "build slower"; the bot closes them.
+  for (const char* card : {"BuildWider", "BuildSlower"}) {
+    bool seen = false;
+    ASSERT_TRUE(h.runUntil([&] { return seen = seen || h.world().find(card) != nullptr; }, 1500)) << card;
+    ASSERT_TRUE(h.runUntil([&] { return h.world().find(card) == nullptr; }, 5)) << card << " stays open";
+    EXPECT_EQ(h.world().clock().timeScale, 1.0f);
+    if (std::string(card) == "BuildWider") {
+      ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAME_OVER) == 2; }, 1500));
+    }
+  }
+  const auto profile = nlohmann::json::parse(h.profileText());
+  EXPECT_EQ(profile["sessions"], 2);
+  EXPECT_EQ(profile["isFirstTip"], false);
+  EXPECT_EQ(profile["isSecondip"], false);
+  EXPECT_EQ(h.count(events::TUTORIAL_SWIPE_LEFT), 1) << "the tutorial is not taught again";
+}
+
+}  // namespace

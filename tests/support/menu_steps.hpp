@@ -1,0 +1,60 @@
+// Steps a player takes through the real game in a GameHarness: pressing what is on screen,
+// skipping the logos, starting a run from the start menu, and a profile written before launch.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "engine/input/input_event.hpp"
+#include "support/game_harness.hpp"
+
+namespace test {
+
+/// Presses and releases the pointer at the centre of the named object on screen.
+inline void press(GameHarness& h, const std::string& name) {
+  const auto at = h.app().locate(name);
+  ASSERT_TRUE(at) << name << " is not on screen";
+  h.app().feed(engine::mouseDown(*at));
+  h.app().feed(engine::mouseUp(*at));
+}
+
+/// Skips the logo intro and waits for the start menu's buttons to have popped in.
+inline void skipToMenu(GameHarness& h) {
+  h.frames(3);
+  press(h, "SkipButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
+  h.seconds(1);
+}
+
+/// From the start menu: presses Play and waits for the run to begin ("Start_Game").
+inline void startRun(GameHarness& h) {
+  const int before = h.count("Start_Game");
+  press(h, "PlayButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == before + 1; }, 5));
+}
+
+/// A harness whose profile file holds `profileJson` when the game launches.
+struct ProfiledHarness {
+  explicit ProfiledHarness(const std::string& profileJson) : h(HarnessOptions{.boot = false}) {
+    std::ofstream(h.profilePath()) << profileJson;
+    h.boot();
+  }
+  GameHarness h;
+};
+
+/// A profile past every first-time hint except those named true in `overrides` (JSON members
+/// without the braces, e.g. "\"isFirstTip\":true,\"sessions\":1").
+inline std::string veteranProfile(const std::string& overrides = "") {
+  std::string p =
+      R"({"language":"en","unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+      R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
+      R"("isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+      R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+      R"("sessions":3,"gameStarts":3)";
+  if (!overrides.empty()) p += "," + overrides;
+  return p + "}";
+}
+
+}  // namespace test
