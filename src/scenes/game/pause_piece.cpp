@@ -77,11 +77,11 @@ void buildPauseScreen(GameScene& s) {
   };
   choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 285}, 200, 440, 40,
          call(&game::PauseView::OnClose));
-  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 170, 30,
+  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 185, 28,
          call(&game::PauseView::OnRestart));
-  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 170, 30,
+  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 185, 28,
          call(&game::PauseView::OnHome));
-  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 170, 30,
+  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 185, 28,
          call(&game::PauseView::OnRewards));
 
   if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)

@@ -98,7 +98,7 @@ void buildTutorial(GameScene& s) {
 
   view.fingerLeft = &buildFinger(w, root, "FingerLeft", "tutorial.swipe_left", {{120, 720}, {-200, 720}, {-40, 860}, 0, true});
   view.fingerRight = &buildFinger(w, root, "FingerRight", "tutorial.swipe_right", {{-160, 820}, {160, 820}, {0, 960}, 0, false});
-  view.fingerDown = &buildFinger(w, root, "FingerDown", "tutorial.swipe_down", {{170, 620}, {170, 900}, {40, 760}, 90, false});
+  view.fingerDown = &buildFinger(w, root, "FingerDown", "tutorial.swipe_down", {{200, 620}, {200, 900}, {110, 760}, -90, false});
 
   view.stepSound = &soundObject(root, "StepSound", "sounds/pop");
   view.doneSound = &soundObject(root, "DoneSound", "sounds/yeah");
