@@ -5,6 +5,7 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/text/label.hpp"
+#include "locale/text_id_helper.hpp"
 
 namespace scenes::ui {
 
@@ -53,6 +54,25 @@ engine::Button& button(engine::GameObject& object, std::function<void()> onClick
   auto& b = object.addComponent<engine::Button>();
   if (onClick) b.addOnClick(std::move(onClick));
   return b;
+}
+
+engine::Label& text(engine::GameObject& object, const std::string& textId, int fontSize, engine::Color color) {
+  engine::Label& l = label(object, "", fontSize, color);
+  object.addComponent<game::TextIDHelper>().textID = textId;
+  return l;
+}
+
+engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
+                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
+                               const std::string& sprite, const std::string& textId, int fontSize,
+                               std::function<void()> onClick) {
+  engine::GameObject& o = rect(world, name, parent, anchor, offset, size);
+  image(o, sprite);
+  engine::Label& l = text(fill(world, "Label", o), textId, fontSize, engine::Color::white());
+  l.outlineWidth = 3;
+  l.outlineColor = palette::kPlum;
+  button(o, std::move(onClick));
+  return o;
 }
 
 }  // namespace scenes::ui

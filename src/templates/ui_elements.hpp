@@ -8,6 +8,7 @@
 #include "engine/core/math.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
+#include "templates/palette.hpp"
 
 namespace engine {
 class Button;
@@ -16,6 +17,7 @@ class UiImage;
 }  // namespace engine
 
 namespace scenes::ui {
+
 
 /// A screen-space canvas on a new root object, drawn above canvases of lower `sortOrder`.
 engine::GameObject& canvas(engine::World& world, const std::string& name, int sortOrder = 0);
@@ -34,5 +36,15 @@ engine::Label& label(engine::GameObject& object, const std::string& text, int fo
                      engine::Color color = engine::Color::white());
 /// A button on the object; `onClick` runs when it is pressed and released on it.
 engine::Button& button(engine::GameObject& object, std::function<void()> onClick = {});
+
+/// A label showing the text of `textId` in the current language, following language changes.
+engine::Label& text(engine::GameObject& object, const std::string& textId, int fontSize,
+                    engine::Color color = palette::kPlum);
+/// A button of the art at `sprite` (a pill or round base) with the text of `textId` on it in
+/// white, outlined in plum.
+engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
+                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
+                               const std::string& sprite, const std::string& textId, int fontSize,
+                               std::function<void()> onClick);
 
 }  // namespace scenes::ui

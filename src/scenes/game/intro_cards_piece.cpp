@@ -6,7 +6,6 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "locale/text_id_helper.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/intros_view.hpp"
 #include "templates/palette.hpp"
@@ -21,10 +20,6 @@ using engine::GameObject;
 
 using palette::kPlum;
 
-void translated(engine::Label& label, const std::string& id) {
-  label.gameObject().addComponent<game::TextIDHelper>().textID = id;
-}
-
 GameObject& card(GameScene& s, GameObject& parent, const std::string& kind, const std::string& brickArt,
                  const engine::Ref<game::IntrosView>& view) {
   engine::World& w = s.world;
@@ -34,19 +29,10 @@ GameObject& card(GameScene& s, GameObject& parent, const std::string& kind, cons
 
   std::string lower = kind;
   for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  engine::Label& title = ui::label(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), "", 56, kPlum);
-  translated(title, "intro." + lower + ".title");
-  engine::Label& text = ui::label(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), "", 38, kPlum);
-  text.maxWidth = 520;
-  translated(text, "intro." + lower + ".text");
-
-  GameObject& ok = ui::rect(w, "CloseButton", c, {0.5f, 1}, {0, -110}, {300, 120});
-  ui::image(ok, "art/ui/buttons/button_pill_green");
-  engine::Label& okText = ui::label(ui::fill(w, "Label", ok), "", 48, Color::white());
-  okText.outlineWidth = 3;
-  okText.outlineColor = kPlum;
-  translated(okText, "ui.ok");
-  ui::button(ok, [view] { if (view) view->OnClose(); });
+  ui::text(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), "intro." + lower + ".title", 56);
+  ui::text(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), "intro." + lower + ".text", 38).maxWidth = 520;
+  ui::textButton(w, "CloseButton", c, {0.5f, 1}, {0, -110}, {300, 120}, "art/ui/buttons/button_pill_green", "ui.ok", 48,
+                 [view] { if (view) view->OnClose(); });
   c.setActive(false);
   return c;
 }
@@ -60,7 +46,7 @@ void buildIntroCards(GameScene& s) {
   engine::Ref<game::IntrosView> ref = &view;
 
   GameObject& backdrop = ui::fill(w, "Backdrop", root);
-  ui::image(backdrop, "", Color{0.16f, 0.10f, 0.22f, 0.55f});  // also keeps taps off the game
+  ui::image(backdrop, "", palette::kDim);
   view.background = &backdrop;
   view.swooshSound = &sound(root, "sounds/swoosh");
   view.heavy = &card(s, root, "HEAVY", "art/bricks/brick_heavy", ref);

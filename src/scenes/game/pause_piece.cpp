@@ -9,7 +9,6 @@
 #include "engine/render/button.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "locale/text_id_helper.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/pause_view.hpp"
 #include "templates/sound_sources.hpp"
@@ -22,17 +21,6 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
-
-engine::Label& caption(engine::World& w, GameObject& parent, const std::string& id, Vec2 offset, Vec2 size,
-                       int fontSize) {
-  GameObject& o = ui::rect(w, "Caption", parent, {0.5f, 0}, offset, size);
-  engine::Label& label = ui::label(o, "", fontSize, kPlum);
-  label.maxWidth = size.x;
-  o.addComponent<game::TextIDHelper>().textID = id;
-  return label;
-}
-
 /// A round button with its caption under it, `captionWidth` pixels wide.
 GameObject& choice(engine::World& w, GameObject& panel, const std::string& name, const std::string& art,
                    const std::string& textId, Vec2 at, float size, float captionWidth, int fontSize,
@@ -40,7 +28,8 @@ GameObject& choice(engine::World& w, GameObject& panel, const std::string& name,
   GameObject& button = ui::rect(w, name, panel, {0.5f, 0}, at, {size, size});
   ui::image(button, art);
   ui::button(button, std::move(onClick));
-  caption(w, panel, textId, {at.x, at.y + size / 2 + 34}, {captionWidth, 60}, fontSize);
+  ui::text(ui::rect(w, "Caption", panel, {0.5f, 0}, {at.x, at.y + size / 2 + 34}, {captionWidth, 60}), textId, fontSize)
+      .maxWidth = captionWidth;
   return button;
 }
 
@@ -59,7 +48,7 @@ void buildPauseScreen(GameScene& s) {
   GameObject& root = ui::fill(w, "Pause", *s.canvas);
 
   GameObject& backdrop = ui::fill(w, "PauseBackground", root);
-  ui::image(backdrop, "", Color{0.16f, 0.10f, 0.22f, 0.55f});  // also keeps taps off the game
+  ui::image(backdrop, "", palette::kDim);
 
   GameObject& panel = ui::rect(w, "PausePanel", root, {0.5f, 0.5f}, {0, -20}, {600, 700});
   ui::image(panel, "art/ui/panels/panel_window");
@@ -69,8 +58,7 @@ void buildPauseScreen(GameScene& s) {
   view.pauseButton = s.pauseButton;
   view.clickSound = &sound(root, "sounds/click");
 
-  engine::Label& title = ui::label(ui::rect(w, "Title", panel, {0.5f, 0}, {0, 76}, {540, 90}), "", 56, Color::white());
-  title.gameObject().addComponent<game::TextIDHelper>().textID = "pause.title";
+  ui::text(ui::rect(w, "Title", panel, {0.5f, 0}, {0, 76}, {540, 90}), "pause.title", 56, Color::white());
 
   auto call = [ref](void (game::PauseView::*operation)()) {
     return [ref, operation] { if (ref) (ref.get()->*operation)(); };

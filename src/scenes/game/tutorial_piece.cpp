@@ -8,7 +8,6 @@
 #include "engine/render/button.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "locale/text_id_helper.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
@@ -23,13 +22,12 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 
 engine::Label& translated(engine::World& w, GameObject& parent, const std::string& name, const std::string& id,
                           Vec2 anchor, Vec2 offset, Vec2 size, int fontSize, Color color) {
-  engine::Label& label = ui::label(ui::rect(w, name, parent, anchor, offset, size), "", fontSize, color);
+  engine::Label& label = ui::text(ui::rect(w, name, parent, anchor, offset, size), id, fontSize, color);
   label.maxWidth = size.x;
-  label.gameObject().addComponent<game::TextIDHelper>().textID = id;
   return label;
 }
 
