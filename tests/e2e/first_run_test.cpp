@@ -19,12 +19,7 @@ TEST(FirstRuns, TheBotFollowsTheTutorialThenMeetsBothTipsInTheNextRuns) {
   bot::attachBot(h.app());  // it presses Play itself
 
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::TUTORIAL_SWIPE_DOWN_DONE) == 1; }, 60));
-  std::vector<std::string> tutorial;
-  for (const auto& name : h.names())
-    if (name.starts_with("TUTORIAL_")) tutorial.push_back(name);
-  EXPECT_EQ(tutorial, (std::vector<std::string>{events::TUTORIAL_SWIPE_LEFT, events::TUTORIAL_SWIPE_LEFT_DONE,
-                                                events::TUTORIAL_SWIPE_RIGHT, events::TUTORIAL_SWIPE_RIGHT_DONE,
-                                                events::TUTORIAL_SWIPE_DOWN, events::TUTORIAL_SWIPE_DOWN_DONE}));
+  EXPECT_EQ(test::tutorialEvents(h), test::kWholeTutorial);
   EXPECT_EQ(nlohmann::json::parse(h.profileText())["isFirstSessionGamePlay"], false);
 
   // Play goes on after the tutorial, to the end of the run.

@@ -143,12 +143,7 @@ TEST_F(TutorialTest, TeachesTheThreeDragsInTurnAndSavesTheFlagAtTheEnd) {
   EXPECT_FALSE(shown("FingerDown"));
 
   // The events came in the tutorial's order.
-  std::vector<std::string> tutorial;
-  for (const auto& name : h.names())
-    if (name.starts_with("TUTORIAL_")) tutorial.push_back(name);
-  EXPECT_EQ(tutorial, (std::vector<std::string>{events::TUTORIAL_SWIPE_LEFT, events::TUTORIAL_SWIPE_LEFT_DONE,
-                                                events::TUTORIAL_SWIPE_RIGHT, events::TUTORIAL_SWIPE_RIGHT_DONE,
-                                                events::TUTORIAL_SWIPE_DOWN, events::TUTORIAL_SWIPE_DOWN_DONE}));
+  EXPECT_EQ(test::tutorialEvents(h), test::kWholeTutorial);
 }
 
 TEST_F(TutorialTest, HomeInStepThreeStartsAgainAtTheWelcomeWithTheTutorialBrick) {

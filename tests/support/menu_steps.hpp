@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/input/input_event.hpp"
 #include "support/game_harness.hpp"
@@ -34,6 +36,19 @@ inline void startRun(GameHarness& h) {
   press(h, "PlayButton");
   ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == before + 1; }, 5));
 }
+
+/// The recorded events of the tutorial ("TUTORIAL_..."), in order.
+inline std::vector<std::string> tutorialEvents(const GameHarness& h) {
+  std::vector<std::string> out;
+  for (const auto& e : h.events())
+    if (std::string_view(e.name).starts_with("TUTORIAL_")) out.push_back(e.name);
+  return out;
+}
+
+/// The tutorial's events of one whole tutorial, in the order it asks for the drags.
+inline const std::vector<std::string> kWholeTutorial = {
+    "TUTORIAL_SWIPE_LEFT",  "TUTORIAL_SWIPE_LEFT_DONE", "TUTORIAL_SWIPE_RIGHT",
+    "TUTORIAL_SWIPE_RIGHT_DONE", "TUTORIAL_SWIPE_DOWN", "TUTORIAL_SWIPE_DOWN_DONE"};
 
 /// A harness whose profile file holds `profileJson` when the game launches.
 struct ProfiledHarness {
