@@ -83,6 +83,7 @@ TEST(Tips, TheBackKeyClosesAShownCardAndOtherwiseLeavesTipsAlone) {
   EXPECT_EQ(logged(), 1);
   EXPECT_EQ(h.world().find("BuildWider"), nullptr);
   EXPECT_EQ(h.world().clock().timeScale, 1.0f);
+  EXPECT_EQ(h.world().find("PausePanel"), nullptr) << "the key that closed the card opens nothing else";
   EXPECT_EQ(h.count(events::Home), 0);
 }
 
