@@ -44,7 +44,8 @@ GameObject& buildWelcome(engine::World& w, GameObject& root) {
   ui::image(card, "art/ui/panels/tip_card").raycastTarget = false;
   // The brick the child is about to steer, in the card's round window.
   ui::image(ui::rect(w, "Brick", card, {0, 0}, {260, 150}, {150, 75}), "art/bricks/brick_tutorial").raycastTarget = false;
-  translated(w, card, "Welcome", "tutorial.welcome", {0, 0}, {260, 296}, {470, 64}, 42, kPlum);
+  // Two lines at the most in every language: the words sit under the round window.
+  translated(w, card, "Welcome", "tutorial.welcome", {0, 0}, {260, 292}, {480, 84}, 34, kPlum);
   engine::Label& tap = translated(w, card, "Tap", "tutorial.tap", {0.5f, 1}, {0, 60}, {520, 70}, 40, Color::white());
   tap.outlineWidth = 4;
   tap.outlineColor = kPlum;
