@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "data/app_settings.hpp"
+#include "data/safe_address.hpp"
+
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -289,6 +292,29 @@ void checkGlobal(const std::filesystem::path& assetsDir, std::vector<DataProblem
     }
 }
 
+// The addresses the game opens with the device: https only, and every address a scene asks for.
+void checkAppSettings(const std::filesystem::path& assetsDir, std::vector<DataProblem>& out) {
+    FileReport report(out, "config/app_settings.json");
+    const auto table = loadArray(assetsDir / "config" / "app_settings.json", report);
+    if (!table) return;
+
+    UniqueIds unique(": only the first one counts");
+    for (std::size_t i = 0; i < table->size(); ++i) {
+        const json& row = (*table)[i];
+        if (row.is_null()) continue;
+        checkKeys(row, i, {{"id", Type::String, true}, {"url", Type::String, true}}, report);
+        const auto id = stringAt(row, "id");
+        if (id) unique.add(*id, i, report);
+        const auto url = stringAt(row, "url");
+        if (url && !IsSafeAddress(*url)) {
+            report.row(i, "'url' must be an https address with a host and no spaces: " + inQuotes(*url));
+        }
+    }
+    for (const std::string& needed : AppSettings::IdsAskedByScenes()) {
+        if (!unique.has(std::string(needed))) report.whole("missing the address " + inQuotes(needed));
+    }
+}
+
 // Milestones and hero levels share a shape: a rising level and a positive amount per level.
 void checkLevelTable(const std::filesystem::path& assetsDir,
                      const std::string& name,
@@ -441,6 +467,7 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
     checkTutorial(assetsDir, bricks, problems);
     checkSessions(assetsDir, bricks, problems);
     checkTranslations(assetsDir, problems);
+    checkAppSettings(assetsDir, problems);
     return problems;
 }
 

@@ -30,7 +30,8 @@ struct DataProblem {
 };
 
 /// Checks `assetsDir`/config/{bricks,global,milestones,herolevel,tutorial,sessions}.json and
-/// `assetsDir`/locale/translations.json.
+/// `assetsDir`/locale/translations.json and the app's addresses in config/app_settings.json
+/// (https only; every address a scene opens).
 ///
 /// Each file must exist, be valid JSON and hold an array of objects whose keys have the right
 /// JSON types (integers without fraction, ids as strings). On top of that the checker looks at

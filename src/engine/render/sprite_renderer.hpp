@@ -14,6 +14,8 @@ class SpriteRenderer : public Renderer {
   Sprite sprite;
   bool flipX = false;
   bool flipY = false;
+  /// Scrolls the picture vertically inside its quad, in picture heights (wraps every 1).
+  float textureOffsetY = 0;
   /// World size to draw at (before the object's scale); unset: the sprite's own size.
   std::optional<Vec2> size;
 

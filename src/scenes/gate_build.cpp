@@ -1,0 +1,113 @@
+#include "scenes/gate_build.hpp"
+
+#include <functional>
+#include <string>
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "locale/language.hpp"
+#include "scenes/sound_build.hpp"
+#include "scenes/ui_build.hpp"
+#include "screens/mb_gate.hpp"
+#include "screens/mb_gate_view.hpp"
+
+namespace scenes {
+
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+const Color kSlate = *Color::fromHex("#5d6e8c");
+
+// Above every other canvas of the game, the tip and intro cards included.
+constexpr int kGateCanvasOrder = 100;
+
+struct GatePanel {
+  GameObject* background = nullptr;
+  GameObject* container = nullptr;
+  engine::Label* headline = nullptr;
+  engine::Label* task = nullptr;
+  engine::Label* result = nullptr;
+};
+
+// Digit keys in the panel's 3 x 4 field (y 320..780): 1-9 in rows, 0 in the middle below.
+GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<void(std::string)>& onDigit,
+                     const std::function<void()>& onClose) {
+  GatePanel p;
+  p.background = &ui::fill(w, "GateBackground", parent);
+  ui::image(*p.background, "art/ui/panels/panel_dim").preserveAspect = false;
+  ui::button(*p.background);  // swallows taps beside the panel
+
+  p.container = &ui::rect(w, "GatePanel", parent, {0.5f, 0.5f}, {0, 0}, {640, 820});
+  ui::image(*p.container, "art/ui/gate/gate_panel");
+  GameObject& headline = ui::rect(w, "Headline", *p.container, {0.5f, 0}, {0, 88}, {500, 60});
+  p.headline = &ui::label(headline, game::Language::GetText("gate.headline"), 42, kPlum);
+  GameObject& question = ui::rect(w, "Question", *p.container, {0.5f, 0}, {0, 140}, {500, 40});
+  ui::label(question, game::Language::GetText("gate.question"), 28, kSlate);
+  GameObject& task = ui::rect(w, "Task", *p.container, {0.5f, 0}, {-30, 240}, {200, 90});
+  p.task = &ui::label(task, "", 56, kPlum);
+  GameObject& result = ui::rect(w, "Result", *p.container, {0.5f, 0}, {100, 240}, {80, 90});
+  p.result = &ui::label(result, "", 64, *Color::fromHex("#2f8f4e"));
+
+  for (int digit = 0; digit <= 9; ++digit) {
+    const int row = digit == 0 ? 3 : (digit - 1) / 3;
+    const int column = digit == 0 ? 1 : (digit - 1) % 3;
+    const std::string text = std::to_string(digit);
+    GameObject& key = ui::rect(w, "Digit" + text, *p.container, {0, 0}, {130.0f + column * 190, 382.0f + row * 118},
+                               {160, 120});
+    ui::image(key, "art/ui/gate/gate_number_button");
+    GameObject& caption = ui::rect(w, "Caption", key, {0.5f, 0}, {0, 52}, {120, 90});
+    ui::label(caption, text, 60, kPlum);
+    ui::button(key, [onDigit, text] { onDigit(text); });
+  }
+
+  GameObject& close = ui::rect(w, "GateCloseButton", *p.container, {1, 0}, {-30, 30}, {120, 120});
+  ui::image(close, "art/ui/buttons/button_close");
+  ui::button(close, onClose);
+  return p;
+}
+
+}  // namespace
+
+game::MarrowbyUtils::MBGateView& buildSceneGate(engine::World& world, GameObject& parent) {
+  using game::MarrowbyUtils::MBGateView;
+  GameObject& root = ui::fill(world, "ParentalGate", parent);
+  auto& gate = root.addComponent<MBGateView>();
+  engine::Ref<MBGateView> ref(&gate);
+  GatePanel p = buildPanel(
+      world, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
+      [ref] { if (ref) ref->OnCloseClick(); });
+  gate.background = p.background;
+  gate.container = p.container;
+  gate.headline = p.headline;
+  gate.task = p.task;
+  gate.result = p.result;
+  gate.clickSound = &sound(root, "sounds/click");
+  p.background->setActive(false);
+  p.container->setActive(false);
+  return gate;
+}
+
+void registerGateTemplate(engine::World& world) {
+  using game::MarrowbyUtils::MBGate;
+  world.templates().add(MBGate::TEMPLATE, [](engine::World& w, GameObject* parent) {
+    // Under a full-screen element it fills it (last sibling, so on top); alone, it is its own
+    // canvas above every other.
+    GameObject& root = parent ? ui::fill(w, MBGate::TEMPLATE, *parent) : ui::canvas(w, MBGate::TEMPLATE, kGateCanvasOrder);
+    auto& gate = root.addComponent<MBGate>();
+    engine::Ref<MBGate> ref(&gate);
+    GatePanel p = buildPanel(
+        w, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
+        [ref] { if (ref) ref->OnCloseClick(); });
+    gate.headline = p.headline;
+    gate.task = p.task;
+    gate.result = p.result;
+    return &root;
+  });
+}
+
+}  // namespace scenes

@@ -1,0 +1,18 @@
+// Dispatches the picked language and returns to the settings screen (no click, no wait).
+#pragma once
+
+#include "framework/mediator.hpp"
+#include "screens/languages_view.hpp"
+
+namespace game {
+
+class LanguagesMediator : public fw::Mediator<LanguagesView> {
+ public:
+  void onRegister() override;
+
+ private:
+  void onLanguageChanged(const fw::Event& e);
+  void backToSettings();
+};
+
+}  // namespace game

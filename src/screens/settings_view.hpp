@@ -1,0 +1,53 @@
+// The settings screen ("06_Settings"), opened from the start menu behind the grown-ups' gate:
+// the language dropdown, the reset button, the privacy policy (behind the gate again), the
+// sound button and the back button. Picking a language or going back plays the click, waits
+// for it to end and swaps this scene for the game scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/back_key.hpp"
+#include "engine/core/object.hpp"
+#include "framework/view.hpp"
+
+namespace engine {
+class AudioSource;
+class Dropdown;
+}  // namespace engine
+
+namespace game {
+
+namespace MarrowbyUtils {
+class MBGateView;
+}
+
+class SettingsView : public fw::View {
+ public:
+  static constexpr const char* RESET = "reset";
+  static constexpr const char* LANGUAGE_CHANGED = "LANGUAGE_CHANGED";  ///< text: the picked code
+
+  engine::Ref<engine::Dropdown> dropdown;  ///< one entry per language, in the order of `languages`
+  engine::Ref<engine::AudioSource> clickSound;
+  engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
+  BackKey backButtonPressed;
+  std::string _policyLink;  ///< the privacy-policy page (app settings, https)
+  std::vector<std::string> languages = {"en", "de", "es", "fr", "it", "hu", "nl",
+                                        "pt", "sv", "tr", "zh", "ru", "ja", "ko"};
+
+  /// Shows the profile's language in the dropdown without counting it as a pick (an unknown
+  /// code shows the first entry).
+  void ShowLanguage(const std::string& code);
+  void OnLanguageClick();
+  void OnResetClick();
+  void OnBackClick();
+  void OnClickPolicy();
+
+  void update() override;
+
+ private:
+  engine::Routine leaveAfterClick();
+  bool leaving_ = false;
+};
+
+}  // namespace game
