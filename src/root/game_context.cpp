@@ -48,10 +48,13 @@
 #include "screens/home_character_view.hpp"
 #include "screens/intro_view.hpp"
 #include "screens/intros_view.hpp"
+#include "screens/languages_mediator.hpp"
 #include "screens/more_apps_mediator.hpp"
 #include "screens/more_apps_view.hpp"
 #include "screens/pause_mediator.hpp"
 #include "screens/pause_view.hpp"
+#include "screens/settings_mediator.hpp"
+#include "screens/sky_mediator.hpp"
 #include "screens/sound_button_mediator.hpp"
 #include "screens/sound_button_view.hpp"
 #include "screens/start_mediator.hpp"
@@ -84,7 +87,10 @@ void GameContext::mapBindings() {
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
   mediators().mapView<GamePlayView, GamePlayMediator>();
+  mediators().mapView<SkyView, SkyMediator>();
   mediators().mapView<StartView, StartMediator>();
+  mediators().mapView<SettingsView, SettingsMediator>();
+  mediators().mapView<LanguagesView, LanguagesMediator>();
   mediators().mapView<SoundButtonView, SoundButtonMediator>();
   mediators().mapView<PauseView, PauseMediator>();
   mediators().mapView<TipsView, TipsMediator>();

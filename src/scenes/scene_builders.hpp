@@ -14,7 +14,8 @@ void buildIntroScene(engine::World& world, engine::Scene& scene);         // "02
 void buildPartnerIntroScene(engine::World& world, engine::Scene& scene);  // "03_PartnerIntro"
 void buildStartMenuScene(engine::World& world, engine::Scene& scene);     // "04_StartMenu"
 void buildGameScene(engine::World& world, engine::Scene& scene);          // "05_Game", in pieces
-void buildSettingsScene(engine::World& world, engine::Scene& scene);      // "06_Settings", a stand-in page
+void buildSettingsScene(engine::World& world, engine::Scene& scene);      // "06_Settings"
+void buildLanguagesScene(engine::World& world, engine::Scene& scene);     // "07_Languages"
 void buildRewardScene(engine::World& world, engine::Scene& scene);        // "08_Reward", a stand-in page
 void buildCreditsScene(engine::World& world, engine::Scene& scene);       // "09_Credits"
 

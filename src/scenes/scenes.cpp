@@ -3,6 +3,8 @@
 #include "app/scene_names.hpp"
 #include "engine/scene/world.hpp"
 #include "scenes/scene_builders.hpp"
+#include "templates/gate.hpp"
+#include "templates/sky.hpp"
 #include "templates/bricks.hpp"
 #include "templates/landscape.hpp"
 
@@ -17,11 +19,14 @@ void registerAll(engine::World& world) {
   s.registerScene(names::StartMenu, buildStartMenuScene);
   s.registerScene(names::Game, buildGameScene);
   s.registerScene(names::Settings, buildSettingsScene);
+  s.registerScene(names::Languages, buildLanguagesScene);
   s.registerScene(names::Rewards, buildRewardScene);
   s.registerScene(names::Credits, buildCreditsScene);
 
   registerBrickTemplates(world);
   registerLandscapeTemplates(world);
+  registerGateTemplate(world);
+  registerSkyTemplates(world);
 }
 
 }  // namespace scenes

@@ -1,11 +1,172 @@
-// "06_Settings", for now a page that leads back to the game.
+// "06_Settings": the grown-ups' corner, reached from the start menu through the gate. A sky
+// with drifting clouds behind a window that holds the language dropdown, the privacy-policy
+// button (behind the gate again) and the reset button; the sound button in the corner and the
+// back button below. Canvas values are pixels of the 720 x 1280 screen (y down); world values
+// are world units of the page camera (half-height 13).
 #include "app/scene_names.hpp"
+#include "data/app_settings.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/dropdown.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/text/label.hpp"
+#include "locale/language.hpp"
 #include "scenes/scene_builders.hpp"
+#include "screens/mb_gate_view.hpp"
+#include "screens/settings_view.hpp"
+#include "screens/sky_motion.hpp"
+#include "screens/sound_button_view.hpp"
+#include "screens/start_button_animation.hpp"
+#include "screens/title_animation.hpp"
+#include "screens/ui_safe_area.hpp"
+#include "templates/gate.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+const Color kPlum = *Color::fromHex("#3b2a4a");
+
+engine::Label& outlined(engine::Label& l, float width = 3) {
+  l.outlineWidth = width;
+  l.outlineColor = kPlum;
+  return l;
+}
+
+/// A wide pill button with a white caption.
+GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, Vec2 offset, Vec2 size,
+                 const std::string& colour, const std::string& text, std::function<void()> onClick) {
+  GameObject& o = ui::rect(w, name, parent, {0.5f, 0}, offset, size);
+  ui::image(o, "art/ui/buttons/button_pill_" + colour);
+  ui::button(o, std::move(onClick));
+  GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, {0, -4}, {size.x - 60, size.y - 40});
+  outlined(ui::label(caption, text, int(size.y * 0.3f), Color::white()));
+  return o;
+}
+
+/// The sky behind the page: the gradient and a few clouds that drift left and come round again.
+void buildSky(engine::World& w) {
+  GameObject& cameraObject = w.createObject("PageCamera");
+  cameraObject.setTag("MainCamera");
+  cameraObject.transform().setLocalPosition({0, 0, -10});
+  auto& camera = cameraObject.addComponent<engine::Camera>();
+  camera.orthographicSize = 13;
+  camera.backgroundColor = *Color::fromHex("#7fc3ef");
+  GameObject& sky = w.createObject("Sky");
+  sky.transform().setLocalPosition({0, 0, 50});
+  auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
+  skySprite.setSprite("art/scenery/sky");
+  skySprite.size = Vec2{16, 28};
+  skySprite.sortingOrder = -100;
+  const struct { const char* art; float x, y, width; } clouds[] = {
+      {"art/scenery/cloud_1", -3, 9, 4.5f}, {"art/scenery/cloud_2", 5, 4, 3.5f},
+      {"art/scenery/cloud_3", 1, -3, 4}, {"art/scenery/cloud_1", 8, -9, 3},
+  };
+  for (const auto& c : clouds) {
+    GameObject& o = w.createObject("Cloud", &sky);
+    o.transform().setPosition({c.x, c.y, 40});
+    auto& r = o.addComponent<engine::SpriteRenderer>();
+    r.setSprite(c.art);
+    r.size = Vec2{c.width, c.width * 0.55f};
+    r.sortingOrder = -90;
+    auto& motion = o.addComponent<game::SkyMotion>();
+    motion.minSpeed = 0.3f;
+    motion.maxSpeed = 0.8f;
+  }
+}
+
+}  // namespace
+
 void buildSettingsScene(engine::World& world, engine::Scene&) {
-  detail::buildPlaceholderPage(world, game::SceneNames::Settings, "ui.settings", "art/ui/buttons/button_settings");
+  engine::World& w = world;
+  const game::AppSettings addresses = game::AppSettings::Load(w.resources());
+  buildSky(w);
+
+  GameObject& canvas = ui::canvas(w, "SettingsCanvas");
+  GameObject& safe = ui::fill(w, "SafeArea", canvas);
+  safe.addComponent<game::UISafeArea>();
+
+  GameObject& viewObject = w.createObject("SettingsView");
+  auto& view = viewObject.addComponent<game::SettingsView>();
+  engine::Ref<game::SettingsView> ref(&view);
+  auto call = [ref](void (game::SettingsView::*op)()) {
+    return [ref, op] { if (ref) (ref.get()->*op)(); };
+  };
+  view._policyLink = addresses.Address(game::AppAddress::PrivacyPolicy);
+  view.clickSound = &sound(viewObject, "sounds/click");
+
+  GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 150}, {620, 110});
+  outlined(ui::label(title, game::Language::GetText("ui.settings"), 72, Color::white()), 5);
+  title.addComponent<game::TitleAnimation>();
+
+  // The grown-ups' window.
+  GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, -10}, {600, 700});
+  ui::image(window, "art/ui/panels/panel_window");
+  window.addComponent<game::StartButtonAnimation>().showDelay = 0.15f;
+  GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 90}, {520, 60});
+  ui::label(heading, game::Language::GetText("settings.parents"), 44, kPlum);
+  GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 165}, {520, 44});
+  ui::label(languageCaption, game::Language::GetText("settings.language"), 30, kPlum);
+
+  GameObject& dropdownObject = pill(w, "LanguageDropdown", window, {0, 250}, {440, 140}, "blue", "", {});
+  auto& dropdown = dropdownObject.addComponent<engine::Dropdown>();
+  for (const auto& code : view.languages) dropdown.options.push_back(game::Language::GetText("lang." + code));
+  dropdown.captionText = dropdownObject.getComponentInChildren<engine::Label>();
+  engine::Ref<engine::Dropdown> dropdownRef(&dropdown);
+  dropdownObject.getComponent<engine::Button>()->addOnClick([dropdownRef] { if (dropdownRef) dropdownRef->Toggle(); });
+  dropdown.onValueChanged = [ref](int) { if (ref) ref->OnLanguageClick(); };
+  view.dropdown = &dropdown;
+
+  pill(w, "PrivacyButton", window, {0, 415}, {440, 140}, "green", game::Language::GetText("settings.privacy"),
+       call(&game::SettingsView::OnClickPolicy));
+  pill(w, "ResetButton", window, {0, 565}, {440, 140}, "yellow", game::Language::GetText("settings.reset"),
+       call(&game::SettingsView::OnResetClick));
+  GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 648}, {520, 36});
+  ui::label(resetNote, game::Language::GetText("settings.reset.text"), 24, kPlum);
+
+  // The sound button in the corner, as on the start menu.
+  GameObject& soundButton = ui::rect(w, "SoundButton", safe, {1, 0}, {-85, 85}, {120, 120});
+  auto& soundIcon = ui::image(soundButton, "art/ui/buttons/button_sound_on");
+  auto& soundView = soundButton.addComponent<game::SoundButtonView>();
+  soundView.icon = &soundIcon;
+  soundView.clickSound = view.clickSound;
+  GameObject& soundCaption = ui::rect(w, "Caption", soundButton, {0.5f, 1.0f}, {0, 22}, {200, 40});
+  soundView.text = &outlined(ui::label(soundCaption, "", 24, Color::white()), 2);
+  engine::Ref<game::SoundButtonView> soundRef(&soundView);
+  ui::button(soundButton, [soundRef] { if (soundRef) soundRef->OnSoundClick(); });
+  soundButton.addComponent<game::StartButtonAnimation>().showDelay = 0.4f;
+
+  GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -160}, {170, 170});
+  ui::image(back, "art/ui/buttons/button_back");
+  ui::button(back, call(&game::SettingsView::OnBackClick));
+  back.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;
+  GameObject& backCaption = ui::rect(w, "Caption", back, {0.5f, 1}, {0, 5}, {300, 50});
+  outlined(ui::label(backCaption, game::Language::GetText("ui.back"), 30, Color::white()));
+
+  // The dropdown's list: every language on a pill, two columns, over a dimmed page.
+  GameObject& list = ui::fill(w, "LanguageList", canvas);
+  ui::image(list, "art/ui/panels/panel_dim").preserveAspect = false;
+  ui::button(list, [dropdownRef] { if (dropdownRef) dropdownRef->Hide(); });
+  for (size_t i = 0; i < view.languages.size(); ++i) {
+    const int row = int(i) / 2, column = int(i) % 2;
+    const Vec2 at{column == 0 ? -170.0f : 170.0f, 230.0f + float(row) * 130};
+    GameObject& entry = pill(w, "Language_" + view.languages[i], list, at, {320, 110}, column == 0 ? "blue" : "green",
+                             dropdown.options[i], [dropdownRef, i] { if (dropdownRef) dropdownRef->Select(int(i)); });
+    entry.getComponentInChildren<engine::Label>()->fontSize = 34;
+  }
+  list.setActive(false);
+  dropdown.list = &list;
+
+  view.parentalGate = &buildSceneGate(w, canvas);
 }
 
 }  // namespace scenes

@@ -1,7 +1,8 @@
 // A cloud that drifts 40 units to the right, linear, over 60 to 79 whole seconds, and then
 // reappears somewhere in its start area and drifts again. The start area is a box in world
 // units (scene data; it only marks where clouds come back, so it takes no part in physics).
-// Engine A, so the global stop of engine B leaves the clouds drifting.
+// Engine A, so the global stop of engine B leaves the clouds drifting. The very first pass may
+// start anywhere along the way, so the sky is not empty at launch.
 #pragma once
 
 #include "engine/core/math.hpp"
@@ -19,9 +20,13 @@ class CloudMover : public engine::Component {
   };
   Area start{};
 
-  void onEnable() override { Pass(); }
+  void onEnable() override;
   /// Places the cloud in its start area and starts one pass.
   void Pass();
+
+ private:
+  void move(float to, float seconds);
+  bool placed_ = false;
 };
 
 }  // namespace game

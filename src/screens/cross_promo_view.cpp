@@ -5,6 +5,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "app/ui_animation.hpp"
+#include "screens/mb_gate_view.hpp"
 
 namespace game {
 
@@ -22,6 +23,7 @@ void CrossPromoView::Hide() {
 void CrossPromoView::update() {
   auto* input = world().findService<engine::Input>();
   if (!input || !input->backKeyDown() || backButtonPressed) return;
+  if (parentalGate && parentalGate->TakesBackKey()) return;  // the key closes the gate first
   backButtonPressed = true;
   OnCloseClicked();
 }

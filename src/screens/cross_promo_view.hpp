@@ -13,6 +13,10 @@ class GameObject;
 
 namespace game {
 
+namespace MarrowbyUtils {
+class MBGateView;
+}
+
 class CrossPromoView : public fw::View {
  public:
   static constexpr const char* ARRAIVED_HOME = CameraTripHome::ARRAIVED_HOME;
@@ -22,6 +26,7 @@ class CrossPromoView : public fw::View {
   engine::Ref<engine::GameObject> cameraMotion;
   engine::Ref<engine::GameObject> targetPos;
   bool backButtonPressed = false;
+  engine::Ref<MarrowbyUtils::MBGateView> parentalGate;  ///< the book buttons' gate
 
   void OnCloseClicked();
   void Show();

@@ -18,12 +18,12 @@ void MoreAppsMediator::onStartMotion(const fw::Event& e) {
 }
 
 void MoreAppsMediator::onArrived(const fw::Event& e) {
-  if (e.data.text() == StartView::MORE_APPS && view->UI) view->UI->setActive(true);
+  if (e.data.text() == StartView::MORE_APPS) view->SetControlsShown(true);
 }
 
 void MoreAppsMediator::onArrivedHome() {
   engine::log::info("Hide Mor apps");
-  if (view->UI) view->UI->setActive(false);
+  view->SetControlsShown(false);
   view->SetShown(false);
   dispatch(EventTypes::Home);
 }

@@ -5,12 +5,19 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "app/ui_animation.hpp"
+#include "screens/app_links.hpp"
+#include "screens/mb_gate_view.hpp"
 
 namespace game {
 
 void MoreAppsView::start() {
-  if (UI) UI->setActive(false);
+  SetControlsShown(false);
   SetShown(false);
+}
+
+void MoreAppsView::SetControlsShown(bool shown) {
+  if (UI) UI->setActive(shown);
+  if (promoButton) promoButton->setActive(shown);
 }
 
 void MoreAppsView::SetShown(bool shown) {
@@ -21,8 +28,18 @@ void MoreAppsView::SetShown(bool shown) {
 void MoreAppsView::update() {
   auto* input = world().findService<engine::Input>();
   if (!input || !input->backKeyDown() || backButtonPressed) return;
+  if (parentalGate && parentalGate->TakesBackKey()) return;  // the key closes the gate first
   backButtonPressed = true;
   OnCloseClicked();
+}
+
+void MoreAppsView::OnClickApp(AppButton* button) {
+  if (!button) return;
+  engine::Ref<MoreAppsView> self(this);
+  engine::Ref<AppButton> app(button);
+  MarrowbyUtils::ShowGate(parentalGate.get(), [self, app](bool allowed) {
+    if (self && app && allowed) OpenAddress(self->world(), app->AndroidURL);
+  });
 }
 
 void MoreAppsView::OnCloseClicked() {

@@ -15,6 +15,11 @@ class GameObject;
 
 namespace game {
 
+class AppButton;
+namespace MarrowbyUtils {
+class MBGateView;
+}
+
 class MoreAppsView : public fw::View {
  public:
   static constexpr const char* ARRAIVED_HOME = CameraTripHome::ARRAIVED_HOME;
@@ -25,8 +30,15 @@ class MoreAppsView : public fw::View {
   engine::Ref<engine::GameObject> cameraMotion;  ///< the camera rig
   engine::Ref<engine::GameObject> targetPos;     ///< the home station
   bool backButtonPressed = false;
+  engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
+  engine::Ref<engine::GameObject> promoButton;  ///< optional: shown and hidden with `UI`
 
   void OnCloseClicked();
+  /// An app button: its store page opens after a right answer at the gate, nothing otherwise.
+  void OnClickApp(AppButton* button);
+  void OnClickMoreApps(AppButton* button) { OnClickApp(button); }
+  /// Shows or hides the page's controls (`UI` and the promotion button).
+  void SetControlsShown(bool shown);
   /// Shows or hides the page (its own object); either way the back-key latch is cleared.
   void SetShown(bool shown);
 

@@ -11,6 +11,7 @@
 #include "engine/tween/tween_engine.hpp"
 #include "locale/language.hpp"
 #include "app/ui_animation.hpp"
+#include "screens/mb_gate_view.hpp"
 
 namespace game {
 
@@ -55,7 +56,16 @@ void StartView::OnStartClicked() {
 
 void StartView::OnClickMoreApps() { moveToTarget(MORE_APPS); }
 void StartView::OnClickMoreFriends() { moveToTarget(MORE_FRIENDS); }
-void StartView::OnSettingsClick() { openScene(SceneNames::Settings); }
+void StartView::OnSettingsClick() {
+  if (!parentalGate) {
+    openScene(SceneNames::Settings);
+    return;
+  }
+  engine::Ref<StartView> self(this);
+  MarrowbyUtils::ShowGate(parentalGate.get(), [self](bool allowed) {
+    if (self && allowed) self->openScene(SceneNames::Settings);
+  });
+}
 void StartView::OnRewardsClick() { openScene(SceneNames::Rewards); }
 
 // --- from the mediator ---------------------------------------------------------------------------

@@ -21,6 +21,10 @@ class GameObject;
 
 namespace game {
 
+namespace MarrowbyUtils {
+class MBGateView;
+}
+
 struct GameModel;
 class ConfigService;
 
@@ -51,6 +55,8 @@ class StartView : public fw::View {
   engine::Ref<engine::GameObject> startMenu;     ///< root of the menu's buttons, title, character
   engine::Ref<engine::GameObject> moreFriendsButton;
   engine::Ref<engine::GameObject> uiBlocker;     ///< swallows input while a transition runs
+  /// Asked before the settings open (they are for grown-ups); none: settings open at once.
+  engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
   std::vector<engine::Ref<engine::GameObject>> animationItems;  ///< each carries an IUIAnimation
   engine::Ref<engine::AudioSource> clickSound;
   float CameraSize = 13;  ///< camera half-height on restart and on return home, world units
@@ -67,6 +73,7 @@ class StartView : public fw::View {
   void OnStartClicked();
   void OnClickMoreApps();
   void OnClickMoreFriends();
+  /// Shows the grown-ups' gate; a right answer opens the settings, anything else stays here.
   void OnSettingsClick();
   void OnRewardsClick();
 

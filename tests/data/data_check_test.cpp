@@ -1,5 +1,7 @@
 #include "data/data_check.hpp"
 
+#include "data/app_settings.hpp"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,12 @@ const std::map<std::string, std::string>& goodFiles() {
                  }
                  rows.push_back(row);
              }
+             return rows.dump(2);
+         }()},
+        {"config/app_settings.json", [] {
+             nlohmann::json rows = nlohmann::json::array();
+             for (const auto& id : game::AppSettings::IdsAskedByScenes())
+                 rows.push_back({{"id", id}, {"url", "https://example.org/" + id}});
              return rows.dump(2);
          }()},
     };
@@ -177,7 +185,34 @@ TEST_P(DataCheckBroken, ReportsExactlyTheExpectedLine) {
     }
 }
 
+// The app settings with one row changed: `url` under "privacy_policy".
+std::string addressesWithPolicy(const std::string& url) {
+    auto rows = nlohmann::json::parse(goodFiles().at("config/app_settings.json"));
+    for (auto& row : rows)
+        if (row["id"] == "privacy_policy") row["url"] = url;
+    return rows.dump();
+}
+
+std::string addressesWithout(const std::string& id) {
+    auto rows = nlohmann::json::parse(goodFiles().at("config/app_settings.json"));
+    nlohmann::json kept = nlohmann::json::array();
+    for (auto& row : rows)
+        if (row["id"] != id) kept.push_back(row);
+    return kept.dump();
+}
+
 const BrokenCase kBrokenCases[] = {
+    {"address_plain_http", "config/app_settings.json", addressesWithPolicy("http://example.org/privacy"),
+     "config/app_settings.json row 1: 'url' must be an https address with a host and no spaces: "
+     "\"http://example.org/privacy\""},
+    {"address_script", "config/app_settings.json", addressesWithPolicy("javascript:alert(1)"),
+     "config/app_settings.json row 1: 'url' must be an https address with a host and no spaces: "
+     "\"javascript:alert(1)\""},
+    {"address_hidden_host", "config/app_settings.json", addressesWithPolicy("https://store.example@evil.example/x"),
+     "config/app_settings.json row 1: 'url' must be an https address with a host and no spaces: "
+     "\"https://store.example@evil.example/x\""},
+    {"address_missing", "config/app_settings.json", addressesWithout("book_mud_party"),
+     "config/app_settings.json: missing the address \"book_mud_party\""},
     {"wrong_type_fraction", "config/bricks.json",
      R"([{"id": "brick_tutorial", "unlock_level": -1, "reward_at": 0},
          {"id": "brick_red", "probability": 10, "unlock_level": 1, "reward_at": 0},

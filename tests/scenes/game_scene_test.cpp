@@ -11,6 +11,7 @@
 #include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "screens/mb_gate_view.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -75,8 +76,13 @@ TEST_F(GameSceneTest, PlaySendsTheCameraToThePlayStation) {
   EXPECT_EQ(h.count("Start_Game"), 1);
 }
 
-TEST_F(GameSceneTest, SettingsOpensItsSceneAndBackReturnsToTheMenu) {
+TEST_F(GameSceneTest, SettingsOpenBehindTheGateAndBackReturnsToTheMenu) {
   press("SettingsButton");
+  h.frames(2);
+  auto* gate = find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
+  ASSERT_TRUE(gate && gate->IsShown()) << "the grown-ups' gate comes first";
+  EXPECT_FALSE(h.loaded(names::Settings));
+  press(("Digit" + gate->_correctResult).c_str());
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 1));
   h.frames(2);
   press("BackButton");

@@ -1,16 +1,21 @@
 // The scenery of the game scene: the sky behind everything, the sun, drifting clouds, the
-// landscape behind the tower, the sky decoration flyers, and then the mud throwers (their own
-// piece) beside the tower.
+// landscape behind the tower, the moving sky and its flyers, and then the mud throwers (their
+// own piece) beside the tower.
 #include <string>
 #include <vector>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween_engine.hpp"
-#include "play/decoration_flight.hpp"
 #include "play/decoration_view.hpp"
 #include "play/landscape_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "screens/cloud_mover.hpp"
+#include "screens/sky_animation_controller.hpp"
+#include "screens/sky_flights.hpp"
+#include "screens/sky_motion.hpp"
+#include "screens/sky_view.hpp"
+#include "templates/sky.hpp"
 #include "templates/sorting_layers.hpp"
 #include "templates/world_sprites.hpp"
 
@@ -36,35 +41,46 @@ void buildSky(GameScene& s, engine::GameObject& scenery) {
   }
 }
 
-/// Clouds drift slowly to the right across the sky, from x = -20 to 20 over about a minute,
-/// and start again on the left. Engine A carries them, so the global stop of engine B does not.
-void driftCloud(engine::World& world, engine::Transform& cloud, float secondsPerPass) {
-  auto* tweensA = world.findService<engine::TweensA>();
-  if (!tweensA) return;
-  const float x = cloud.localPosition().x;
-  const float first = secondsPerPass * (20 - x) / 40;
-  engine::Transform* t = &cloud;
-  tweensA->moveLocalX(cloud, 20, first).setEase(engine::Ease::Linear).onComplete([t, tweensA, secondsPerPass] {
-    engine::Vec3 p = t->localPosition();
-    t->setLocalPosition({-20, p.y, p.z});
-    tweensA->moveLocalX(*t, 20, secondsPerPass).setEase(engine::Ease::Linear).setLoops(-1);
-  });
-}
+/// The moving sky (shown and hidden as one by SkyView): clouds drifting right, a few birds and
+/// balloons drifting left and wrapping round, and the spawner of the odd flyer from above.
+void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
+  engine::GameObject& sky = s.world.createObject("MovingSky", &scenery);
+  sky.addComponent<game::SkyView>();
 
-void buildClouds(GameScene& s, engine::GameObject& scenery) {
-  engine::GameObject& clouds = s.world.createObject("Clouds", &scenery);
+  engine::GameObject& clouds = s.world.createObject("Clouds", &sky);
   s.clouds = &clouds;
   engine::Random& rng = s.world.random();
   const engine::Vec2 sizes[] = {{3, 1.7f}, {2.4f, 1.4f}, {1.8f, 1.1f}};
-  // Dense near the ground, where the camera rests, then on up the tower's way.
+  // Dense near the ground, where the camera rests, then on up the tower's way. Each cloud comes
+  // back in its own band just left of the home station's view (x -29.5..-27.5) and drifts 40 units
+  // right, past the play view.
   for (int i = 0; i < 16; ++i) {
     const int kind = i % 3;
     const float scale = rng.range(0.8f, 1.5f);
-    const engine::Vec3 at{rng.range(-10.0f, 10.0f), 3 + i * 4.5f + rng.range(-1.0f, 1.0f), 40};
+    const float y = 3 + i * 4.5f;
     auto& r = spriteObject(s.world, clouds, "Cloud_" + std::to_string(i), "art/scenery/cloud_" + std::to_string(kind + 1),
-                        at, sizes[kind] * scale, kCloudLayer, i);
-    driftCloud(s.world, r.transform(), float(rng.rangeInclusive(60, 79)));
+                        {0, y, 40}, sizes[kind] * scale, kCloudLayer, i);
+    auto& mover = r.gameObject().addComponent<game::CloudMover>();
+    mover.start = {{-28.5f, y}, {1, 1}};
   }
+
+  const struct { const char* art; engine::Vec3 at; engine::Vec2 size; float minSpeed, maxSpeed; } drifters[] = {
+      {"bird", {6, 17, 38}, {1.1f, 0.8f}, 0.8f, 1.4f},
+      {"balloon", {11, 11, 38}, {0.9f, 1.65f}, 0.3f, 0.6f},
+      {"bird", {15, 21, 38}, {0.9f, 0.65f}, 0.9f, 1.5f},
+  };
+  for (const auto& d : drifters) {
+    auto& r = spriteObject(s.world, sky, std::string("Drifter_") + d.art, std::string("art/scenery/decorations/") + d.art,
+                        d.at, d.size, kDecorationLayer, 0);
+    r.flipX = true;  // the pictures face right; drifters go left
+    auto& motion = r.gameObject().addComponent<game::SkyMotion>();
+    motion.minSpeed = d.minSpeed;
+    motion.maxSpeed = d.maxSpeed;
+  }
+
+  engine::GameObject& spawner = s.world.createObject("SkySpawner", &sky);
+  spawner.transform().setLocalPosition({0, 0, 36});
+  spawner.addComponent<game::SkyAnimationController>().spawnObjects = {kStraightFlyerTemplate, kPathFlyerTemplate};
 }
 
 void buildLandscape(GameScene& s, engine::GameObject& scenery) {
@@ -79,21 +95,26 @@ void buildDecoration(GameScene& s, engine::GameObject& scenery) {
   o.transform().setLocalPosition({0, 0, 35});
   auto& view = o.addComponent<game::DecorationView>();
   view.WaitingTime = 6;
-  auto flyer = [&](const char* name, bool wavy, float seconds, std::vector<std::string> pictures) {
+  auto flyerObject = [&](const char* name) -> engine::GameObject& {
     engine::GameObject& f = s.world.createObject(name, &o);
-    auto& r = f.addComponent<engine::SpriteRenderer>();
-    r.sortingLayer = kDecorationLayer;
-    auto& flight = f.addComponent<game::DecorationFlight>();
-    flight.pictures = std::move(pictures);
-    flight.wavy = wavy;
-    flight.seconds = seconds;
-    f.setActive(false);
-    return &f;
+    f.addComponent<engine::SpriteRenderer>().sortingLayer = kDecorationLayer;
+    return f;
   };
-  const std::string d = "art/scenery/decorations/";
-  view.LinerAnimation = flyer("LinerAnimation", false, 9,
-                              {d + "plane_banner", d + "balloon", d + "rocket", d + "bird", d + "star_shooting"});
-  view.PathAnimation = flyer("PathAnimation", true, 11, {d + "butterfly", d + "kite", d + "paper_plane", d + "leaf"});
+  engine::GameObject& liner = flyerObject("LinerAnimation");
+  auto& straight = liner.addComponent<game::LinerAnimation>();
+  straight.sprite = liner.getComponent<engine::SpriteRenderer>();
+  straight.decorations = StraightSkyDecorations();
+  liner.setActive(false);
+  engine::GameObject& pathObject = flyerObject("PathAnimation");
+  auto& path = pathObject.addComponent<game::PathAnimation>();
+  path.sprite = pathObject.getComponent<engine::SpriteRenderer>();
+  path.decorations = PathSkyDecorations();
+  path.initialOffset = {-3, 0};
+  path.targetOffset = {3, 0};
+  path.easeType = engine::Ease::InOutSine;
+  pathObject.setActive(false);
+  view.LinerAnimation = &liner;
+  view.PathAnimation = &pathObject;
 }
 
 
@@ -103,7 +124,7 @@ void buildScenery(GameScene& s) {
   engine::GameObject* parent = s.playArea ? s.playArea : s.root;
   engine::GameObject& scenery = s.world.createObject("Scenery", parent);
   buildSky(s, scenery);
-  buildClouds(s, scenery);
+  buildMovingSky(s, scenery);
   buildLandscape(s, scenery);
   buildDecoration(s, scenery);
   buildMudThrowers(s);

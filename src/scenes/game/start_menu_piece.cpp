@@ -13,13 +13,23 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "data/app_settings.hpp"
+#include "screens/animation_starter.hpp"
+#include "screens/app_links.hpp"
 #include "screens/cross_promo_view.hpp"
+#include "screens/fade.hpp"
+#include "screens/mb_gate_view.hpp"
+#include "screens/mb_promo_button.hpp"
+#include "screens/move_animation.hpp"
+#include "screens/title_animation.hpp"
+#include "screens/ui_safe_area.hpp"
 #include "screens/home_character_view.hpp"
 #include "screens/more_apps_buttons.hpp"
 #include "screens/more_apps_view.hpp"
 #include "screens/sound_button_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/start_view.hpp"
+#include "templates/gate.hpp"
 #include "templates/palette.hpp"
 #include "templates/rigs.hpp"
 #include "templates/ui_elements.hpp"
@@ -115,35 +125,103 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
   }
 }
 
-GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker) {
+/// An app of the publisher's on the more-apps page: a round tile with its picture and name that
+/// slides in from the left when the page's controls come up.
+void appTile(engine::World& w, GameObject& panel, game::MoreAppsView& view, const game::AppSettings& addresses,
+             const std::string& id, const std::string& name, const std::string& tile, const std::string& icon,
+             float x, float delaySeconds) {
+  GameObject& o = ui::rect(w, "App_" + id, panel, {0.5f, 0}, {x - 700, 300}, {170, 170});
+  ui::image(o, "art/ui/buttons/button_round_" + tile);
+  GameObject& picture = ui::rect(w, "Icon", o, {0.5f, 0.5f}, {0, -6}, {100, 100});
+  ui::image(picture, "art/scenery/decorations/" + icon).raycastTarget = false;
+  GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 1}, {0, 26}, {190, 44});
+  ui::label(caption, name, 26, kPlum);
+  auto& app = o.addComponent<game::AppButton>();
+  app.AndroidURL = addresses.Address(id + "_android");
+  app.IOSURL = addresses.Address(id + "_ios");
+  auto& slide = o.addComponent<game::MoveAnimation>();
+  slide.moveDirection = game::MoveAnimation::MoveDirection::moveX;
+  slide.xEndValue = x;
+  slide.time = 0.35f + delaySeconds;
+  engine::Ref<game::MoreAppsView> ref(&view);
+  engine::Ref<game::AppButton> appRef(&app);
+  ui::button(o, [ref, appRef] { if (ref && appRef) ref->OnClickApp(appRef.get()); });
+}
+
+GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::AppSettings& addresses) {
   engine::World& w = s.world;
   GameObject& page = ui::fill(w, "MoreAppsPage", *s.canvas);
   GameObject& panel = ui::rect(w, "UI", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
   ui::image(panel, "art/ui/panels/panel_window");
+  panel.addComponent<engine::CanvasGroup>().alpha = 0;  // the fade brings it in
+  panel.addComponent<game::Fade>().time = 0.3f;
   GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
   ui::label(title, game::Language::GetText("ui.moreapps"), 52, kPlum);
   GameObject& close = ui::rect(w, "MoreAppsCloseButton", panel, {1, 0}, {-40, 40}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
   close.addComponent<game::StartButtonAnimation>();
   auto& view = page.addComponent<game::MoreAppsView>();
+  // Brand names, the same in every language.
+  appTile(w, panel, view, addresses, game::AppAddress::Apps[0], "Balloon Race", "blue", "balloon", -185, 0);
+  appTile(w, panel, view, addresses, game::AppAddress::Apps[1], "Rocket Garden", "green", "rocket", 0, 0.1f);
+  appTile(w, panel, view, addresses, game::AppAddress::Apps[2], "Kite Day", "yellow", "kite", 185, 0.2f);
+
+  // The publisher's own button: every app of theirs in the store, through its own gate.
+  GameObject& promo = ui::rect(w, "PromoButton", page, {0.5f, 0.5f}, {0, 190}, {420, 130});
+  ui::image(promo, "art/ui/buttons/button_pill_blue");
+  GameObject& promoCaption = ui::rect(w, "Caption", promo, {0.5f, 0.5f}, {0, -4}, {360, 80});
+  auto& promoLabel = ui::label(promoCaption, "", 38, Color::white());
+  promoLabel.outlineWidth = 3;
+  promoLabel.outlineColor = kPlum;
+  auto& promoButton = promo.addComponent<game::MarrowbyUtils::MBPromoButton>();
+  promoButton.moreApps = &promoLabel;
+  promoButton.GOOGLE_PLAY_LINK = addresses.Address(game::AppAddress::PublisherGooglePlay);
+  promoButton.APPSTORE_LINK = addresses.Address(game::AppAddress::PublisherAppStore);
+  engine::Ref<game::MarrowbyUtils::MBPromoButton> promoRef(&promoButton);
+  ui::button(promo, [promoRef] { if (promoRef) promoRef->OpenStore(); });
+  promo.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;
+  // Shown with the page's controls; the store button is the Android store's.
+  promo.setActive(false);
+  page.addComponent<game::AndroidIOSSwitch>();
+
   view.UI = &panel;
   view.uIBlocker = &blocker;
   view.uIElements = {&close};
   view.cameraMotion = s.cameraRig;
   engine::Ref<game::MoreAppsView> ref(&view);
   ui::button(close, [ref] { if (ref) ref->OnCloseClicked(); });
+  view.promoButton = &promo;
   return page;
 }
 
-GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker) {
+GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::AppSettings& addresses) {
   engine::World& w = s.world;
   GameObject& page = ui::fill(w, "CrossPromoPage", *s.canvas);
   GameObject& panel = ui::rect(w, "Panel", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
   ui::image(panel, "art/ui/panels/panel_window");
   GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
-  ui::label(title, game::Language::GetText("ui.morefriends"), 48, kPlum);
-  GameObject& star = ui::rect(w, "Star", panel, {0.5f, 0.5f}, {0, 30}, {220, 220});
+  auto& titleLabel = ui::label(title, game::Language::GetText("crosspromo.title"), 48, kPlum);
+  auto& titleFade = title.addComponent<game::FadeText>();
+  titleFade.text = &titleLabel;
+  titleFade.time = 0.4f;
+  GameObject& star = ui::rect(w, "Star", panel, {0.5f, 0.0f}, {0, 250}, {160, 160});
   ui::image(star, "art/ui/rewards/star");
+  auto& menu = page.addComponent<game::CrossMenu>();
+  engine::Ref<game::CrossMenu> menuRef(&menu);
+  const struct { const char* id; const char* textId; const char* colour; float y; } books[] = {
+      {game::AppAddress::Books[0], "book.tower_tales", "yellow", 420},
+      {game::AppAddress::Books[1], "book.mud_party", "green", 570},
+  };
+  for (const auto& b : books) {
+    GameObject& o = ui::rect(w, std::string("Book_") + b.id, panel, {0.5f, 0}, {0, b.y}, {440, 130});
+    ui::image(o, std::string("art/ui/buttons/button_pill_") + b.colour);
+    GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, {0, -4}, {380, 80});
+    auto& l = ui::label(caption, game::Language::GetText(b.textId), 36, Color::white());
+    l.outlineWidth = 3;
+    l.outlineColor = kPlum;
+    const std::string url = addresses.Address(b.id);
+    ui::button(o, [menuRef, url] { if (menuRef) menuRef->OnClickBook(url); });
+  }
   GameObject& close = ui::rect(w, "CrossPromoCloseButton", page, {1, 0}, {-90, 90}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
   close.addComponent<game::StartButtonAnimation>();
@@ -184,6 +262,7 @@ void buildStartMenu(GameScene& s) {
 
   // The menu interface.
   GameObject& startMenu = ui::fill(w, "StartMenu", *s.menuUI);
+  startMenu.addComponent<game::UISafeArea>();
   GameObject& viewObject = w.createObject("StartView", s.root);
   auto& view = viewObject.addComponent<game::StartView>();
   engine::Ref<game::StartView> ref(&view);
@@ -193,12 +272,17 @@ void buildStartMenu(GameScene& s) {
 
   GameObject& title = ui::rect(w, "Title", startMenu, {0.5f, 0}, {0, 250}, {620, 333});
   ui::image(title, "art/ui/title_logo");
-  title.addComponent<game::StartButtonAnimation>().showDelay = 0.1f;
+  title.addComponent<game::TitleAnimation>();
 
   GameObject& play = roundButton(w, "PlayButton", startMenu, {0.5f, 0}, {0, 610}, 300, "art/ui/buttons/button_play",
                                  call(&game::StartView::OnStartClicked));
   caption(w, play, "ui.play", {0, 10}, 44);
   play.addComponent<game::StartButtonAnimation>();
+  // Now and then the play button pops again, inviting a tap.
+  auto& invite = play.addComponent<game::AnimationStarter>();
+  invite.doAnimation = play.getComponent<game::StartButtonAnimation>();
+  invite.delayFrom = 6;
+  invite.delayTo = 10;
 
   GameObject& settings = roundButton(w, "SettingsButton", startMenu, {0.5f, 0}, {-160, 885}, 170,
                                      "art/ui/buttons/button_settings", call(&game::StartView::OnSettingsClick));
@@ -245,8 +329,15 @@ void buildStartMenu(GameScene& s) {
   // Above the menu and the play interface, below the pages: swallows taps while travelling.
   GameObject& blocker = ui::fill(w, "UiBlocker", *s.canvas);
   ui::image(blocker, "", Color::clear());
-  GameObject& moreAppsPage = buildMoreAppsPage(s, blocker);
-  GameObject& crossPromoPage = buildCrossPromoPage(s, blocker);
+  const game::AppSettings addresses = game::AppSettings::Load(w.resources());
+  GameObject& moreAppsPage = buildMoreAppsPage(s, blocker, addresses);
+  GameObject& crossPromoPage = buildCrossPromoPage(s, blocker, addresses);
+  // The grown-ups' gate above the menu and the pages: settings, app and book links ask it.
+  auto& gate = buildSceneGate(w, *s.canvas);
+  moreAppsPage.getComponent<game::MoreAppsView>()->parentalGate = &gate;
+  crossPromoPage.getComponent<game::CrossPromoView>()->parentalGate = &gate;
+  crossPromoPage.getComponent<game::CrossMenu>()->parentalGate = &gate;
+  view.parentalGate = &gate;
   moreAppsPage.getComponent<game::MoreAppsView>()->targetPos = &homeStation;
   crossPromoPage.getComponent<game::CrossPromoView>()->targetPos = &homeStation;
 

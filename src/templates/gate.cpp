@@ -1,4 +1,4 @@
-#include "scenes/gate_build.hpp"
+#include "templates/gate.hpp"
 
 #include <functional>
 #include <string>
@@ -8,8 +8,8 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
-#include "scenes/sound_build.hpp"
-#include "scenes/ui_build.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 #include "screens/mb_gate.hpp"
 #include "screens/mb_gate_view.hpp"
 

@@ -1,0 +1,28 @@
+// The sky's flyers: the decorations they choose from and the two object templates the sky's
+// spawner makes, "sky/StraightFlyer" and "sky/PathFlyer". A spawned flyer flies once and is
+// gone (its end event removes it).
+#pragma once
+
+#include <vector>
+
+#include "screens/sky_decoration.hpp"
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+inline constexpr const char* kStraightFlyerTemplate = "sky/StraightFlyer";
+inline constexpr const char* kPathFlyerTemplate = "sky/PathFlyer";
+/// Sorting layer of the flyers: in front of the sky and its clouds, behind the bricks (0).
+inline constexpr int kSkyFlyerLayer = -12;
+
+/// Plane with banner, balloon, rocket, bird and a falling shooting star.
+std::vector<game::SkyDecoration> StraightSkyDecorations();
+/// Butterfly and leaf (which may fly mirrored), kite and paper plane.
+std::vector<game::SkyDecoration> PathSkyDecorations();
+
+void registerSkyTemplates(engine::World& world);
+
+}  // namespace scenes
