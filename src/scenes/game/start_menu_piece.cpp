@@ -135,7 +135,7 @@ void appTile(engine::World& w, GameObject& panel, game::MoreAppsView& view, cons
   GameObject& picture = ui::rect(w, "Icon", o, {0.5f, 0.5f}, {0, -6}, {100, 100});
   ui::image(picture, "art/scenery/decorations/" + icon).raycastTarget = false;
   GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 1}, {0, 26}, {190, 44});
-  ui::label(caption, name, 26, kPlum);
+  ui::label(caption, name, 21, kPlum);
   auto& app = o.addComponent<game::AppButton>();
   app.AndroidURL = addresses.Address(id + "_android");
   app.IOSURL = addresses.Address(id + "_ios");

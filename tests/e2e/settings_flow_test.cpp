@@ -1,0 +1,239 @@
+// The grown-ups' corner end to end on the real game: the settings reached through the gate, every
+// language picked in turn, the sound switched off and on, a reset that makes the next launch a
+// first launch; the more-apps and friends pages opened and closed, and their links behind the
+// gate.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/event_types.hpp"
+#include "app/scene_names.hpp"
+#include "engine/app/platform.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/text/label.hpp"
+#include "screens/mb_gate_view.hpp"
+#include "support/game_harness.hpp"
+
+namespace {
+
+namespace events = game::EventTypes;
+namespace names = game::SceneNames;
+
+class SettingsFlowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (std::filesystem::temp_directory_path() / "bt-settings-XXXXXX").string();
+    dataDir_ = mkdtemp(pattern.data());
+    h = std::make_unique<test::GameHarness>(test::HarnessOptions{.dataDir = dataDir_});
+    toMenu(*h);
+  }
+  void TearDown() override {
+    h.reset();
+    std::filesystem::remove_all(dataDir_);
+  }
+  /// The app ends and starts again on the same data folder.
+  void relaunch(const std::string& systemLanguage) {
+    h.reset();
+    h = std::make_unique<test::GameHarness>(test::HarnessOptions{.language = systemLanguage, .dataDir = dataDir_});
+  }
+
+  static void toMenu(test::GameHarness& g) {
+    g.frames(3);
+    press(g, "SkipButton");
+    ASSERT_TRUE(g.runUntil([&] { return g.app().locate("PlayButton").has_value(); }, 3));
+    g.seconds(1.2);  // the menu's buttons pop in
+  }
+  static void press(test::GameHarness& g, const std::string& name) {
+    const auto at = g.app().locate(name);
+    ASSERT_TRUE(at) << name << " is not on screen";
+    g.app().feed(engine::mouseDown(*at));
+    g.app().feed(engine::mouseUp(*at));
+  }
+  game::MarrowbyUtils::MBGateView* gate() {
+    engine::GameObject* o = h->world().find("ParentalGate");
+    return o ? o->getComponent<game::MarrowbyUtils::MBGateView>() : nullptr;
+  }
+  /// Presses the gate's right (or a wrong) digit once it is up; the answer is judged 0.5 s later.
+  void answerGate(bool right) {
+    ASSERT_TRUE(h->runUntil([&] { return gate() && gate()->IsShown(); }, 1)) << "the gate is not up";
+    const std::string correct = gate()->_correctResult;
+    press(*h, "Digit" + (right ? correct : correct == "9" ? std::string("8") : std::to_string(std::stoi(correct) + 1)));
+    h->seconds(0.6);
+  }
+  void openSettings() {
+    press(*h, "SettingsButton");
+    answerGate(true);
+    ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Settings) && !h->loaded(names::Game); }, 2));
+    h->seconds(1);  // the screen's pop-ins
+  }
+  nlohmann::json profile() const { return nlohmann::json::parse(h->profileText()); }
+  std::vector<std::string> emptyLabels() {
+    std::vector<std::string> out;
+    for (engine::Label* l : h->world().findAll<engine::Label>())
+      if (l->text.empty() && l->gameObject().name() != "Result") out.push_back(l->gameObject().name());
+    return out;
+  }
+  size_t opened() { return h->world().service<engine::Platform>().openedUrls().size(); }
+
+  std::string dataDir_;
+  std::unique_ptr<test::GameHarness> h;
+};
+
+TEST_F(SettingsFlowTest, SettingsStayShutOnAWrongAnswerOrAClose) {
+  press(*h, "SettingsButton");
+  answerGate(false);
+  EXPECT_FALSE(gate()->IsShown());
+  press(*h, "SettingsButton");
+  ASSERT_TRUE(h->runUntil([&] { return gate()->IsShown(); }, 1));
+  press(*h, "GateCloseButton");
+  h->seconds(1);
+  EXPECT_TRUE(h->loaded(names::Game));
+  EXPECT_FALSE(h->loaded(names::Settings));
+  EXPECT_TRUE(h->app().locate("PlayButton")) << "the menu is still there to play";
+}
+
+TEST_F(SettingsFlowTest, EveryLanguageInTurnIsSavedAndEveryLabelHasAText) {
+  const char* codes[] = {"en", "de", "es", "fr", "it", "hu", "nl", "pt", "sv", "tr", "zh", "ru", "ja", "ko"};
+  for (const char* code : codes) {
+    SCOPED_TRACE(code);
+    openSettings();
+    EXPECT_EQ(emptyLabels(), std::vector<std::string>{});
+    press(*h, "LanguageDropdown");
+    h->frames(2);
+    const int before = h->count(events::CHANGE_LANGUAGE);
+    press(*h, std::string("Language_") + code);
+    h->frames(1);
+    EXPECT_EQ(h->count(events::CHANGE_LANGUAGE), before + 1);
+    EXPECT_EQ(profile()["language"], code) << "saved at once";
+    EXPECT_TRUE(h->loaded(names::Settings)) << "the click plays before the screen leaves";
+    ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Game) && !h->loaded(names::Settings); }, 2));
+    h->seconds(1.2);
+    EXPECT_EQ(emptyLabels(), std::vector<std::string>{}) << "start menu";
+  }
+  openSettings();
+  EXPECT_EQ(emptyLabels(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsFlowTest, SoundOffAndOnAgainEndsAsItStarted) {
+  openSettings();
+  auto& audio = h->world().service<engine::Audio>();
+  ASSERT_EQ(audio.listenerVolume(), 1.0f);
+  press(*h, "SoundButton");
+  h->frames(2);
+  EXPECT_EQ(profile()["soundIsOn"], false);
+  EXPECT_EQ(audio.listenerVolume(), 0.0f);
+  press(*h, "SoundButton");
+  h->frames(2);
+  EXPECT_EQ(profile()["soundIsOn"], true);
+  EXPECT_EQ(audio.listenerVolume(), 1.0f);
+}
+
+TEST_F(SettingsFlowTest, ThePrivacyPolicyOpensOnlyAfterARightAnswer) {
+  openSettings();
+  press(*h, "PrivacyButton");
+  answerGate(false);
+  press(*h, "PrivacyButton");
+  ASSERT_TRUE(h->runUntil([&] { return gate()->IsShown(); }, 1));
+  press(*h, "GateCloseButton");
+  h->seconds(1);
+  EXPECT_EQ(opened(), 0u);
+  press(*h, "PrivacyButton");
+  answerGate(true);
+  ASSERT_EQ(opened(), 1u);
+  EXPECT_EQ(h->world().service<engine::Platform>().openedUrls()[0].rfind("https://", 0), 0u);
+  EXPECT_TRUE(h->loaded(names::Settings)) << "the screen stays";
+}
+
+TEST_F(SettingsFlowTest, BackKeyOnTheGateClosesOnlyTheGate) {
+  openSettings();
+  press(*h, "PrivacyButton");
+  ASSERT_TRUE(h->runUntil([&] { return gate()->IsShown(); }, 1));
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(5);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  h->seconds(1);
+  EXPECT_FALSE(gate()->IsShown());
+  EXPECT_TRUE(h->loaded(names::Settings));
+  EXPECT_EQ(opened(), 0u);
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(2);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Game) && !h->loaded(names::Settings); }, 2))
+      << "a second press leaves the screen";
+}
+
+TEST_F(SettingsFlowTest, ResetMakesTheNextLaunchAFirstLaunch) {
+  openSettings();
+  press(*h, "SoundButton");  // something to lose
+  h->frames(2);
+  ASSERT_EQ(profile()["soundIsOn"], false);
+  press(*h, "ResetButton");
+  h->frames(2);
+  EXPECT_EQ(h->count(events::RESET_USER), 1);
+  EXPECT_TRUE(h->world().service<engine::Platform>().quitRequested());
+  EXPECT_FALSE(std::filesystem::exists(h->profilePath()));
+
+  relaunch("fr");
+  h->frames(3);
+  EXPECT_TRUE(std::filesystem::exists(h->profilePath()));
+  const auto fresh = profile();
+  EXPECT_EQ(fresh["isFirstSessionGamePlay"], true);
+  EXPECT_EQ(fresh["soundIsOn"], true);
+  EXPECT_EQ(fresh["language"], "fr");
+  EXPECT_EQ(fresh["sessions"], 0);
+}
+
+TEST_F(SettingsFlowTest, PagesBesideTheMenuComeHome21SecondsAfterTheirClose) {
+  struct Page {
+    const char* button;
+    const char* close;
+  };
+  for (const Page page : {Page{"MoreAppsButton", "MoreAppsCloseButton"}, Page{"MoreFriendsButton", "CrossPromoCloseButton"}}) {
+    SCOPED_TRACE(page.button);
+    press(*h, page.button);
+    ASSERT_TRUE(h->runUntil([&] { return h->app().locate(page.close).has_value(); }, 4));
+    h->seconds(0.8);
+    const int homes = h->count(events::Home);
+    const double closedAt = h->app().time();
+    press(*h, page.close);
+    ASSERT_TRUE(h->runUntil([&] { return h->count(events::Home) > homes; }, 4));
+    EXPECT_NEAR(h->events().back().time - closedAt, 2.1, 0.05);
+    h->seconds(1.2);
+    EXPECT_TRUE(h->app().locate("PlayButton")) << "home again";
+  }
+}
+
+TEST_F(SettingsFlowTest, AppAndBookLinksOpenOnlyThroughTheGate) {
+  press(*h, "MoreAppsButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->app().locate("App_app_kite_day").has_value(); }, 4));
+  h->seconds(1);
+  press(*h, "App_app_kite_day");
+  answerGate(false);
+  EXPECT_EQ(opened(), 0u);
+  press(*h, "App_app_kite_day");
+  answerGate(true);
+  ASSERT_EQ(opened(), 1u);
+  EXPECT_NE(h->world().service<engine::Platform>().openedUrls()[0].find("kiteday"), std::string::npos);
+
+  // The publisher's own button brings its own gate.
+  press(*h, "PromoButton");
+  h->frames(2);
+  engine::GameObject* own = h->world().find("GateCanvas");
+  ASSERT_NE(own, nullptr);
+  press(*h, "GateCloseButton");
+  h->frames(2);
+  EXPECT_EQ(h->world().find("GateCanvas"), nullptr);
+  EXPECT_EQ(opened(), 1u);
+
+  press(*h, "MoreAppsCloseButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->app().locate("MoreFriendsButton").has_value(); }, 4));
+  h->seconds(1);
+  press(*h, "MoreFriendsButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->app().locate("Book_book_tower_tales").has_value(); }, 4));
+  press(*h, "Book_book_tower_tales");
+  answerGate(true);
+  ASSERT_EQ(opened(), 2u);
+  EXPECT_NE(h->world().service<engine::Platform>().openedUrls()[1].find("tower-tales"), std::string::npos);
+}
+
+}  // namespace

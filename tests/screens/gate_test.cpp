@@ -1,0 +1,354 @@
+// The grown-ups' gate in both forms and the promotion button, on a small world with the device's
+// address opener recorded: only a right digit opens anything, once, and only while the gate that
+// asked is still there.
+#include <gtest/gtest.h>
+
+#include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/app/platform.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/text/label.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
+#include "screens/mb_gate.hpp"
+#include "screens/mb_gate_view.hpp"
+#include "screens/mb_promo_button.hpp"
+
+namespace {
+
+using game::MarrowbyUtils::MBGate;
+using game::MarrowbyUtils::MBGateView;
+using game::MarrowbyUtils::MBPromoButton;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr const char* kShop = "https://store.example/publisher";
+
+class GateTest : public ::testing::Test {
+ protected:
+  explicit GateTest(uint64_t seed = 7) : world(config(seed)) {
+    input = &world.addService(std::make_unique<engine::Input>(world.clock()));
+    platform = &world.addService(std::make_unique<engine::Platform>("en"));
+    platform->setHeadless(true);
+    world.addService(std::make_unique<engine::TweensB>(world));
+    world.templates().add(MBGate::TEMPLATE, [](engine::World& w, engine::GameObject* parent) {
+      engine::GameObject& o = w.createObject(MBGate::TEMPLATE, parent);
+      auto& gate = o.addComponent<MBGate>();
+      gate.headline = &w.createObject("Headline", &o).addComponent<engine::Label>();
+      gate.task = &w.createObject("Task", &o).addComponent<engine::Label>();
+      return &o;
+    });
+  }
+  static engine::WorldConfig config(uint64_t seed) {
+    engine::WorldConfig c;
+    c.seed = seed;
+    return c;
+  }
+
+  MBGateView& sceneGate() {
+    engine::GameObject& root = world.createObject("ParentalGate");
+    auto& gate = root.addComponent<MBGateView>();
+    gate.container = &world.createObject("Panel", &root);
+    gate.background = &world.createObject("Dim", &root);
+    gate.task = &world.createObject("Task", gate.container.get()).addComponent<engine::Label>();
+    gate.result = &world.createObject("Result", gate.container.get()).addComponent<engine::Label>();
+    gate.container->setActive(false);
+    gate.background->setActive(false);
+    root.setActive(false);
+    return gate;
+  }
+  /// Shows the gate; its decision opens the shop, as the pages and the settings do.
+  void ask(MBGateView& gate) {
+    engine::Ref<MBGateView> ref(&gate);
+    game::MarrowbyUtils::ShowGate(&gate, [this](bool allowed) {
+      ++decisions;
+      if (allowed) platform->openUrl(kShop);
+    });
+  }
+  static std::string wrong(const std::string& right) { return right == "9" ? "8" : std::to_string(std::stoi(right) + 1); }
+
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.step(kFrame);
+  }
+  void seconds(double s) { step(int(s / kFrame + 0.5)); }
+  void backKey() {
+    input->feed(engine::KeyDown{engine::Key::Escape});
+    step();
+    input->feed(engine::KeyUp{engine::Key::Escape});
+    step();
+  }
+  size_t opened() const { return platform->openedUrls().size(); }
+
+  engine::World world;
+  engine::Input* input = nullptr;
+  engine::Platform* platform = nullptr;
+  int decisions = 0;
+};
+
+TEST_F(GateTest, ShowAsksAOneDigitSum) {
+  MBGateView& gate = sceneGate();
+  ask(gate);
+  EXPECT_TRUE(gate.IsShown());
+  EXPECT_TRUE(gate.background->activeSelf());
+  ASSERT_EQ(gate._tasks.size(), 5u);
+  for (const auto& sum : gate._tasks) {
+    ASSERT_EQ(sum.result.size(), 1u) << sum.task;
+    const int a = sum.task[0] - '0', b = sum.task[4] - '0';
+    EXPECT_EQ(sum.task, std::to_string(a) + " + " + std::to_string(b) + " =");
+    EXPECT_EQ(std::to_string(a + b), sum.result);
+  }
+  EXPECT_EQ(gate.task->text, gate._tasks[size_t(gate._taskIndex)].task);
+  EXPECT_EQ(gate.result->text, "");
+}
+
+TEST_F(GateTest, EachOutcomeComesOnlyFromItsOwnAnswer) {
+  struct Case {
+    const char* what;
+    bool right, close;
+    int success, failure, cancel;
+  };
+  for (const Case c : {Case{"right digit", true, false, 1, 0, 0}, Case{"wrong digit", false, false, 0, 1, 0},
+                       Case{"close button", false, true, 0, 0, 1}}) {
+    MBGateView& gate = sceneGate();
+    gate.gameObject().setActive(true);
+    int success = 0, failure = 0, cancel = 0;
+    gate.Show([&] { ++success; }, [&] { ++failure; }, [&] { ++cancel; });
+    if (c.close) {
+      gate.OnCloseClick();
+    } else {
+      gate.OnNumberClick(c.right ? gate._correctResult : wrong(gate._correctResult));
+      EXPECT_EQ(success + failure, 0) << c.what << ": judged only after half a second";
+      seconds(0.45);
+      EXPECT_EQ(success + failure, 0) << c.what;
+      seconds(0.1);
+    }
+    EXPECT_EQ(success, c.success) << c.what;
+    EXPECT_EQ(failure, c.failure) << c.what;
+    EXPECT_EQ(cancel, c.cancel) << c.what;
+    EXPECT_FALSE(gate.IsShown()) << c.what;
+    EXPECT_FALSE(gate.background->activeSelf()) << c.what;
+  }
+}
+
+TEST_F(GateTest, OnePressDecidesAndPressesDuringTheCheckAreIgnored) {
+  MBGateView& gate = sceneGate();
+  ask(gate);
+  const std::string right = gate._correctResult;
+  gate.OnNumberClick(wrong(right));
+  seconds(0.2);
+  gate.OnNumberClick(right);  // a second try inside the half second
+  EXPECT_EQ(gate.result->text, wrong(right));
+  seconds(0.5);
+  EXPECT_EQ(opened(), 0u);
+  EXPECT_EQ(decisions, 1);
+  gate.OnNumberClick(right);  // after the decision, before a new showing
+  seconds(1);
+  EXPECT_EQ(opened(), 0u);
+  EXPECT_EQ(decisions, 1);
+}
+
+TEST_F(GateTest, ARightAnswerOpensOnceEvenWhenPressedAgain) {
+  MBGateView& gate = sceneGate();
+  ask(gate);
+  gate.OnNumberClick(gate._correctResult);
+  gate.OnNumberClick(gate._correctResult);
+  seconds(0.6);
+  gate.OnNumberClick(gate._correctResult);
+  seconds(0.6);
+  ASSERT_EQ(opened(), 1u);
+  EXPECT_EQ(platform->openedUrls()[0], kShop);
+}
+
+TEST_F(GateTest, ClosingOrTheBackKeyDuringTheCheckOpensNothing) {
+  for (bool byBackKey : {false, true}) {
+    MBGateView& gate = sceneGate();
+    ask(gate);
+    gate.OnNumberClick(gate._correctResult);
+    step(5);
+    if (byBackKey) {
+      backKey();
+    } else {
+      gate.OnCloseClick();
+    }
+    EXPECT_FALSE(gate.IsShown());
+    seconds(1);
+    EXPECT_EQ(opened(), 0u) << (byBackKey ? "back key" : "close button");
+  }
+}
+
+TEST_F(GateTest, TheBackKeyClosesTheGateAndStaysTheGatesWhileHeld) {
+  MBGateView& gate = sceneGate();
+  ask(gate);
+  input->feed(engine::KeyDown{engine::Key::Escape});
+  step();
+  EXPECT_FALSE(gate.IsShown());
+  EXPECT_EQ(decisions, 1);
+  step(10);
+  EXPECT_TRUE(gate.TakesBackKey()) << "the screen under the gate must not leave on the same press";
+  input->feed(engine::KeyUp{engine::Key::Escape});
+  step();
+  EXPECT_FALSE(gate.TakesBackKey());
+}
+
+TEST_F(GateTest, AGateThatGoesAwayWithItsSceneOpensNothingLater) {
+  MBGateView& gate = sceneGate();
+  ask(gate);
+  gate.OnNumberClick(gate._correctResult);
+  step(3);
+  world.destroy(gate.gameObject());
+  seconds(1);
+  EXPECT_EQ(opened(), 0u);
+  EXPECT_EQ(decisions, 0);
+}
+
+TEST_F(GateTest, ANewShowingDropsTheAnswerStillBeingJudged) {
+  MBGateView& gate = sceneGate();
+  int first = 0;
+  gate.gameObject().setActive(true);
+  gate.Show([&] { ++first; }, [&] { ++first; }, [&] { ++first; });
+  gate.OnNumberClick(gate._correctResult);
+  step(3);
+  ask(gate);
+  seconds(1);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(opened(), 0u);
+  EXPECT_FALSE(gate._checkingResult) << "the new showing takes a press again";
+}
+
+// --- the gate made from "GateCanvas" -------------------------------------------------------------
+
+MBGate& makeGate(engine::World& world) {
+  engine::GameObject* o = world.templates().create(MBGate::TEMPLATE);
+  auto* gate = o->getComponent<MBGate>();
+  gate->shopURL = kShop;
+  return *gate;
+}
+
+TEST_F(GateTest, TemplateGateOpensTheShopOnlyOnTheRightDigitAndAlwaysCloses) {
+  for (bool right : {true, false}) {
+    platform = &world.service<engine::Platform>();
+    const size_t before = opened();
+    MBGate& gate = makeGate(world);
+    step();  // asks its sum before its first frame
+    ASSERT_EQ(gate.tasks.size(), 4u);
+    int closes = 0;
+    engine::Connection c = gate.OnCloseGate.connect([&] { ++closes; });
+    engine::Ref<MBGate> ref(&gate);
+    gate.OnNumberClick(right ? gate.correctResult : wrong(gate.correctResult));
+    gate.OnNumberClick(gate.correctResult);  // ignored while judging
+    seconds(0.6);
+    EXPECT_EQ(opened() - before, right ? 1u : 0u);
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(ref) << "the gate is gone after its answer";
+  }
+}
+
+TEST_F(GateTest, PromotionButtonOpensOneGateAndHearsItClose) {
+  engine::GameObject& page = world.createObject("Page");
+  auto& button = world.createObject("Promo", &page).addComponent<MBPromoButton>();
+  button.GOOGLE_PLAY_LINK = kShop;
+  int closed = 0;
+  engine::Connection c = button.OnClose.connect([&] { ++closed; });
+  button.OpenStore();
+  button.OpenStore();  // a second press while the gate is up
+  step();
+  ASSERT_TRUE(button.gate);
+  EXPECT_EQ(page.transform().childCount(), 2);
+  EXPECT_EQ(&page.transform().children().back()->gameObject(), button.gate.get()) << "drawn on top";
+  auto* gate = button.gate->getComponent<MBGate>();
+  EXPECT_EQ(gate->headline->text, "Answer to continue");
+  EXPECT_EQ(gate->shopURL, kShop);
+  gate->OnCloseClick();
+  step();
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(opened(), 0u);
+
+  button.forceShowingGate = false;  // without its gate the button opens the store at once
+  button.OpenStore();
+  ASSERT_EQ(opened(), 1u);
+}
+
+struct PromoCase {
+  const char* systemLanguage;
+  const char* locale;
+  const char* button;
+  const char* headline;
+};
+
+class PromoLanguageTest : public GateTest, public ::testing::WithParamInterface<PromoCase> {};
+
+TEST_P(PromoLanguageTest, LabelsItselfInTheDeviceLanguageFromItsOwnTable) {
+  const PromoCase c = GetParam();
+  // The game's own table, loaded as the app does; the button must leave it alone.
+  game::Language::ResetInstance();
+  game::Language::SetCurrent("de");
+  game::Language::Instance().InjectLanguage("de", {{"ui.moreapps", "Mehr Spiele"}});
+  platform->setSystemLanguage(c.systemLanguage);
+  MBPromoButton* made = nullptr;
+  {
+    engine::World::BuildScope scope(world);  // as a scene builds it: fields first, then awake
+    engine::GameObject& o = world.createObject("Promo");
+    made = &o.addComponent<MBPromoButton>();
+    made->moreApps = &world.createObject("Caption", &o).addComponent<engine::Label>();
+  }
+  MBPromoButton& button = *made;
+  step();
+  EXPECT_EQ(button.locale, c.locale);
+  EXPECT_EQ(button.moreApps->text, c.button);
+  EXPECT_EQ(button.gateHeadline, c.headline);
+  EXPECT_EQ(game::Language::GetText("ui.moreapps"), "Mehr Spiele");
+  EXPECT_EQ(game::Language::Instance().supportedLanguages.size(), 14u);
+  game::Language::ResetInstance();
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, PromoLanguageTest,
+                         ::testing::Values(PromoCase{"ChineseTraditional", "zh-Hant", "更多 App", "回答以繼續"},
+                                           PromoCase{"Icelandic", "en", "More Apps", "Answer to continue"},
+                                           PromoCase{"German", "de", "Weitere Apps", "Antworten, um fortzufahren"},
+                                           PromoCase{"Italian", "it", "Più App", "Rispondi per continuare "},
+                                           PromoCase{"French", "fr", "Plus d’applications", "Répondez pour continuer"}));
+
+// --- a child pressing at random ------------------------------------------------------------------
+
+TEST_F(GateTest, RandomPressesOpenAnAddressOnlyOnTheRightDigit) {
+  constexpr int kTrials = 10000;
+  std::mt19937 rng(20261225);
+  MBGateView& gate = sceneGate();
+  int rightPresses = 0, digitPresses = 0, opens = 0;
+  for (int trial = 0; trial < kTrials; ++trial) {
+    ask(gate);
+    const size_t before = opened();
+    const int action = std::uniform_int_distribution<int>(0, 11)(rng);  // ten digits, close, back
+    bool right = false;
+    if (action < 10) {
+      const std::string digit = std::to_string(action);
+      right = digit == gate._correctResult;
+      ++digitPresses;
+      rightPresses += right;
+      gate.OnNumberClick(digit);
+      seconds(0.55);
+    } else if (action == 10) {
+      gate.OnCloseClick();
+      step();
+    } else {
+      backKey();
+    }
+    const size_t now = opened() - before;
+    ASSERT_EQ(now, right ? 1u : 0u) << "trial " << trial << " action " << action;
+    opens += int(now);
+    ASSERT_FALSE(gate.IsShown());
+  }
+  EXPECT_EQ(opens, rightPresses);
+  const double passRate = double(rightPresses) / double(digitPresses);
+  std::cout << "[ gate     ] a random single digit passed " << rightPresses << " of " << digitPresses
+            << " times (" << passRate * 100 << " %)\n";
+  RecordProperty("random_digit_pass_rate", std::to_string(passRate));
+  EXPECT_NEAR(passRate, 0.1, 0.02);
+}
+
+}  // namespace
