@@ -35,6 +35,14 @@ class GameSceneTest : public ::testing::Test {
     h.seconds(1.5);  // the menu's pop-in animations
   }
   engine::GameObject* find(const char* name) { return h.world().find(name); }
+  /// The settings are for grown-ups: the gate comes first; this answers it rightly.
+  void answerGate() {
+    h.frames(2);
+    auto* gate = find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
+    ASSERT_TRUE(gate && gate->IsShown()) << "the grown-ups' gate comes first";
+    EXPECT_FALSE(h.loaded(names::Settings));
+    press(("Digit" + gate->_correctResult).c_str());
+  }
   void press(const char* name) {
     const auto at = h.app().locate(name);
     ASSERT_TRUE(at) << name;
@@ -78,11 +86,7 @@ TEST_F(GameSceneTest, PlaySendsTheCameraToThePlayStation) {
 
 TEST_F(GameSceneTest, SettingsOpenBehindTheGateAndBackReturnsToTheMenu) {
   press("SettingsButton");
-  h.frames(2);
-  auto* gate = find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
-  ASSERT_TRUE(gate && gate->IsShown()) << "the grown-ups' gate comes first";
-  EXPECT_FALSE(h.loaded(names::Settings));
-  press(("Digit" + gate->_correctResult).c_str());
+  answerGate();
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 1));
   h.frames(2);
   press("BackButton");
@@ -96,6 +100,7 @@ TEST_F(GameSceneTest, EveryPageTheMenuOpensGoesBackOnTheBackKey) {
                                                        {"RewardsButton", names::Rewards}};
   for (const auto& [button, scene] : pages) {
     press(button);
+    if (scene == std::string(names::Settings)) answerGate();
     ASSERT_TRUE(h.runUntil([&] { return h.loaded(scene) && !h.loaded(names::Game); }, 1)) << scene;
     h.frames(2);
     h.app().feed(engine::KeyDown{engine::Key::Escape});
