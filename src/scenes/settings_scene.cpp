@@ -104,12 +104,13 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   view._policyLink = addresses.Address(game::AppAddress::PrivacyPolicy);
   view.clickSound = &sound(viewObject, "sounds/click");
 
-  GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 150}, {620, 110});
-  outlined(ui::label(title, game::Language::GetText("ui.settings"), 72, Color::white()), 5);
+  // Below the sound button's corner, so that a long word ("Einstellungen") never runs into it.
+  GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 222}, {640, 100});
+  outlined(ui::label(title, game::Language::GetText("ui.settings"), 64, Color::white()), 5);
   title.addComponent<game::TitleAnimation>();
 
   // The grown-ups' window.
-  GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, -10}, {600, 700});
+  GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, 25}, {600, 700});
   ui::image(window, "art/ui/panels/panel_window");
   window.addComponent<game::StartButtonAnimation>().showDelay = 0.15f;
   GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 90}, {520, 60});

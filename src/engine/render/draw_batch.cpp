@@ -70,6 +70,7 @@ void DrawBatch::setClip(const SDL_Rect* clip) {
 
 void DrawBatch::flush() {
   if (!indices_.empty() && texture_) {
+    if (onFlush) onFlush(texture_, blend_, vertices_, indices_);
     SDL_SetTextureBlendMode(texture_, toSdl(blend_));
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -38,6 +39,8 @@ class DrawBatch {
   void setClip(const SDL_Rect* clip);
   /// Sends what is queued to the renderer.
   void flush();
+  /// Called with every run of triangles just before it is sent (benchmarks replay them bare).
+  std::function<void(SDL_Texture*, BlendMode, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onFlush;
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);

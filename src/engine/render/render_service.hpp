@@ -42,6 +42,8 @@ class RenderService : public Service {
   ~RenderService() override;
 
   RenderDevice* device() const { return device_.get(); }
+  /// The batch every frame is drawn through (null without a device).
+  DrawBatch* batch() const { return batch_.get(); }
   SpriteCache& sprites() { return *sprites_; }
   Sprite sprite(const std::string& path, const SpriteDef& def = {}) { return sprites_->get(path, def); }
   FontLibrary& fonts() { return *fonts_; }
