@@ -71,21 +71,28 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
   return p;
 }
 
+/// The panel on `root`, its keys and close button wired to `gate`, its labels given to it.
+template <class Gate>
+GatePanel buildPanelFor(engine::World& w, GameObject& root, Gate& gate) {
+  engine::Ref<Gate> ref(&gate);
+  GatePanel p = buildPanel(
+      w, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
+      [ref] { if (ref) ref->OnCloseClick(); });
+  gate.headline = p.headline;
+  gate.task = p.task;
+  gate.result = p.result;
+  return p;
+}
+
 }  // namespace
 
 game::MarrowbyUtils::MBGateView& buildSceneGate(engine::World& world, GameObject& parent) {
   using game::MarrowbyUtils::MBGateView;
   GameObject& root = ui::fill(world, "ParentalGate", parent);
   auto& gate = root.addComponent<MBGateView>();
-  engine::Ref<MBGateView> ref(&gate);
-  GatePanel p = buildPanel(
-      world, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
-      [ref] { if (ref) ref->OnCloseClick(); });
+  GatePanel p = buildPanelFor(world, root, gate);
   gate.background = p.background;
   gate.container = p.container;
-  gate.headline = p.headline;
-  gate.task = p.task;
-  gate.result = p.result;
   gate.clickSound = &sound(root, "sounds/click");
   p.background->setActive(false);
   p.container->setActive(false);
@@ -98,14 +105,7 @@ void registerGateTemplate(engine::World& world) {
     // Under a full-screen element it fills it (last sibling, so on top); alone, it is its own
     // canvas above every other.
     GameObject& root = parent ? ui::fill(w, MBGate::TEMPLATE, *parent) : ui::canvas(w, MBGate::TEMPLATE, kGateCanvasOrder);
-    auto& gate = root.addComponent<MBGate>();
-    engine::Ref<MBGate> ref(&gate);
-    GatePanel p = buildPanel(
-        w, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
-        [ref] { if (ref) ref->OnCloseClick(); });
-    gate.headline = p.headline;
-    gate.task = p.task;
-    gate.result = p.result;
+    buildPanelFor(w, root, root.addComponent<MBGate>());
     return &root;
   });
 }
