@@ -8,15 +8,16 @@
 
 namespace game {
 
-engine::CanvasGroup& Fade::group() {
+void Fade::awake() {
   auto* g = gameObject().getComponent<engine::CanvasGroup>();
-  return g ? *g : gameObject().addComponent<engine::CanvasGroup>();
+  group_ = g ? g : &gameObject().addComponent<engine::CanvasGroup>();
 }
 
-float Fade::alpha() { return group().alpha; }
+float Fade::alpha() const { return group_ ? group_->alpha : 1.0f; }
 
 engine::TweenHandle Fade::fadeTo(float alpha) {
-  engine::CanvasGroup& g = group();
+  if (!group_) return {};
+  engine::CanvasGroup& g = *group_;
   auto* tweens = world().findService<engine::TweensA>();
   if (!tweens) {
     g.alpha = alpha;

@@ -22,16 +22,19 @@ class Fade : public engine::Component, public IUIAnimation {
   engine::TweenHandle animationIDShow;
   engine::TweenHandle animationIDHide;
 
+  /// Takes the canvas group on its object, or adds one (never later: components are not added
+  /// while an object is being switched off or destroyed).
+  void awake() override;
   void OnShowAnimation() override;
   void OnHideAnimation() override;
   void onEnable() override { OnShowAnimation(); }
   void onDisable() override { OnHideAnimation(); }
   /// The element's alpha now, 0..1.
-  float alpha();
+  float alpha() const;
 
  private:
   engine::TweenHandle fadeTo(float alpha);
-  engine::CanvasGroup& group();
+  engine::Ref<engine::CanvasGroup> group_;
 };
 
 class FadeText : public engine::Component, public IUIAnimation {

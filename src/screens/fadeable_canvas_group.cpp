@@ -7,19 +7,17 @@
 
 namespace game {
 
-engine::CanvasGroup& FadeableCanvasGroup::group() {
-  if (!group_) {
-    auto* g = gameObject().getComponent<engine::CanvasGroup>();
-    group_ = g ? g : &gameObject().addComponent<engine::CanvasGroup>();
-  }
-  return *group_;
+void FadeableCanvasGroup::awake() {
+  auto* g = gameObject().getComponent<engine::CanvasGroup>();
+  group_ = g ? g : &gameObject().addComponent<engine::CanvasGroup>();
 }
 
-float FadeableCanvasGroup::alpha() { return group().alpha; }
+float FadeableCanvasGroup::alpha() const { return group_ ? group_->alpha : 1.0f; }
 
 void FadeableCanvasGroup::FadeTo(float alpha, float duration, std::function<void()> onComplete) {
   tween_.kill();
-  engine::CanvasGroup& g = group();
+  if (!group_) return;
+  engine::CanvasGroup& g = *group_;
   auto* tweens = world().findService<engine::TweensB>();
   if (!tweens) {
     g.alpha = alpha;
@@ -39,7 +37,7 @@ void FadeableCanvasGroup::FadeTo(float alpha, float duration, std::function<void
 
 void FadeableCanvasGroup::SetAlpha(float alpha) {
   tween_.kill();
-  group().alpha = alpha;
+  if (group_) group_->alpha = alpha;
 }
 
 }  // namespace game

@@ -23,10 +23,11 @@ class FadeableCanvasGroup : public engine::Component {
   void FadeTo(float alpha, float duration, std::function<void()> onComplete = {});
   /// Stops the running fade and sets the alpha at once.
   void SetAlpha(float alpha);
-  float alpha();
+  float alpha() const;
+  /// Takes the canvas group on its object, or adds one.
+  void awake() override;
 
  private:
-  engine::CanvasGroup& group();
   engine::Ref<engine::CanvasGroup> group_;
   engine::TweenHandle tween_;
 };

@@ -5,6 +5,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/label.hpp"
+#include "screens/fadeable_canvas_group.hpp"
 
 namespace game::MarrowbyUtils {
 
@@ -37,6 +38,11 @@ void MBGateView::Show(std::function<void()> onSuccess, std::function<void()> onF
   _onCancel = std::move(onCancel);
   setActive(container, true);
   setActive(background, true);
+  // The page behind dims softly rather than at once.
+  if (auto* dim = background ? background->getComponent<FadeableCanvasGroup>() : nullptr) {
+    dim->SetAlpha(0);
+    dim->FadeIn();
+  }
 }
 
 void MBGateView::OnNumberClick(const std::string& number) {

@@ -10,6 +10,7 @@
 #include "locale/language.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
+#include "screens/fadeable_canvas_group.hpp"
 #include "screens/mb_gate.hpp"
 #include "screens/mb_gate_view.hpp"
 
@@ -40,6 +41,7 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
   GatePanel p;
   p.background = &ui::fill(w, "GateBackground", parent);
   ui::image(*p.background, "art/ui/panels/panel_dim").preserveAspect = false;
+  p.background->addComponent<game::FadeableCanvasGroup>().fadeDuration = 0.2f;
   ui::button(*p.background);  // swallows taps beside the panel
 
   p.container = &ui::rect(w, "GatePanel", parent, {0.5f, 0.5f}, {0, 0}, {640, 820});

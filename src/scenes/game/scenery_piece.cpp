@@ -11,6 +11,7 @@
 #include "play/landscape_view.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/cloud_mover.hpp"
+#include "screens/screen_fit.hpp"
 #include "screens/sky_animation_controller.hpp"
 #include "screens/sky_flights.hpp"
 #include "screens/sky_motion.hpp"
@@ -76,6 +77,7 @@ void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
     auto& motion = r.gameObject().addComponent<game::SkyMotion>();
     motion.minSpeed = d.minSpeed;
     motion.maxSpeed = d.maxSpeed;
+    r.gameObject().addComponent<game::ResizeManager>();  // keeps their size on screen as the camera zooms
   }
 
   engine::GameObject& spawner = s.world.createObject("SkySpawner", &sky);

@@ -21,6 +21,7 @@
 #include "screens/mb_gate_view.hpp"
 #include "screens/mb_promo_button.hpp"
 #include "screens/move_animation.hpp"
+#include "screens/screen_fit.hpp"
 #include "screens/title_animation.hpp"
 #include "screens/ui_safe_area.hpp"
 #include "screens/home_character_view.hpp"
@@ -109,6 +110,7 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
   skySprite.setSprite("art/scenery/sky", engine::SpriteDef{{0.5f, 0}, 100});
   skySprite.size = Vec2{37, 64};
   skySprite.sortingOrder = kSkyOrder;
+  sky.addComponent<game::ScalebasedonPhone>();  // taller on phones whose notch shortens the view
   const struct { const char* art; Vec3 at; float width; } clouds[] = {
       {"art/scenery/cloud_1", {-23.5f, 20, 30}, 4.5f}, {"art/scenery/cloud_2", {-13, 17.5f, 30}, 3.5f},
       {"art/scenery/cloud_3", {-31, 22, 30}, 4.0f},    {"art/scenery/cloud_1", {-40, 18, 30}, 3.0f},
