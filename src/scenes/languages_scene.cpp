@@ -8,6 +8,7 @@
 #include "screens/languages_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/ui_safe_area.hpp"
+#include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
@@ -15,7 +16,7 @@ namespace scenes {
 void buildLanguagesScene(engine::World& w, engine::Scene&) {
   using engine::Color;
   using engine::GameObject;
-  const Color plum = *Color::fromHex("#3b2a4a");
+  const Color plum = palette::kPlum;
   GameObject& cameraObject = w.createObject("PageCamera");
   cameraObject.transform().setLocalPosition({0, 0, -10});
   cameraObject.addComponent<engine::Camera>().backgroundColor = *Color::fromHex("#bfe6f7");

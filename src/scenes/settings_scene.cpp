@@ -24,6 +24,7 @@
 #include "screens/ui_safe_area.hpp"
 #include "templates/gate.hpp"
 #include "templates/sound_sources.hpp"
+#include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
@@ -34,7 +35,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 
 engine::Label& outlined(engine::Label& l, float width = 3) {
   l.outlineWidth = width;
@@ -56,7 +57,7 @@ GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, 
 /// The sky behind the page: the gradient and a few clouds that drift left and come round again.
 void buildSky(engine::World& w) {
   GameObject& cameraObject = w.createObject("PageCamera");
-  cameraObject.setTag("MainCamera");
+  cameraObject.setTag(engine::Camera::kMainTag);
   cameraObject.transform().setLocalPosition({0, 0, -10});
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.orthographicSize = 13;

@@ -9,6 +9,7 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "templates/sound_sources.hpp"
+#include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
 #include "screens/fadeable_canvas_group.hpp"
 #include "screens/mb_gate.hpp"
@@ -21,7 +22,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 
-const Color kPlum = *Color::fromHex("#3b2a4a");
+using palette::kPlum;
 const Color kSlate = *Color::fromHex("#5d6e8c");
 
 // Above every other canvas of the game, the tip and intro cards included.
