@@ -1,4 +1,4 @@
-// Coin flips on the engine's seeded generator.
+// Coin flips and index draws on the engine's seeded generator.
 #pragma once
 
 namespace engine {
@@ -16,6 +16,9 @@ class RandomUtils {
 
   /// True or false, each half of the time.
   static bool TrueOrFalse();
+  /// A whole number 0 .. count - 1 other than `last` (any of them when count is 1); -1 when
+  /// count is 0. Draws again while it equals `last`.
+  static int IndexOtherThan(engine::Random& random, int count, int last);
 };
 
 }  // namespace game

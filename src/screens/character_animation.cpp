@@ -1,5 +1,6 @@
 #include "screens/character_animation.hpp"
 
+#include "data/random_utils.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
@@ -42,15 +43,8 @@ void CharacterAnimation::OnHideAnimation() {
 }
 
 int CharacterAnimation::NextIndex() {
-  const int count = int(animationStateNames.size());
-  if (count == 0) return -1;
-  int index = 0;
-  if (count > 1) {
-    do {
-      index = world().random().range(0, count);
-    } while (index == lastIndex_);
-  }
-  lastIndex_ = index;
+  const int index = RandomUtils::IndexOtherThan(world().random(), int(animationStateNames.size()), lastIndex_);
+  if (index >= 0) lastIndex_ = index;
   return index;
 }
 

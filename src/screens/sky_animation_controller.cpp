@@ -1,5 +1,6 @@
 #include "screens/sky_animation_controller.hpp"
 
+#include "data/random_utils.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
@@ -13,15 +14,8 @@ void SkyAnimationController::start() {
 }
 
 int SkyAnimationController::NextIndex() {
-  const int count = int(spawnObjects.size());
-  if (count == 0) return -1;
-  int index = 0;
-  if (count > 1) {
-    do {
-      index = world().random().rangeInclusive(0, count - 1);
-    } while (index == lastIndex);
-  }
-  lastIndex = index;
+  const int index = RandomUtils::IndexOtherThan(world().random(), int(spawnObjects.size()), lastIndex);
+  if (index >= 0) lastIndex = index;
   return index;
 }
 
