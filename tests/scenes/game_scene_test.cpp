@@ -88,7 +88,7 @@ TEST_F(GameSceneTest, SettingsOpenBehindTheGateAndBackReturnsToTheMenu) {
   press("SettingsButton");
   answerGate();
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 1));
-  h.frames(2);
+  h.seconds(1.2);  // the page's buttons pop in
   press("BackButton");
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 1));
   h.seconds(1.5);

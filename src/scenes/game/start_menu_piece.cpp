@@ -275,16 +275,16 @@ void buildStartMenu(GameScene& s) {
   GameObject& title = ui::rect(w, "Title", startMenu, {0.5f, 0}, {0, 250}, {620, 333});
   ui::image(title, "art/ui/title_logo");
   title.addComponent<game::TitleAnimation>();
+  // Now and then the title pops again (never a button: a button that blinks away misses taps).
+  auto& replay = title.addComponent<game::AnimationStarter>();
+  replay.doAnimation = title.getComponent<game::TitleAnimation>();
+  replay.delayFrom = 8;
+  replay.delayTo = 12;
 
   GameObject& play = roundButton(w, "PlayButton", startMenu, {0.5f, 0}, {0, 610}, 300, "art/ui/buttons/button_play",
                                  call(&game::StartView::OnStartClicked));
   caption(w, play, "ui.play", {0, 10}, 44);
   play.addComponent<game::StartButtonAnimation>();
-  // Now and then the play button pops again, inviting a tap.
-  auto& invite = play.addComponent<game::AnimationStarter>();
-  invite.doAnimation = play.getComponent<game::StartButtonAnimation>();
-  invite.delayFrom = 6;
-  invite.delayTo = 10;
 
   GameObject& settings = roundButton(w, "SettingsButton", startMenu, {0.5f, 0}, {-160, 885}, 170,
                                      "art/ui/buttons/button_settings", call(&game::StartView::OnSettingsClick));
