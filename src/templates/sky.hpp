@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screens/sky_decoration.hpp"
+#include "templates/sorting_layers.hpp"
 
 namespace engine {
 class World;
@@ -16,7 +17,7 @@ namespace scenes {
 inline constexpr const char* kStraightFlyerTemplate = "sky/StraightFlyer";
 inline constexpr const char* kPathFlyerTemplate = "sky/PathFlyer";
 /// Sorting layer of the flyers: in front of the sky and its clouds, behind the bricks (0).
-inline constexpr int kSkyFlyerLayer = -12;
+inline constexpr int kSkyFlyerLayer = sorting::kDecoration;
 
 /// Plane with banner, balloon, rocket, bird and a falling shooting star.
 std::vector<game::SkyDecoration> StraightSkyDecorations();
