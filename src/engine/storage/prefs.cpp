@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/log.hpp"
 #include "engine/storage/data_folder.hpp"
 
@@ -11,17 +16,33 @@ Prefs::Prefs(DataFolder& folder, std::string fileName) : folder_(folder), fileNa
 
 void Prefs::reload() {
   values_.clear();
-  auto text = folder_.readText(fileName_);
-  if (!text) return;
-  auto json = nlohmann::json::parse(*text, nullptr, false);
+  holdFlush_ = false;
+  const FileRead file = folder_.read(fileName_);
+  if (file.status == FileRead::Status::Failed) {
+    // There but unreadable (permissions, an I/O error): it may hold a won extra life, so it is
+    // not written over this launch.
+    log::error("stored preferences " + folder_.pathOf(fileName_) + " cannot be read (" + file.error +
+               "); they are left untouched and not saved until the next start");
+    holdFlush_ = true;
+    return;
+  }
+  if (file.status == FileRead::Status::Missing) return;
+  auto json = nlohmann::json::parse(file.text, nullptr, false);
   if (!json.is_object()) {
     log::warning("stored preferences unreadable, starting empty: " + folder_.pathOf(fileName_));
     return;
   }
+  // Values that do not fit their type (a damaged file) are left out rather than wrapped.
   for (auto& [key, v] : json.items()) {
-    if (v.is_number_integer()) values_[key] = v.get<int>();
-    else if (v.is_number()) values_[key] = v.get<float>();
-    else if (v.is_string()) values_[key] = v.get<std::string>();
+    if (v.is_number_integer()) {
+      const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT_MAX)
+                                               : v.get<int64_t>() >= INT_MIN && v.get<int64_t>() <= INT_MAX;
+      if (fits) values_[key] = int(v.get<int64_t>());
+    } else if (v.is_number()) {
+      if (std::fabs(v.get<double>()) <= double(FLT_MAX)) values_[key] = float(v.get<double>());
+    } else if (v.is_string()) {
+      values_[key] = v.get<std::string>();
+    }
   }
 }
 
@@ -62,7 +83,7 @@ void Prefs::flush() {
     else if (auto* f = std::get_if<float>(&v)) json[key] = double(*f);
     else json[key] = std::get<std::string>(v);
   }
-  if (folder_.path().empty()) return;
+  if (folder_.path().empty() || holdFlush_) return;
   folder_.writeText(fileName_, json.dump(), true);
 }
 

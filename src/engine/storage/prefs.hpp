@@ -21,7 +21,8 @@ class Prefs {
   void setString(const std::string& key, const std::string& value);
   void deleteKey(const std::string& key);
   void deleteAll();
-  /// Writes the values to disk. An unreadable file read as empty is rewritten here.
+  /// Writes the values to disk. A file that is not JSON was read as empty and is rewritten
+  /// here; a file that is there but could not be read at all is left as it is.
   void flush();
   /// Reads the file again (values set since the last flush are lost).
   void reload();
@@ -31,6 +32,7 @@ class Prefs {
   DataFolder& folder_;
   std::string fileName_;
   std::map<std::string, Value> values_;
+  bool holdFlush_ = false;  // the file is there but could not be read: never write over it
 };
 
 }  // namespace engine

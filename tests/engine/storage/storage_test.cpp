@@ -99,6 +99,29 @@ TEST(Prefs, UnreadableFileReadsEmptyAndIsRewrittenOnFlush) {
   EXPECT_EQ(Prefs(folder).getInt("x"), 3);
 }
 
+TEST(Prefs, ValuesThatDoNotFitTheirTypeAreLeftOut) {
+  TempDir dir;
+  std::ofstream(dir.path / "prefs.json") << R"({"big": 99999999999, "far": 1e300, "ok": 2, "MinValue": 1.5})";
+  DataFolder folder(dir.path.string());
+  Prefs prefs(folder);
+  EXPECT_FALSE(prefs.hasKey("big"));
+  EXPECT_FALSE(prefs.hasKey("far"));
+  EXPECT_EQ(prefs.getInt("ok"), 2);
+  EXPECT_FLOAT_EQ(prefs.getFloat("MinValue"), 1.5f);
+}
+
+TEST(Prefs, AFileThatCannotBeOpenedIsNotWrittenOver) {
+  TempDir dir;
+  fs::create_symlink("prefs.json", dir.path / "prefs.json");  // there, but never readable
+  DataFolder folder(dir.path.string());
+  LogCapture capture;
+  Prefs prefs(folder);
+  EXPECT_EQ(capture.countLevel(LogLevel::Error), 1);
+  prefs.setInt("HaveExtraLive", 0);
+  prefs.flush();
+  EXPECT_TRUE(fs::is_symlink(dir.path / "prefs.json"));
+}
+
 TEST(Resources, ReadsByPathWithoutExtensionAndStaysInside) {
   TempDir dir;
   fs::create_directories(dir.path / "config");
