@@ -1,6 +1,7 @@
 // The play bot: steers every falling brick towards the top of the tower through the real input
 // path (a finger fed to the app, so the gestures report drag deltas), starts the first run with
-// the Play button, and restarts after each game-over animation. In a first run it follows the
+// the Play button, presses the hero button when it offers the baby and taps the villain for the
+// baby's throws, and restarts after each game-over animation. In a first run it follows the
 // tutorial: it taps the welcome away and drags the tutorial brick left, right and down as each
 // step asks, then plays on. Cards that stop the game it closes with their button. With
 // --headless it prints one line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
@@ -8,6 +9,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include "bot/play_bot.hpp"
 
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
@@ -17,12 +20,16 @@
 #include "engine/input/input_event.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/scene/service.hpp"
 #include "framework/context.hpp"
+#include "opponents/baby_character_view.hpp"
+#include "opponents/villain_view.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
-#include "bot/play_bot.hpp"
+#include "play/hero_button_shine.hpp"
+#include "play/hero_meter_view.hpp"
 #include "tutorial/tutorial_brick.hpp"
 #include "tutorial/tutorial_view.hpp"
 
@@ -43,6 +50,11 @@ constexpr float kSweepGap = 0.1f;      // world units between the falling brick 
 constexpr double kWelcomeTap = 0.5;    // real seconds between taps on the tutorial's welcome
 /// The buttons that close a card which stops the clock (the tip cards, the brick-kind intro cards).
 constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
+constexpr double kHeroRetry = 1;       // real seconds between presses of the hero button
+constexpr double kHeroReaction = 3;    // real seconds the bot watches the villain before it calls the baby
+constexpr double kThrowGap = 0.6;      // real seconds between taps on the villain
+/// Where the bot taps a villain: the middle of its hit box, in its own units above its feet.
+constexpr engine::Vec3 kVillainAim{0, 1.9f, 0};
 
 class PlayBot : public engine::Service {
  public:
@@ -76,6 +88,8 @@ class PlayBot : public engine::Service {
       return;
     }
 
+    if (playBabyGame(now)) return;
+
     game::DispenserView* dispenser = findDispenser();
     if (!dispenser || !dispenser->isDispensing) {
       lift();
@@ -103,10 +117,14 @@ class PlayBot : public engine::Service {
     subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
     subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
                                 [this] { animationDoneAt_ = app_.time(); }, 5));
+    subs_.push_back(d.subscribe(game::EventTypes::TriggerVillain, this, [this] { ++villainsMet_; }, 6));
+    subs_.push_back(d.subscribe(game::EventTypes::BabyGameended, this, [this] { ++villainsDefeated_; }, 7));
   }
 
   void beginRun() {
     over_ = false;
+    villainsMet_ = 0;
+    villainsDefeated_ = 0;
     livesAtStart_ = game::Singleton::Get<game::GameModel>().currentLives;
     animationDoneAt_ = -1;
   }
@@ -122,8 +140,9 @@ class PlayBot : public engine::Service {
     ++runs_;
     const game::GameModel& model = game::Singleton::Get<game::GameModel>();
     if (app_.headless())
-      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d\n", runs_, model.currentHight,
-                  model.brickCount, std::max(livesAtStart_ - model.currentLives, 0), model.brickLevel - 1);
+      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d\n", runs_,
+                  model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
+                  model.brickLevel - 1, villainsMet_, villainsDefeated_);
     std::fflush(stdout);
   }
 
@@ -136,6 +155,53 @@ class PlayBot : public engine::Service {
     model.Reset();
     if (auto* config = context->injector().find<game::ConfigService>()) model.currentLives = config->GlobalSetting("lives");
     context->dispatcher().dispatch(game::EventTypes::RELOAD_SCENE);
+  }
+
+  /// The hero button while it offers the baby, then taps on the villain while the baby throws.
+  /// True when it took the frame.
+  bool playBabyGame(double now) {
+    engine::World& world = app_.world();
+    const game::HeroMeterView* meter = found(heroMeter_);
+    const bool offered = meter && meter->gameObject().activeInHierarchy() && game::HeroButtonShine::Offered(*meter);
+    if (!offered) offeredSince_ = -1;
+    if (offered && offeredSince_ < 0) offeredSince_ = now;
+    // Until its reaction time is up the bot goes on building.
+    if (offered && now - offeredSince_ >= kHeroReaction) {
+      if (now - lastHeroPress_ > kHeroRetry) {
+        lastHeroPress_ = now;
+        if (auto at = app_.locate("HeroButton")) tap(*at);
+      }
+      return true;
+    }
+    const game::BabyCharacterView* baby = found(baby_);
+    if (!baby || !baby->gameObject().activeInHierarchy() || !baby->_canThrow) return false;
+    lift();
+    const engine::Camera* camera = engine::Camera::main(world);
+    if (!camera || now - lastThrow_ < kThrowGap) return true;
+    if (villains_.empty() || !villains_.front()) {
+      villains_.clear();
+      for (game::VillainView* v : world.findAll<game::VillainView>()) villains_.emplace_back(v);
+    }
+    for (const engine::Ref<game::VillainView>& ref : villains_) {
+      const game::VillainView* villain = ref.get();
+      if (!villain || !villain->gameObject().activeInHierarchy() || villain->_isLosing) continue;
+      const engine::Vec3 at = camera->worldToScreenPoint(villain->transform().transformPoint(kVillainAim));
+      lastThrow_ = now;
+      tap({at.x, at.y});
+      break;
+    }
+    return true;
+  }
+
+  /// The scene's one view of a kind, kept once found (found again after a scene change).
+  template <class T>
+  T* found(engine::Ref<T>& kept) {
+    if (!kept) {
+      auto all = app_.world().findAll<T>();
+      if (all.empty()) return nullptr;
+      kept = all.front();
+    }
+    return kept.get();
   }
 
   /// The active dispenser. Kept once found, so the bot does not walk every object each frame.
@@ -269,6 +335,14 @@ class PlayBot : public engine::Service {
   double lastPlayPress_ = -1e9;
   double stoppedSince_ = -1;
   double lastWelcomeTap_ = -1e9;
+  double lastHeroPress_ = -1e9;
+  double lastThrow_ = -1e9;
+  double offeredSince_ = -1;
+  engine::Ref<game::HeroMeterView> heroMeter_;
+  engine::Ref<game::BabyCharacterView> baby_;
+  std::vector<engine::Ref<game::VillainView>> villains_;
+  int villainsMet_ = 0;
+  int villainsDefeated_ = 0;
 };
 
 }  // namespace

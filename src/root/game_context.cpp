@@ -13,10 +13,18 @@
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
 #include "engine/scene/world.hpp"
+#include "opponents/baby_character_mediator.hpp"
+#include "opponents/baby_character_view.hpp"
 #include "opponents/bucket_character_mediator.hpp"
 #include "opponents/bucket_character_view.hpp"
+#include "opponents/evil_controller_mediator.hpp"
+#include "opponents/evil_controller_view.hpp"
 #include "opponents/mud_thrower_mediator.hpp"
 #include "opponents/mud_thrower_view.hpp"
+#include "opponents/sleeping_baby_mediator.hpp"
+#include "opponents/sleeping_baby_view.hpp"
+#include "opponents/villain_mediator.hpp"
+#include "opponents/villain_view.hpp"
 #include "play/counter_mediator.hpp"
 #include "play/counter_view.hpp"
 #include "play/decoration_mediator.hpp"
@@ -64,6 +72,8 @@
 #include "tutorial/tutorial_brick_mediator.hpp"
 #include "tutorial/tutorial_brick_view.hpp"
 #include "tutorial/tutorial_mediator.hpp"
+#include "tutorial/tutorial_power_bar_mediator.hpp"
+#include "tutorial/tutorial_power_bar_view.hpp"
 #include "tutorial/tutorial_view.hpp"
 
 namespace game {
@@ -82,8 +92,8 @@ void GameContext::mapBindings() {
   injector().bindSingleton<ConfigService>();
 
   // 2. Views and their mediators, in the order of the wiring table. The screens of the
-  // villain, baby game, game over, lottery, rewards tower, settings, languages and sky are not
-  // built yet; their views would register without a mediator.
+  // game over, lottery, rewards tower, settings, languages and sky are not built yet; their
+  // views would register without a mediator.
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
   mediators().mapView<GamePlayView, GamePlayMediator>();
@@ -95,9 +105,12 @@ void GameContext::mapBindings() {
   mediators().mapView<PauseView, PauseMediator>();
   mediators().mapView<TipsView, TipsMediator>();
   mediators().mapView<CrossPromoView, CrossPromoMediator>();
+  mediators().mapView<BabyCharacterView, BabyCharacterMediator>();
   mediators().mapView<MoreAppsView, MoreAppsMediator>();
   mediators().mapView<GameCameraView, GameCameraMediator>();
   mediators().mapView<DispenserView, DispenserMediator>();
+  mediators().mapView<VillainView, VillainMediator>();
+  mediators().mapView<EvilControllerView, EvilControllerMediator>();
   mediators().mapView<ScoreView, ScoreMediator>();
   mediators().mapView<LivesView, LivesMediator>();
   mediators().mapView<MilestoneView, MilestoneMediator>();
@@ -105,6 +118,7 @@ void GameContext::mapBindings() {
   mediators().mapView<CounterView, CounterMediator>();
   mediators().mapView<HighscoreView, HighscoreMediator>();
   mediators().mapView<DecorationView, DecotarionMediator>();
+  mediators().mapView<SleepingBabyView, SleepingBabyMediator>();
   mediators().mapView<HomeCharacterView, HomeCharacterMediator>();
   mediators().mapView<LandscapeView, LandscapeMediator>();
   mediators().mapView<MudThrowerView, MudThrowerMediator>();
@@ -112,6 +126,7 @@ void GameContext::mapBindings() {
   mediators().mapView<IntrosView, IntrosMediator>();
   mediators().mapView<TutorialView, TutorialMediator>();
   mediators().mapView<TutorialBrickView, TutorialBrickMediator>();
+  mediators().mapView<TutorialPowerBarView, TutorialPowerBarMediator>();
   mediators().mapView<BackgroundMusicView, BackgroundMusicMediator>();
   mediators().mapView<VideoPlayerView, VideoPlayerMediator>();
 

@@ -7,6 +7,7 @@
 #include "templates/sky.hpp"
 #include "templates/bricks.hpp"
 #include "templates/landscape.hpp"
+#include "templates/opponents.hpp"
 
 namespace scenes {
 
@@ -27,6 +28,7 @@ void registerAll(engine::World& world) {
   registerLandscapeTemplates(world);
   registerGateTemplate(world);
   registerSkyTemplates(world);
+  registerOpponentTemplates(world);
 }
 
 }  // namespace scenes

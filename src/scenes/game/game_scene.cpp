@@ -39,6 +39,7 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   buildTower(s);
   buildHud(s);
   buildScenery(s);
+  buildOpponents(s);
   buildStartMenu(s);
   buildPauseButton(s);
   buildPlayScreen(s);

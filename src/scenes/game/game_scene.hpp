@@ -36,11 +36,11 @@ struct GameScene {
   // Filled by the pieces.
   engine::GameObject* bricksContainer = nullptr;  ///< parent of every spawned brick (tower piece)
   engine::GameObject* dispenser = nullptr;        ///< tower piece
-  engine::GameObject* babyModel = nullptr;        ///< shown with the in-run interface
+  engine::GameObject* babyModel = nullptr;        ///< opponents piece: the sleeping baby, shown with the in-run interface
   engine::GameObject* clouds = nullptr;           ///< cloud layer faded by the play screen
   engine::GameObject* pauseButton = nullptr;      ///< in-run pause control
-  /// hud piece: the hero meter (tutorial hints point at it). The piece that builds the baby
-  /// mini-game sets the meter view's `babyGame`; until then the full button starts nothing.
+  /// hud piece: the hero meter (tutorial hints point at it). The opponents piece sets the meter
+  /// view's `babyGame` to the baby hero; without it the full button starts nothing.
   engine::GameObject* heroMeter = nullptr;
   engine::GameObject* mudTarget = nullptr;        ///< hud piece: where the mud thrower aims (milestone brick)
   /// Raised by the play screen to ask the pause screen to open (made by the first piece that
@@ -54,6 +54,7 @@ void buildTower(GameScene& s);       ///< foundation, dispenser, bricks containe
 void buildHud(GameScene& s);         ///< score, highscore marker, hearts, hero meter, milestones
 void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, then buildMudThrowers
 void buildMudThrowers(GameScene& s); ///< the mud-throwing kids and their bucket (called by buildScenery)
+void buildOpponents(GameScene& s);   ///< villains, baby hero, sleeping baby, hero meter shine
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
 void buildPauseButton(GameScene& s);  ///< the in-run pause button (pauseButton)
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together

@@ -1,0 +1,24 @@
+// Keeps the power-bar hint only for players who have not had it ("isFirstSessionRhino") and ends
+// it for good on "SPAWN_RHINO".
+#pragma once
+
+#include "framework/mediator.hpp"
+#include "tutorial/tutorial_power_bar_view.hpp"
+
+namespace game {
+
+struct UserState;
+class StorageService;
+
+class TutorialPowerBarMediator : public fw::Mediator<TutorialPowerBarView> {
+ public:
+  void inject(fw::Injector& in) override;
+  void onRegister() override;
+
+ private:
+  void onSpawnRhino();
+  UserState* userState_ = nullptr;
+  StorageService* storage_ = nullptr;
+};
+
+}  // namespace game
