@@ -2,6 +2,8 @@
 // last life is gone and the camera's game-over zoom has finished.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "app/event_types.hpp"
@@ -101,6 +103,47 @@ TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
     top = std::max(top, e.integer);
   }
   EXPECT_GT(landings, 5);
+}
+
+/// A player past the first-time hints who has won the stinky brick: villains come.
+std::string profileWithStinkyBricks() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "bt-villain-XXXXXX").string();
+  const std::string dir = mkdtemp(pattern.data());
+  std::ofstream(dir + "/user.json") << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
+      R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+      R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange","brick_stinky"],)"
+      R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+      R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+      R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
+  return dir;
+}
+
+TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
+  const std::string dir = profileWithStinkyBricks();
+  {
+    test::GameHarness h({.seed = 7, .dataDir = dir});
+    ASSERT_NO_FATAL_FAILURE(startBotRun(h));
+    ASSERT_TRUE(h.runUntil([&] { return h.count(events::RESET_CAM_POS) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
+    ASSERT_GE(h.count(events::BabyGameended), 1) << "no villain was beaten before the run ended";
+
+    // One fight in order: the villain comes, the baby is called, the fourth hit beats it and the
+    // camera goes back after the baby's cheer; nobody escaped in between.
+    std::vector<std::string> fight;
+    for (const auto& e : h.events())
+      for (const char* step : {events::TriggerVillain, events::BabyGameStarted, events::BabyGameended,
+                               events::BabyGamePaused, events::RESET_CAM_POS})
+        if (e.name == step) fight.push_back(e.name);
+    const auto ended = std::find(fight.begin(), fight.end(), events::BabyGameended);
+    ASSERT_NE(ended, fight.end());
+    const auto started = std::find(std::make_reverse_iterator(ended), fight.rend(), events::BabyGameStarted);
+    ASSERT_NE(started, fight.rend()) << "beaten without the baby";
+    const auto called = std::find(started, fight.rend(), events::TriggerVillain);
+    EXPECT_NE(called, fight.rend()) << "no villain came before the baby";
+    EXPECT_EQ(std::find(std::make_reverse_iterator(ended), started, events::BabyGamePaused), started)
+        << "the villain escaped during the fight";
+    EXPECT_EQ(fight.back(), events::RESET_CAM_POS);
+  }
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace
