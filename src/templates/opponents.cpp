@@ -19,7 +19,8 @@ namespace {
 
 constexpr float kWeaponMass = 0.6f;  // kilograms: the villains' 300 N throw leaves at 10 units/s
 constexpr float kWeaponGravityScale = 1.6f;  // so the arc comes down onto the tower
-constexpr float kWeaponRadius = 0.38f;       // world units
+constexpr float kWeaponRadius = 0.5f;        // world units
+constexpr float kWeaponSize = 1.3f;          // times the picture's own size, to be seen at the villain's zoom
 constexpr int kWeaponLifetime = 6;           // seconds, for one that flies past everything
 constexpr float kLumpRadius = 0.35f;         // world units
 constexpr float kLumpSize = 0.8f;
@@ -36,7 +37,7 @@ engine::SpriteRenderer& sprite(engine::GameObject& o, const std::string& art, en
 
 engine::GameObject* buildWeapon(engine::World& w, engine::GameObject* parent, const char* name, const char* art) {
   engine::GameObject& o = w.createObject(name, parent);
-  sprite(o, art, {0.98f * 0.8f, 1.29f * 0.8f}, 30);
+  sprite(o, art, engine::Vec2{0.98f, 1.29f} * kWeaponSize, 30);
   engine::Rigidbody2DDef body;
   body.mass = kWeaponMass;
   body.gravityScale = kWeaponGravityScale;
