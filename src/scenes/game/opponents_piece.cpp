@@ -12,7 +12,7 @@
 #include "audio/voice_line.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
-#include "engine/animation/particle_presets.hpp"
+#include "templates/particle_presets.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -375,7 +375,7 @@ void buildSleepingBaby(GameScene& s) {
 
   GameObject& z = world.createObject("SleepParticles", &root);
   z.transform().setLocalPosition({0.5f, 3.6f, -0.1f});
-  z.addComponent<engine::ParticleSystem>(engine::particles::sleepZ());
+  z.addComponent<engine::ParticleSystem>(particles::sleepZ());
   z.addComponent<engine::ParticleRenderer>().sortingLayer = 1;
 
   auto& view = root.addComponent<game::SleepingBabyView>();
