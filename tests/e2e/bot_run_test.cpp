@@ -123,6 +123,12 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
   {
     test::GameHarness h({.seed = 7, .dataDir = dir});
     ASSERT_NO_FATAL_FAILURE(startBotRun(h));
+    ASSERT_TRUE(h.runUntil([&] { return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
+    // The back key held for a second in the fight: neither the baby nor the villain takes it.
+    h.app().feed(engine::KeyDown{engine::Key::Escape});
+    h.seconds(1);
+    h.app().feed(engine::KeyUp{engine::Key::Escape});
+    EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "no pause screen here answers, so play goes on";
     ASSERT_TRUE(h.runUntil([&] { return h.count(events::RESET_CAM_POS) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
     ASSERT_GE(h.count(events::BabyGameended), 1) << "no villain was beaten before the run ended";
 
