@@ -4,7 +4,7 @@
 
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
-#include "engine/tween/tween_engine.hpp"
+#include "opponents/hover.hpp"
 
 namespace game {
 
@@ -20,13 +20,11 @@ void Fly::start() {
   ChooseTarget();
 }
 
-float Fly::distanceToTarget() const { return engine::distance(transform().localPosition().xy(), newPosition.xy()); }
+float Fly::distanceToTarget() const { return hover::FlatDistance(transform().localPosition(), newPosition); }
 
 void Fly::ChooseTarget() {
-  engine::Random& random = world().random();
-  const float a = random.range(movingDistanceMinX, movingDistanceMaxX);
-  const float b = random.range(movingDistanceMinY, movingDistanceMaxY);
-  newPosition = startPosition + engine::Vec3{a, b, 0};
+  newPosition = hover::Target(world().random(), startPosition, movingDistanceMinX, movingDistanceMaxX,
+                              movingDistanceMinY, movingDistanceMaxY);
   newDistance = distanceToTarget();
   duration = speed > 0 ? newDistance / speed : 0;
   // The picture faces left: mirrored while it flies to the right, as it is otherwise.
@@ -39,13 +37,7 @@ void Fly::ChooseTarget() {
 void Fly::update() {
   if (isDead) return;
   if (distanceToTarget() < (isUI ? kCloseEnoughUI : kCloseEnough)) ChooseTarget();
-  move_.kill();
-  auto* tweens = world().findService<engine::TweensB>();
-  if (!tweens || duration <= 0) {
-    transform().setLocalPosition(newPosition);
-    return;
-  }
-  move_ = tweens->moveLocal(transform(), newPosition, duration).setEase(engine::Ease::Linear);
+  hover::MoveLocal(transform(), newPosition, duration, move_);
 }
 
 void Fly::onDisable() { move_.kill(); }

@@ -1,7 +1,7 @@
 #include "opponents/villain_motion.hpp"
 
 #include "engine/scene/world.hpp"
-#include "engine/tween/tween_engine.hpp"
+#include "opponents/hover.hpp"
 
 namespace game {
 
@@ -12,28 +12,18 @@ void VillainMotion::onEnable() {
 
 void VillainMotion::onDisable() { move_.kill(); }
 
-float VillainMotion::distanceToTarget() const {
-  return engine::distance(transform().localPosition().xy(), newPosition.xy());
-}
+float VillainMotion::distanceToTarget() const { return hover::FlatDistance(transform().localPosition(), newPosition); }
 
 void VillainMotion::PositionChange() {
-  engine::Random& random = world().random();
-  const float a = random.range(movingDistanceMinX, movingDistanceMaxX);
-  const float b = random.range(movingDistanceMinY, movingDistanceMaxY);
-  newPosition = startPosition + engine::Vec3{a, b, 0};
+  newPosition = hover::Target(world().random(), startPosition, movingDistanceMinX, movingDistanceMaxX,
+                              movingDistanceMinY, movingDistanceMaxY);
   newDistance = distanceToTarget();
   duration = speed > 0 ? newDistance / speed : 0;
 }
 
 void VillainMotion::update() {
   if (distanceToTarget() < kCloseEnough) PositionChange();
-  move_.kill();
-  auto* tweens = world().findService<engine::TweensB>();
-  if (!tweens || duration <= 0) {
-    transform().setLocalPosition(newPosition);
-    return;
-  }
-  move_ = tweens->moveLocal(transform(), newPosition, duration).setEase(engine::Ease::Linear);
+  hover::MoveLocal(transform(), newPosition, duration, move_);
 }
 
 }  // namespace game

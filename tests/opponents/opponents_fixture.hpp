@@ -12,8 +12,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/event_types.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/core/log.hpp"
@@ -36,6 +34,7 @@
 #include "opponents/villain_mediator.hpp"
 #include "opponents/villain_motion.hpp"
 #include "support/shared_objects_context.hpp"
+#include "support/temp_folder.hpp"
 
 namespace opponents_test {
 
@@ -52,15 +51,6 @@ inline void mapOpponents(fw::Context& c) {
   c.mediators().mapView<game::VillainView, game::VillainMediator>();
   c.mediators().mapView<game::EvilControllerView, game::EvilControllerMediator>();
   c.mediators().mapView<game::SleepingBabyView, game::SleepingBabyMediator>();
-}
-
-inline std::string tempFolder() {
-  static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("bt_opponents_test_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
 }
 
 /// States "Idle", "Throw" (one weapon 0.5 s into each 1 s loop), "Angry1", "Angry2".
@@ -89,7 +79,7 @@ struct Heard {
 };
 
 struct OpponentsFixture : ::testing::Test {
-  std::string folder = tempFolder();
+  std::string folder = test::freshFolder("bt_opponents_test");
   engine::World world{engine::WorldConfig{BT_ASSETS_DIR, folder, 7}};
   engine::Input& input = world.addService(std::make_unique<engine::Input>(world.clock()));
   engine::Physics2D& physics2d = world.addService(std::make_unique<engine::Physics2D>(world));

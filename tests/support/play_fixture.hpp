@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include "app/event_types.hpp"
 #include "app/layers.hpp"
@@ -39,6 +38,7 @@
 #include "play/lives_mediator.hpp"
 #include "play/lives_view.hpp"
 #include "support/shared_objects_context.hpp"
+#include "support/temp_folder.hpp"
 
 namespace play_test {
 
@@ -55,14 +55,7 @@ inline void mapTowerPlay(fw::Context& c) {
   c.commands().map<game::GameOverCommand>(game::EventTypes::GAME_OVER);
 }
 
-inline std::string tempFolder() {
-  static int n = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("bt_play_test_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
+inline std::string tempFolder() { return test::freshFolder("bt_play_test"); }
 
 struct PlayFixture : ::testing::Test {
   std::string folder = tempFolder();

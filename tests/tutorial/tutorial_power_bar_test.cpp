@@ -5,23 +5,18 @@
 #include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
 #include "app/event_types.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "support/shared_objects_context.hpp"
+#include "support/temp_folder.hpp"
 #include "tutorial/tutorial_power_bar_mediator.hpp"
 
 namespace {
 
 class TutorialPowerBarTest : public ::testing::Test {
  protected:
-  std::string folder = [] {
-    auto dir = std::filesystem::temp_directory_path() / ("bt_power_bar_test_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir.string();
-  }();
+  std::string folder = test::freshFolder("bt_power_bar_test");
   engine::World world{engine::WorldConfig{BT_ASSETS_DIR, folder, 7}};
   game::GameModel model;
   game::UserState user;
