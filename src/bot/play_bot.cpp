@@ -117,8 +117,12 @@ class PlayBot : public engine::Service {
     subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
     subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
                                 [this] { animationDoneAt_ = app_.time(); }, 5));
-    subs_.push_back(d.subscribe(game::EventTypes::TriggerVillain, this, [this] { ++villainsMet_; }, 6));
+    subs_.push_back(d.subscribe(game::EventTypes::TriggerVillain, this, [this] {
+      ++villainsMet_;
+      moment("a villain came");
+    }, 6));
     subs_.push_back(d.subscribe(game::EventTypes::BabyGameended, this, [this] { ++villainsDefeated_; }, 7));
+    subs_.push_back(d.subscribe(game::EventTypes::BabyGameStarted, this, [this] { moment("the baby came"); }, 8));
   }
 
   void beginRun() {
@@ -133,6 +137,14 @@ class PlayBot : public engine::Service {
     if (over_) return;
     over_ = true;
     reportDue_ = true;  // reported at the next frame, once the run's end has settled
+  }
+
+  /// Headless, when something worth a picture happened (frame time since launch, seconds), so
+  /// that tools can take their shots at it.
+  void moment(const char* what) {
+    if (!app_.headless()) return;
+    std::printf("%s at %.2f s\n", what, app_.time());
+    std::fflush(stdout);
   }
 
   void report() {
