@@ -124,11 +124,17 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
     test::GameHarness h({.seed = 7, .dataDir = dir});
     ASSERT_NO_FATAL_FAILURE(startBotRun(h));
     ASSERT_TRUE(h.runUntil([&] { return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
-    // The back key held for a second in the fight: neither the baby nor the villain takes it.
+    // The back key held for a second in the fight pauses once (held, it does not toggle back);
+    // the next press resumes, and the fight goes on.
     h.app().feed(engine::KeyDown{engine::Key::Escape});
     h.seconds(1);
     h.app().feed(engine::KeyUp{engine::Key::Escape});
-    EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "no pause screen here answers, so play goes on";
+    h.frames(2);
+    EXPECT_EQ(h.world().clock().timeScale, 0.0f) << "paused";
+    h.app().feed(engine::KeyDown{engine::Key::Escape});
+    h.app().feed(engine::KeyUp{engine::Key::Escape});
+    h.frames(2);
+    EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "resumed";
     ASSERT_TRUE(h.runUntil([&] { return h.count(events::RESET_CAM_POS) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
     ASSERT_GE(h.count(events::BabyGameended), 1) << "no villain was beaten before the run ended";
 
