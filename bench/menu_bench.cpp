@@ -90,11 +90,12 @@ void BM_MenuFrameBare(benchmark::State& state) {
   };
   std::vector<Run> runs;
   engine::DrawBatch* batch = menu.render->batch();
+  while (menu.frame % 40 != 34) menu.step();
   batch->onFlush = [&runs](SDL_Texture* t, engine::BlendMode b, const std::vector<SDL_Vertex>& v,
                            const std::vector<int>& i) {
     runs.push_back({t, b == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v, i});
   };
-  menu.step();
+  menu.step();  // frame 35 of the cycle: every element fully shown again, the most to draw
   batch->onFlush = nullptr;
   SDL_Renderer* sdl = menu.render->device()->sdl();
   for (auto _ : state) {
