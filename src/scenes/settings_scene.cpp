@@ -43,15 +43,11 @@ engine::Label& outlined(engine::Label& l, float width = 3) {
   return l;
 }
 
-/// A wide pill button with a white caption.
+/// A wide pill button with the text of `textId` in white.
 GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, Vec2 offset, Vec2 size,
-                 const std::string& colour, const std::string& text, std::function<void()> onClick) {
-  GameObject& o = ui::rect(w, name, parent, {0.5f, 0}, offset, size);
-  ui::image(o, "art/ui/buttons/button_pill_" + colour);
-  ui::button(o, std::move(onClick));
-  GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, {0, -4}, {size.x - 60, size.y - 40});
-  outlined(ui::label(caption, text, int(size.y * 0.3f), Color::white()));
-  return o;
+                 const std::string& colour, const std::string& textId, std::function<void()> onClick) {
+  return ui::textButton(w, name, parent, {0.5f, 0}, offset, size, "art/ui/buttons/button_pill_" + colour, textId,
+                        int(size.y * 0.3f), std::move(onClick));
 }
 
 /// The sky behind the page: the gradient and a few clouds that drift left and come round again.
@@ -128,9 +124,9 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   dropdown.onValueChanged = [ref](int) { if (ref) ref->OnLanguageClick(); };
   view.dropdown = &dropdown;
 
-  pill(w, "PrivacyButton", window, {0, 415}, {440, 140}, "green", game::Language::GetText("settings.privacy"),
+  pill(w, "PrivacyButton", window, {0, 415}, {440, 140}, "green", "settings.privacy",
        call(&game::SettingsView::OnClickPolicy));
-  pill(w, "ResetButton", window, {0, 565}, {440, 140}, "yellow", game::Language::GetText("settings.reset"),
+  pill(w, "ResetButton", window, {0, 565}, {440, 140}, "yellow", "settings.reset",
        call(&game::SettingsView::OnResetClick));
   GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 648}, {520, 36});
   ui::label(resetNote, game::Language::GetText("settings.reset.text"), 24, kPlum);
@@ -162,7 +158,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
     const int row = int(i) / 2, column = int(i) % 2;
     const Vec2 at{column == 0 ? -170.0f : 170.0f, 230.0f + float(row) * 130};
     GameObject& entry = pill(w, "Language_" + view.languages[i], list, at, {320, 110}, column == 0 ? "blue" : "green",
-                             dropdown.options[i], [dropdownRef, i] { if (dropdownRef) dropdownRef->Select(int(i)); });
+                             "lang." + view.languages[i], [dropdownRef, i] { if (dropdownRef) dropdownRef->Select(int(i)); });
     entry.getComponentInChildren<engine::Label>()->fontSize = 34;
   }
   list.setActive(false);
