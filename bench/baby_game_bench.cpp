@@ -1,9 +1,11 @@
 // The baby's mud game on top of a run. BM_BabyGameFrame: one headless frame of the real game
 // ("05_Game", the bot building a tower) while a villain is at the tower and the baby throws a
 // lump at it four times a second, against the same run's frames before the villain came
-// (counters: run_us, baby_us, added_us; the mini-game is to add under 200 µs). BM_MudStep: the
-// engine's 3D step with the mini-game's bodies (flying lumps, the villain's box, the aiming
-// wall) against a bare Bullet world with the same bodies (counter "ratio", same run).
+// (counters: run_us, baby_us, added_us; the mini-game is to add under 200 µs; the dispenser holds
+// its brick meanwhile, so lumps_us gives the lumps' own cost against the fight's frames before
+// the first press). BM_MudStep: the engine's 3D step with the mini-game's bodies (flying lumps,
+// the villain's box, the aiming wall) against a bare Bullet world with the same bodies (counter
+// "ratio", same run).
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 
@@ -27,6 +29,7 @@
 namespace {
 
 constexpr int kRunFrames = 1200;       // 20 s of the run before the villain is called
+constexpr int kIdleFrames = 60;        // 1 s of the fight before the first press (the villain's rise is over)
 constexpr int kFramesPerThrow = 15;    // four presses a second
 constexpr float kStep = 0.02f;         // seconds of game time per physics step
 constexpr int kLumps = 12;             // lumps in flight at once in the physics comparison
@@ -96,6 +99,13 @@ void BM_BabyGameFrame(benchmark::State& state) {
     };
     call();
     h.seconds(2);
+    // The same fight with nobody pressing: the villain hovers and throws, the baby waits.
+    double idleTime = 0;
+    for (int i = 0; i < kIdleFrames; ++i) {
+      auto t0 = std::chrono::steady_clock::now();
+      h.frames(1);
+      idleTime += seconds(t0, std::chrono::steady_clock::now());
+    }
     double babyTime = 0;
     int frame = 0, lumps = 0;
     for (auto _ : state) {
@@ -120,6 +130,8 @@ void BM_BabyGameFrame(benchmark::State& state) {
     state.counters["run_us"] = runUs;
     state.counters["baby_us"] = babyUs;
     state.counters["added_us"] = babyUs - runUs;
+    // What the lumps themselves cost: their flights, 3D contacts and splashes.
+    state.counters["lumps_us"] = babyUs - idleTime * 1e6 / kIdleFrames;
     state.counters["villains_beaten"] = h.count(game::EventTypes::BabyGameended);
     state.counters["lumps"] = lumps;
   }
