@@ -11,6 +11,7 @@
 #include "engine/app/platform.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/text/label.hpp"
+#include "locale/language.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "support/game_harness.hpp"
 
@@ -112,6 +113,33 @@ TEST_F(SettingsFlowTest, EveryLanguageInTurnIsSavedAndEveryLabelHasAText) {
   }
   openSettings();
   EXPECT_EQ(emptyLabels(), std::vector<std::string>{});
+}
+
+TEST_F(SettingsFlowTest, TheLanguagesScreenPicksAndGoesBackToTheSettingsAtOnce) {
+  openSettings();
+  // Nothing in the game opens it; it is opened here as another screen would.
+  h->world().scenes().load(names::Languages, engine::LoadMode::Additive);
+  h->world().scenes().unload(names::Settings);
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Languages) && !h->loaded(names::Settings); }, 1));
+  h->seconds(1.2);
+  EXPECT_EQ(emptyLabels(), std::vector<std::string>{});
+  press(*h, "Language_de");
+  h->frames(2);
+  ASSERT_TRUE(h->loaded(names::Settings));
+  EXPECT_FALSE(h->loaded(names::Languages));
+  EXPECT_EQ(h->events().back().name, events::INIT_LANGUAGES);
+  EXPECT_EQ(h->count(events::CHANGE_LANGUAGE), 1);
+  EXPECT_EQ(game::Language::GetCurrent(), "de");
+  EXPECT_EQ(profile()["language"], "de") << "the language command saves the choice";
+
+  h->world().scenes().load(names::Languages, engine::LoadMode::Additive);
+  h->world().scenes().unload(names::Settings);
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Languages); }, 1));
+  h->seconds(1.2);
+  press(*h, "BackButton");
+  h->frames(2);
+  EXPECT_TRUE(h->loaded(names::Settings));
+  EXPECT_EQ(h->count(events::CHANGE_LANGUAGE), 1) << "back picks nothing";
 }
 
 TEST_F(SettingsFlowTest, SoundOffAndOnAgainEndsAsItStarted) {
