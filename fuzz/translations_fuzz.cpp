@@ -1,0 +1,14 @@
+// The translations table, then a lookup and a substitution in every language it names.
+#include "fuzz_input.hpp"
+#include "locale/language.hpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  game::Language::ResetInstance();
+  if (!game::Language::LoadTranslationsFromText(fuzz::text(data, size))) return 0;
+  for (const char* code : {"en", "de", "ja", "zh-Hans", "xx"}) {
+    game::Language::SetCurrent(code);
+    game::Language::GetText("success1");
+    game::Language::GetText("success1", {{"score", "12"}});
+  }
+  return 0;
+}
