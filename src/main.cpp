@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "app/scene_names.hpp"
+#include "bot/event_tap.hpp"
+#include "bot/monkey.hpp"
 #include "bot/play_bot.hpp"
 #include "data/data_check.hpp"
 #include "engine/app/app.hpp"
@@ -67,6 +69,14 @@ int main(int argc, char** argv) {
   cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
   cli.add_flag("--bot", playBot, "a bot plays runs to the end");
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
+  long monkeyInputs = -1;
+  cli.add_option("--monkey", monkeyInputs, "a monkey plays N random inputs of a child, then quits; "
+                                           "a soft-lock or an address opened without the gate fails")
+      ->type_name("N")
+      ->check(kNotNegative);
+  cli.add_option("--record", config.recordPath, "write every input as script lines to FILE")->type_name("FILE");
+  std::string eventLog;
+  cli.add_option("--event-log", eventLog, "write every game event to FILE")->type_name("FILE");
   cli.add_flag("--check-data", checkData, "check every data file the game reads");
   try {
     cli.parse(argc, argv);
@@ -136,6 +146,13 @@ int main(int argc, char** argv) {
   engine::App app(config);
   scenes::registerAll(app.world());
   if (playBot) bot::attachBot(app);
+  std::shared_ptr<const bot::MonkeyResult> monkey;
+  if (monkeyInputs >= 0) monkey = bot::attachMonkey(app, {.inputs = monkeyInputs, .seed = app.seed()});
   app.world().scenes().loadNow(game::SceneNames::Init);
-  return app.run();
+  if (!eventLog.empty() && !bot::attachEventLog(app, eventLog)) {
+    std::cerr << "bricktower: cannot write the event log " << eventLog << "\n";
+    return kBadUsage;
+  }
+  const int status = app.run();
+  return monkey && monkey->failed() ? 1 : status;
 }

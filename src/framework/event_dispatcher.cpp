@@ -115,7 +115,7 @@ void EventDispatcher::dispatch(std::string_view name, const EventData& data) {
   } depth(*this);
 
   const Event event{name, data};
-  if (observer_) observer_(event);
+  for (const auto& observer : observers_) observer(event);
   if (hook_) hook_->beforeListeners(event);
   auto it = listeners_.find(name);
   if (it == listeners_.end()) return;

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <vector>
 
 #include "framework/event.hpp"
 
@@ -155,8 +156,9 @@ class EventDispatcher {
   static constexpr int kMaxDepth = 64;
 
   void setHook(DispatchHook* hook) { hook_ = hook; }
-  /// Sees every event first, before commands and listeners (test recorders, the play bot).
-  void setObserver(std::function<void(const Event&)> observer) { observer_ = std::move(observer); }
+  /// Sees every event first, before commands and listeners (test recorders, the event log, the
+  /// monkey), in the order added. Observers stay for the dispatcher's life.
+  void addObserver(std::function<void(const Event&)> observer) { observers_.push_back(std::move(observer)); }
   std::weak_ptr<const void> lifeToken() const { return life_; }
 
   // --- untyped core (the typed forms above build the keys) -----------------------------------
@@ -227,7 +229,7 @@ class EventDispatcher {
   // A deque keeps entries in place while handlers add listeners during a dispatch.
   std::unordered_map<std::string, std::deque<Entry>, NameHash, std::equal_to<>> listeners_;
   DispatchHook* hook_ = nullptr;
-  std::function<void(const Event&)> observer_;
+  std::vector<std::function<void(const Event&)>> observers_;
   int depth_ = 0;
   bool dirty_ = false;  // entries were marked dead during a dispatch
   std::shared_ptr<const char> life_ = std::make_shared<const char>(0);

@@ -92,7 +92,7 @@ TEST(Launch, GermanProfileIsSavedBeforeTheTranslationsLoad) {
   test::GameHarness h({.language = "de", .boot = false});
   std::string atLanguages;
   h.boot();
-  h.context()->dispatcher().setObserver([&](const fw::Event& e) {
+  h.context()->dispatcher().addObserver([&](const fw::Event& e) {
     if (e.name == events::INIT_LANGUAGES) atLanguages = h.profileText();
   });
   h.frames(2);

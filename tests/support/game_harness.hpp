@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct HarnessOptions {
   std::string dataDir{};        ///< "" = a fresh temporary folder, removed afterwards
   std::string resourceRoot{};   ///< "" = the shipped assets
   bool boot = true;             ///< load the first scene at once
+  std::string recordPath{};     ///< write every input as script lines here
+  std::optional<engine::Script> script{};  ///< play these input lines
 };
 
 class GameHarness {
@@ -52,6 +55,8 @@ class GameHarness {
     config.language = options_.language.empty() ? "en" : options_.language;
     config.dataDir = options_.dataDir;
     if (!options_.resourceRoot.empty()) config.resourceRoot = options_.resourceRoot;
+    config.recordPath = options_.recordPath;
+    config.script = options_.script;
     app_ = std::make_unique<engine::App>(config);
     scenes::registerAll(app_->world());
     if (options_.boot) boot();
@@ -126,7 +131,7 @@ class GameHarness {
     fw::Context* c = fw::Context::current();
     if (!c || c == hooked_) return;
     hooked_ = c;
-    c->dispatcher().setObserver([this](const fw::Event& e) {
+    c->dispatcher().addObserver([this](const fw::Event& e) {
       RecordedEvent r;
       r.name = std::string(e.name);
       r.kind = e.data.kind();

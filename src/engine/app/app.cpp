@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/animation/alpha_writer.hpp"
+#include "engine/app/input_recorder.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -54,7 +55,9 @@ std::string defaultDataFolder() {
 App::App(AppConfig config) : config_(std::move(config)) {
   WorldConfig wc;
   wc.resourceRoot = config_.resourceRoot;
-  wc.seed = config_.seed;
+  // A seed from the clock is fixed here, so that a recording can name it.
+  seed_ = config_.seed != 0 ? config_.seed : uint64_t(SDL_GetPerformanceCounter()) | 1;
+  wc.seed = seed_;
   if (!config_.noDataFolder) {
     // The world's data folder makes the folder, and logs (never throws) when it cannot.
     wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder() : config_.dataDir;
@@ -107,6 +110,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
     translator_ = std::make_unique<SdlInputTranslator>(Vec2{float(rawDevice->width()), float(rawDevice->height())});
   }
   if (config_.script) script_.emplace(*config_.script);
+  if (!config_.recordPath.empty()) {
+    recorder_ = std::make_unique<InputRecorder>(config_.recordPath, seed_);
+    if (!recorder_->ok()) log::error("cannot write the recording " + config_.recordPath);
+  }
 }
 
 App::~App() {
@@ -121,6 +128,9 @@ bool App::quitting() const {
 }
 
 void App::feed(const InputEvent& event) {
+  // Input fed from inside the step (the bot, the monkey) takes effect in the next frame, and is
+  // recorded at that frame's time, where a replayed script feeds it.
+  if (recorder_) recorder_->record(time_ + stepSeconds_, event);
   // The interface takes the pointers that land on its buttons; the game's gestures then never
   // see them, so pressing a button does not steer a brick.
   if (const PointerEvent* p = pointerOf(event)) {
@@ -161,13 +171,17 @@ void App::frame() {
   pollWindow();
   const float seconds = nextFrameSeconds();
   if (script_) script_->advance(float(time_), *this);
+  for (auto& source : sources_) source->advance(float(time_), *this);
+  stepSeconds_ = seconds;
   world_->step(seconds);  // its drawing presents the frame
+  stepSeconds_ = 0;
   time_ += seconds;
   ++frames_;
 }
 
 int App::run() {
   while (!quitting()) frame();
+  if (recorder_) recorder_->record(time_, QuitRequested{});  // a replay ends where this did
   if (!config_.screenshotAtQuit.empty()) screenshot(config_.screenshotAtQuit);
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/platform.hpp"
 #include "engine/app/script.hpp"
@@ -22,6 +23,7 @@ namespace engine {
 
 class Audio;
 class Input;
+class InputRecorder;
 class Physics2D;
 class Physics3D;
 class RenderService;
@@ -45,6 +47,7 @@ struct AppConfig {
   bool developmentMode = false;  ///< development shortcuts on (`--dev`)
   std::string windowTitle;
   std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
+  std::string recordPath;    ///< write every input here as script lines; "" = none
 };
 
 class App final : public ScriptTarget {
@@ -61,6 +64,10 @@ class App final : public ScriptTarget {
   Physics2D& physics2d() { return *physics2d_; }
   Platform& platform() { return *platform_; }
   bool headless() const { return config_.headless; }
+  /// Feeds input at the start of every frame from now on, after the script (if any).
+  void addInputSource(std::unique_ptr<InputSource> source) { sources_.push_back(std::move(source)); }
+  /// The seed of the random numbers (the clock's, when none was given): replays need it.
+  uint64_t seed() const { return seed_; }
 
   /// Draws the current state now (headless apps skip drawing frames unless asked).
   void drawFrame();
@@ -93,6 +100,10 @@ class App final : public ScriptTarget {
   Platform* platform_ = nullptr;
   std::unique_ptr<SdlInputTranslator> translator_;
   std::optional<ScriptPlayer> script_;
+  std::vector<std::unique_ptr<InputSource>> sources_;
+  std::unique_ptr<InputRecorder> recorder_;
+  uint64_t seed_ = 0;
+  float stepSeconds_ = 0;  ///< the frame time of the step in progress; 0 outside it
   bool videoStarted_ = false;
   bool quitRequested_ = false;
   double time_ = 0;

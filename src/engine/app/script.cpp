@@ -14,19 +14,41 @@ struct Verb {
   int numbers;   // numeric arguments after the verb
   bool text;     // one word of text after the numbers
   const char* usage;
+  bool finger = false;  // a finger number may follow the numbers
 };
 
 constexpr Verb kVerbs[] = {
     {"tap", ScriptAction::Kind::Tap, 2, false, "X Y"},
-    {"down", ScriptAction::Kind::Down, 2, false, "X Y"},
-    {"move", ScriptAction::Kind::Move, 2, false, "X Y"},
-    {"up", ScriptAction::Kind::Up, 2, false, "X Y"},
+    {"down", ScriptAction::Kind::Down, 2, false, "X Y [FINGER]", true},
+    {"move", ScriptAction::Kind::Move, 2, false, "X Y [FINGER]", true},
+    {"up", ScriptAction::Kind::Up, 2, false, "X Y [FINGER]", true},
     {"drag", ScriptAction::Kind::Drag, 5, false, "X1 Y1 X2 Y2 SECONDS"},
     {"key", ScriptAction::Kind::Key, 0, true, "NAME"},
+    {"keydown", ScriptAction::Kind::KeyDown, 0, true, "NAME"},
+    {"keyup", ScriptAction::Kind::KeyUp, 0, true, "NAME"},
+    {"resize", ScriptAction::Kind::Resize, 2, false, "WIDTH HEIGHT"},
+    {"focus", ScriptAction::Kind::Focus, 1, false, "0|1"},
     {"press", ScriptAction::Kind::Press, 0, true, "OBJECTNAME"},
     {"screenshot", ScriptAction::Kind::Screenshot, 0, true, "FILE"},
     {"quit", ScriptAction::Kind::Quit, 0, false, ""},
 };
+
+struct NamedKey {
+  const char* name;
+  Key key;
+};
+constexpr NamedKey kNamedKeys[] = {
+    {"escape", Key::Escape}, {"back", Key::Back},   {"space", Key::Space}, {"enter", Key::Enter},
+    {"backspace", Key::Backspace}, {"tab", Key::Tab}, {"left", Key::Left}, {"right", Key::Right},
+    {"up", Key::Up},         {"down", Key::Down},   {"f11", Key::F11},     {"f12", Key::F12},
+};
+
+// Shortest text that reads back as the same float, so a replayed line falls in the same frame.
+std::string number(double value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, float(value));
+  return ec == std::errc() ? std::string(buffer, end) : "0";
+}
 
 // from_chars also reads "nan" and "inf": no time, place or length in a script is either.
 bool toFloat(const std::string& word, float& out) {
@@ -50,7 +72,8 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   if (verb == std::end(kVerbs)) return fail(error, lineNumber, "unknown action '" + words[1] + "'");
 
   const size_t expected = 2 + verb->numbers + (verb->text ? 1 : 0);
-  if (words.size() != expected)
+  const bool withFinger = verb->finger && words.size() == expected + 1;
+  if (words.size() != expected && !withFinger)
     return fail(error, lineNumber, std::string("'") + verb->name + "' needs " +
                                        (*verb->usage ? verb->usage : "nothing after it"));
 
@@ -66,11 +89,71 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   action.duration = n[4];
   if (verb->kind == ScriptAction::Kind::Drag && action.duration < 0)
     return fail(error, lineNumber, "a drag cannot last a negative time");
+  if (withFinger) {
+    int finger = -1;
+    const std::string& w = words.back();
+    const auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), finger);
+    if (ec != std::errc() || ptr != w.data() + w.size() || finger < 0 || finger > 9)
+      return fail(error, lineNumber, "'" + w + "' is not a finger number (0 to 9)");
+    action.pointer = finger;
+  }
+  if (verb->kind == ScriptAction::Kind::Resize) {
+    if (n[0] < 1 || n[1] < 1 || n[0] > 16384 || n[1] > 16384)
+      return fail(error, lineNumber, "a window is 1 to 16384 pixels wide and high");
+    action.width = int(n[0]);
+    action.height = int(n[1]);
+  }
+  if (verb->kind == ScriptAction::Kind::Focus) {
+    if (n[0] != 0 && n[0] != 1) return fail(error, lineNumber, "'focus' takes 0 or 1");
+    action.focused = n[0] == 1;
+  }
   if (verb->text) action.text = words.back();
+  if ((verb->kind == ScriptAction::Kind::KeyDown || verb->kind == ScriptAction::Kind::KeyUp) &&
+      !keyNamed(action.text))
+    return fail(error, lineNumber, "no key named '" + action.text + "'");
   return true;
 }
 
 }  // namespace
+
+std::optional<Key> keyNamed(const std::string& name) {
+  for (const NamedKey& k : kNamedKeys)
+    if (name == k.name) return k.key;
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return Key(int(Key::A) + (name[0] - 'a'));
+  if (name.size() == 1 && name[0] >= '0' && name[0] <= '9') return Key(int(Key::Num0) + (name[0] - '0'));
+  return std::nullopt;
+}
+
+std::string keyName(Key key) {
+  for (const NamedKey& k : kNamedKeys)
+    if (key == k.key) return k.name;
+  if (key >= Key::A && key <= Key::Z) return std::string(1, char('a' + (int(key) - int(Key::A))));
+  if (key >= Key::Num0 && key <= Key::Num9) return std::string(1, char('0' + (int(key) - int(Key::Num0))));
+  return {};
+}
+
+std::string scriptLine(double time, const InputEvent& event) {
+  const std::string at = number(time) + " ";
+  const auto pointer = [&](const char* verb, const PointerEvent& p) {
+    std::string line = at + verb + " " + number(p.position.x) + " " + number(p.position.y);
+    if (p.pointerId != kMousePointer) line += " " + std::to_string(p.pointerId);
+    return line;
+  };
+  const auto key = [&](const char* verb, Key k) {
+    const std::string name = keyName(k);
+    return name.empty() ? std::string() : at + verb + " " + name;
+  };
+  if (auto* e = std::get_if<PointerDown>(&event)) return pointer("down", *e);
+  if (auto* e = std::get_if<PointerMove>(&event)) return pointer("move", *e);
+  if (auto* e = std::get_if<PointerUp>(&event)) return pointer("up", *e);
+  if (auto* e = std::get_if<KeyDown>(&event)) return key("keydown", e->key);
+  if (auto* e = std::get_if<KeyUp>(&event)) return key("keyup", e->key);
+  if (auto* e = std::get_if<WindowResized>(&event))
+    return at + "resize " + std::to_string(e->width) + " " + std::to_string(e->height);
+  if (auto* e = std::get_if<FocusChanged>(&event)) return at + "focus " + (e->focused ? "1" : "0");
+  if (std::holds_alternative<QuitRequested>(event)) return at + "quit";
+  return {};
+}
 
 std::optional<Script> parseScript(const std::string& text, ScriptError* error) {
   Script script;

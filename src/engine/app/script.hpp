@@ -6,6 +6,11 @@
 //   3.0 drag X1 Y1 X2 Y2 SECONDS             4.0 key escape
 //   4.5 press OBJECTNAME     5.0 screenshot FILE               9.0 quit
 //
+// What a recording (--record) writes besides: a finger number after a pointer's X Y
+// ("2.5 down X Y 0"; none is the mouse), keys held and let go, the window's size and focus:
+//
+//   3.1 keydown escape       3.4 keyup escape   3.5 resize W H   3.6 focus 0
+//
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
 
@@ -14,16 +19,20 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/input/input_event.hpp"
 
 namespace engine {
 
 struct ScriptAction {
-  enum class Kind { Tap, Down, Move, Up, Drag, Key, Press, Screenshot, Quit };
+  enum class Kind { Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Resize, Focus, Press, Screenshot, Quit };
   float time = 0;  ///< seconds of frame time since start
   Kind kind = Kind::Tap;
   Vec2 from;             ///< canvas pixels (tap, down, move, up, drag start)
   Vec2 to;               ///< canvas pixels (drag end)
   float duration = 0;    ///< seconds (drag)
+  int pointer = kMousePointer;  ///< finger number of down, move and up; the mouse when none
+  int width = 0, height = 0;    ///< window pixels (resize)
+  bool focused = true;          ///< focus
   std::string text;      ///< key name, object name or file
   int line = 0;          ///< line number in the script, for messages
 };
@@ -39,5 +48,14 @@ struct ScriptError {
 
 /// Parses a script; the first bad line gives an error naming it.
 std::optional<Script> parseScript(const std::string& text, ScriptError* error);
+
+/// The key a script names ("escape", "back", "f11", "a", "7", ...); nothing for other words.
+std::optional<Key> keyNamed(const std::string& name);
+/// The name a script gives the key; "" for keys without one.
+std::string keyName(Key key);
+
+/// The script line that plays `event` again at `time` (seconds of frame time); "" for events
+/// a script does not carry.
+std::string scriptLine(double time, const InputEvent& event);
 
 }  // namespace engine

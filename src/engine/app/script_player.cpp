@@ -7,21 +7,8 @@
 namespace engine {
 namespace {
 
-std::optional<Key> keyNamed(const std::string& name) {
-  struct Named {
-    const char* name;
-    Key key;
-  };
-  static constexpr Named kKeys[] = {
-      {"escape", Key::Escape}, {"back", Key::Back},   {"space", Key::Space},
-      {"enter", Key::Enter},   {"left", Key::Left},   {"right", Key::Right},
-      {"up", Key::Up},         {"down", Key::Down},   {"f11", Key::F11},
-  };
-  for (const Named& k : kKeys)
-    if (name == k.name) return k.key;
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
-    return Key(int(Key::A) + (name[0] - 'a'));
-  return std::nullopt;
+PointerEvent pointerAt(const ScriptAction& a) {
+  return {a.from, a.pointer, a.pointer == kMousePointer ? PointerButton::Left : PointerButton::Touch};
 }
 
 }  // namespace
@@ -52,9 +39,9 @@ void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
       target.feed(mouseDown(a.from));
       pendingUp_ = a.from;
       break;
-    case K::Down: target.feed(mouseDown(a.from)); break;
-    case K::Move: target.feed(mouseMove(a.from)); break;
-    case K::Up: target.feed(mouseUp(a.from)); break;
+    case K::Down: target.feed(PointerDown{pointerAt(a)}); break;
+    case K::Move: target.feed(PointerMove{pointerAt(a)}); break;
+    case K::Up: target.feed(PointerUp{pointerAt(a)}); break;
     case K::Drag:
       target.feed(mouseDown(a.from));
       drag_ = Drag{a, true};
@@ -67,6 +54,14 @@ void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
         log::warning("script line " + std::to_string(a.line) + ": no key named '" + a.text + "'");
       }
       break;
+    case K::KeyDown:
+      if (auto key = keyNamed(a.text)) target.feed(KeyDown{*key});
+      break;
+    case K::KeyUp:
+      if (auto key = keyNamed(a.text)) target.feed(KeyUp{*key});
+      break;
+    case K::Resize: target.feed(WindowResized{a.width, a.height}); break;
+    case K::Focus: target.feed(FocusChanged{a.focused}); break;
     case K::Press:
       if (auto at = target.locate(a.text)) {
         target.feed(mouseDown(*at));

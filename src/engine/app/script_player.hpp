@@ -21,13 +21,22 @@ class ScriptTarget {
   virtual void quit() = 0;
 };
 
-class ScriptPlayer {
+/// Something that feeds input at the start of each frame, before the world's step, as a person
+/// at the window does: the script player, the monkey.
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  /// Feeds what is due at `time` (seconds of frame time since start).
+  virtual void advance(float time, ScriptTarget& target) = 0;
+};
+
+class ScriptPlayer final : public InputSource {
  public:
   explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
 
   /// Runs every action due at `time` (seconds of frame time since start) and continues drags.
   /// A `press` of an object that cannot be found is reported once and skipped.
-  void advance(float time, ScriptTarget& target);
+  void advance(float time, ScriptTarget& target) override;
   bool finished() const { return next_ >= script_.actions.size() && !drag_ && !pendingUp_; }
 
  private:

@@ -1,5 +1,7 @@
 #include "engine/app/script.hpp"
 
+#include "engine/app/script_player.hpp"
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -52,6 +54,11 @@ TEST(Script, BadLinesNameTheLineAndTheFault) {
       {"-inf quit", "line 1: '-inf' is not a time in seconds"},
       {"1.0 tap nan 2", "line 1: 'nan' is not a number"},
       {"1.0 drag 0 0 1 1 inf", "line 1: 'inf' is not a number"},
+      {"1 down 1 2 10", "line 1: '10' is not a finger number (0 to 9)"},
+      {"1 tap 1 2 0", "line 1: 'tap' needs X Y"},
+      {"1 keydown hyper", "line 1: no key named 'hyper'"},
+      {"1 resize 0 600", "line 1: a window is 1 to 16384 pixels wide and high"},
+      {"1 focus 2", "line 1: 'focus' takes 0 or 1"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -68,6 +75,38 @@ TEST(Script, LinesOfOnlyWhitespaceAreBlank) {
     ASSERT_EQ(script->actions.size(), 1u);
     EXPECT_EQ(script->actions[0].line, 2);
   }
+}
+
+// A recording plays back as the same input at the same time, for every kind of event: the line
+// read and played gives the event that writes the same line again.
+TEST(Script, RecordedLinesPlayBackAsTheSameEvents) {
+  struct Fed : ScriptTarget {
+    std::vector<InputEvent> events;
+    void feed(const InputEvent& e) override { events.push_back(e); }
+    std::optional<Vec2> locate(const std::string&) override { return std::nullopt; }
+    bool screenshot(const std::string&) override { return false; }
+    void quit() override {}
+  };
+  const std::pair<double, InputEvent> cases[] = {
+      {0, mouseDown({360.25f, 1000.5f})},       {1.0 / 60, fingerMove(3, {12.125f, 7})},
+      {2.0 / 60 + 1e-7, fingerUp(0, {719.9f, 0.1f})}, {4000.123456789, KeyDown{Key::Escape}},
+      {4.5, KeyUp{Key::Z}},                     {5, KeyDown{Key::Num7}},
+      {6, WindowResized{1920, 1080}},           {7, FocusChanged{false}},
+  };
+  for (const auto& [time, event] : cases) {
+    const std::string line = scriptLine(time, event);
+    ScriptError error;
+    auto script = parseScript(line, &error);
+    ASSERT_TRUE(script) << line << ": " << error.message;
+    ASSERT_EQ(script->actions.size(), 1u) << line;
+    EXPECT_EQ(script->actions[0].time, float(time)) << line;  // due in the very frame it was fed
+    Fed fed;
+    ScriptPlayer(std::move(*script)).advance(float(time), fed);
+    ASSERT_EQ(fed.events.size(), 1u) << line;
+    EXPECT_EQ(scriptLine(time, fed.events[0]), line);
+  }
+  EXPECT_EQ(scriptLine(1, KeyDown{Key::Unknown}), "");
+  for (int k = 1; k < int(Key::Count); ++k) EXPECT_EQ(keyNamed(keyName(Key(k))), Key(k)) << k;
 }
 
 }  // namespace

@@ -1,0 +1,228 @@
+#include "bot/monkey.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "bot/event_tap.hpp"
+#include "engine/app/app.hpp"
+#include "engine/app/script.hpp"
+#include "engine/app/script_player.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/ui_draw_context.hpp"
+#include "engine/random/random.hpp"
+#include "engine/scene/game_object.hpp"
+
+namespace bot {
+
+namespace {
+
+constexpr int kKeptInputs = 50;       // inputs shown with a soft-lock
+
+// The loaded scenes, folded into one number.
+uint64_t sceneSignature(engine::World& world) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+  for (int i = 0; i < world.scenes().sceneCount(); ++i)
+    for (char c : world.scenes().sceneAt(i).name()) mix(uint64_t(c));
+  return h;
+}
+
+// One gesture of a child: a few events over a few frames.
+struct Gesture {
+  std::vector<std::pair<int, engine::InputEvent>> steps;  // frames from its start, event
+  int frame = 0;
+  size_t next = 0;
+  bool done() const { return next >= steps.size(); }
+};
+
+class Monkey final : public engine::InputSource {
+ public:
+  Monkey(engine::App& app, MonkeyOptions options, std::shared_ptr<MonkeyResult> result)
+      : app_(app), options_(options), random_(options.seed | 1), result_(std::move(result)) {
+    // The tap lives as long as the app, like the monkey: the capture stays valid.
+    EventTap::of(app).add([this](const fw::Event&) { lastChange_ = app_.time(); });
+  }
+
+  void advance(float /*time*/, engine::ScriptTarget& target) override {
+    target_ = &target;
+    watch();
+    if (gesture_) {
+      play();
+      return;
+    }
+    if (waitFrames_ > 0) {
+      --waitFrames_;
+      return;
+    }
+    if (result_->inputs >= options_.inputs) {
+      finish();
+      return;
+    }
+    start();
+    play();
+  }
+
+ private:
+  engine::Vec2 anywhere() {
+    return {random_.range(0.f, float(engine::Screen::width())), random_.range(0.f, float(engine::Screen::height()))};
+  }
+
+  // The middle of a random interactable element of the interface, as the child sees it.
+  std::optional<engine::Vec2> aButton() {
+    app_.render().walkCanvases(false);
+    std::vector<engine::Vec2> centres;
+    for (const auto& t : app_.render().ui().targets()) {
+      if (!t.interactable) continue;
+      const engine::Affine2 toElement{t.inv[0], t.inv[1], t.inv[2], t.inv[3], t.inv[4], t.inv[5]};
+      centres.push_back(toElement.inverse().apply((t.min + t.max) * 0.5f));
+    }
+    if (centres.empty()) return std::nullopt;
+    return centres[size_t(random_.range(0, int(centres.size())))];
+  }
+
+  void add(Gesture& g, int frame, engine::InputEvent e) { g.steps.emplace_back(frame, std::move(e)); }
+
+  void tapAt(Gesture& g, int finger, engine::Vec2 at, int holdFrames) {
+    add(g, 0, engine::fingerDown(finger, at));
+    add(g, holdFrames, engine::fingerUp(finger, at));
+  }
+
+  void dragAlong(Gesture& g, engine::Vec2 from, engine::Vec2 to, int frames) {
+    add(g, 0, engine::fingerDown(0, from));
+    for (int i = 1; i <= frames; ++i) add(g, i, engine::fingerMove(0, from + (to - from) * (float(i) / float(frames))));
+    add(g, frames + 1, engine::fingerUp(0, to));
+  }
+
+  void start() {
+    Gesture g;
+    const float pick = random_.value();
+    if (pick < 0.30f) {
+      const auto button = aButton();
+      tapAt(g, 0, button ? *button : anywhere(), random_.rangeInclusive(1, 6));
+    } else if (pick < 0.52f) {
+      tapAt(g, 0, anywhere(), random_.rangeInclusive(1, 6));
+    } else if (pick < 0.67f) {
+      dragAlong(g, anywhere(), anywhere(), random_.rangeInclusive(8, 50));
+    } else if (pick < 0.77f) {  // a swipe: far and fast
+      const engine::Vec2 from = anywhere();
+      const engine::Vec2 to = from + engine::Vec2{random_.range(-600.f, 600.f), random_.range(-900.f, 900.f)};
+      dragAlong(g, from, to, random_.rangeInclusive(2, 5));
+    } else if (pick < 0.86f) {  // the back key, now and then held or pressed twice
+      const engine::Key key = random_.value() < 0.7f ? engine::Key::Escape : engine::Key::Back;
+      const int hold = random_.value() < 0.2f ? random_.rangeInclusive(20, 90) : 1;
+      add(g, 0, engine::KeyDown{key});
+      add(g, hold, engine::KeyUp{key});
+      if (random_.value() < 0.25f) {
+        add(g, hold + 2, engine::KeyDown{key});
+        add(g, hold + 3, engine::KeyUp{key});
+      }
+    } else if (pick < 0.93f) {  // a long hold, the finger wandering a little
+      const engine::Vec2 at = anywhere();
+      const int hold = random_.rangeInclusive(60, 240);
+      add(g, 0, engine::fingerDown(0, at));
+      for (int i = 10; i < hold; i += 10) add(g, i, engine::fingerMove(0, at + engine::Vec2{random_.range(-8.f, 8.f), random_.range(-8.f, 8.f)}));
+      add(g, hold, engine::fingerUp(0, at));
+    } else if (pick < 0.97f) {  // two fingers at once
+      tapAt(g, 0, anywhere(), 3);
+      tapAt(g, 1, anywhere(), 4);
+    } else {  // the window changes size (a phone turned, a window dragged)
+      add(g, 0, engine::WindowResized{random_.rangeInclusive(320, 2560), random_.rangeInclusive(320, 1600)});
+    }
+    std::stable_sort(g.steps.begin(), g.steps.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ++result_->inputs;
+    kept_.emplace_back();
+    if (kept_.size() > kKeptInputs) kept_.pop_front();
+    gesture_ = std::move(g);
+  }
+
+  void play() {
+    Gesture& g = *gesture_;
+    while (!g.done() && g.steps[g.next].first <= g.frame) {
+      const engine::InputEvent& e = g.steps[g.next++].second;
+      kept_.back().push_back(engine::scriptLine(app_.time(), e));
+      target_->feed(e);
+    }
+    ++g.frame;
+    if (g.done()) {
+      gesture_.reset();
+      // Mostly a moment between inputs, now and then a flurry or a long pause.
+      const float pace = random_.value();
+      waitFrames_ = pace < 0.15f ? 0 : pace < 0.9f ? random_.rangeInclusive(3, 40) : random_.rangeInclusive(60, 300);
+    }
+  }
+
+  void watch() {
+    engine::World& world = app_.world();
+    const double now = app_.time();
+    if (lastChange_ < 0) lastChange_ = now;
+    for (int i = 0; i < world.scenes().sceneCount(); ++i) visited_.insert(world.scenes().sceneAt(i).name());
+    result_->scenesVisited = int(visited_.size());
+    if (const uint64_t scenes = sceneSignature(world); scenes != scenes_) {
+      scenes_ = scenes;
+      lastChange_ = now;
+    }
+    const auto& opened = app_.platform().openedUrls();
+    for (; seenUrls_ < opened.size(); ++seenUrls_) {
+      ++result_->ungatedAddresses;  // no gate answer precedes it: the game opened it on its own
+      std::printf("monkey: address opened without the grown-ups' gate: %s\n", opened[seenUrls_].c_str());
+    }
+    if (now - lastChange_ >= options_.lockSeconds && !lockReported_) {
+      lockReported_ = true;
+      ++result_->softLocks;
+      reportLock(now);
+    }
+    if (now - lastChange_ < options_.lockSeconds) lockReported_ = false;
+  }
+
+  void reportLock(double now) {
+    std::printf("monkey: soft-lock at %.2f s: nothing changed for %.0f s (scenes:", now, options_.lockSeconds);
+    for (int i = 0; i < app_.world().scenes().sceneCount(); ++i)
+      std::printf(" %s", app_.world().scenes().sceneAt(i).name().c_str());
+    std::printf("; time scale %.2f). The last inputs, as a script:\n", app_.world().clock().timeScale);
+    for (const auto& input : kept_)
+      for (const std::string& line : input) std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+  }
+
+  void finish() {
+    if (result_->finished) return;
+    result_->finished = true;
+    std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses without the gate %d\n",
+                result_->inputs, app_.time(), result_->scenesVisited, result_->softLocks, result_->ungatedAddresses);
+    std::fflush(stdout);
+    target_->quit();
+  }
+
+  engine::App& app_;
+  MonkeyOptions options_;
+  engine::Random random_;
+  engine::ScriptTarget* target_ = nullptr;
+  std::optional<Gesture> gesture_;
+  std::shared_ptr<MonkeyResult> result_;
+  int waitFrames_ = 0;
+  std::deque<std::vector<std::string>> kept_;
+  std::set<std::string> visited_;
+  uint64_t scenes_ = 0;
+  double lastChange_ = -1;
+  size_t seenUrls_ = 0;
+  bool lockReported_ = false;
+};
+
+}  // namespace
+
+std::shared_ptr<const MonkeyResult> attachMonkey(engine::App& app, const MonkeyOptions& options) {
+  auto result = std::make_shared<MonkeyResult>();
+  app.addInputSource(std::make_unique<Monkey>(app, options, result));
+  EventTap::of(app).hook();
+  return result;
+}
+
+}  // namespace bot

@@ -1,0 +1,26 @@
+// Writes every input of a session as script lines (see script.hpp), so that any session, a
+// windowed one too, can be played again headless with --script FILE and the same seed. Each
+// line is flushed as it is written: a session that crashes keeps what led to the crash.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "engine/input/input_event.hpp"
+
+namespace engine {
+
+class InputRecorder {
+ public:
+  /// Opens (and replaces) `path`; its first line names the seed to replay with.
+  InputRecorder(const std::string& path, uint64_t seed);
+  bool ok() const { return bool(out_); }
+  /// One event at `time` seconds of frame time since start.
+  void record(double time, const InputEvent& event);
+
+ private:
+  std::ofstream out_;
+};
+
+}  // namespace engine
