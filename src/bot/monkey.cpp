@@ -16,7 +16,7 @@
 #include "engine/app/script_player.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/screen.hpp"
-#include "engine/render/ui_draw_context.hpp"
+#include "engine/render/ui_event_system.hpp"
 #include "engine/random/random.hpp"
 #include "engine/scene/game_object.hpp"
 
@@ -80,9 +80,7 @@ class Monkey final : public engine::InputSource {
     app_.render().walkCanvases(false);
     std::vector<engine::Vec2> centres;
     for (const auto& t : app_.render().ui().targets()) {
-      if (!t.interactable) continue;
-      const engine::Affine2 toElement{t.inv[0], t.inv[1], t.inv[2], t.inv[3], t.inv[4], t.inv[5]};
-      centres.push_back(toElement.inverse().apply((t.min + t.max) * 0.5f));
+      if (t.interactable) centres.push_back(t.centre());
     }
     if (centres.empty()) return std::nullopt;
     return centres[size_t(random_.range(0, int(centres.size())))];

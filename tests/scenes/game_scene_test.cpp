@@ -98,7 +98,8 @@ TEST_F(GameSceneTest, SettingsOpenBehindTheGateAndBackReturnsToTheMenu) {
 TEST_F(GameSceneTest, EveryPageTheMenuOpensGoesBackOnTheBackKey) {
   const std::pair<const char*, const char*> pages[] = {{"SettingsButton", names::Settings},
                                                        {"RewardsButton", names::Rewards}};
-  for (const auto& [button, scene] : pages) {
+  for (const auto& [button, page] : pages) {
+    const char* scene = page;  // a lambda may not capture a structured binding under clang 14
     press(button);
     if (scene == std::string(names::Settings)) answerGate();
     ASSERT_TRUE(h.runUntil([&] { return h.loaded(scene) && !h.loaded(names::Game); }, 1)) << scene;

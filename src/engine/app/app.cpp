@@ -19,7 +19,6 @@
 #include "engine/render/particle_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/render/ui_draw_context.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/storage/user_data_folder.hpp"
@@ -210,9 +209,7 @@ std::optional<Vec2> App::locate(const std::string& objectName) {
   // Interface elements: the centre of the rectangle they were laid out in last frame.
   render_->walkCanvases(false);
   for (const UiEventSystem::Target& t : render_->ui().targets()) {
-    if (t.object != object) continue;
-    const Affine2 toElement{t.inv[0], t.inv[1], t.inv[2], t.inv[3], t.inv[4], t.inv[5]};
-    return toElement.inverse().apply((t.min + t.max) * 0.5f);
+    if (t.object == object) return t.centre();
   }
   if (object->getComponent<RectTransform>()) return std::nullopt;  // hidden or not hittable
 

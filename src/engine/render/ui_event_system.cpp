@@ -4,6 +4,7 @@
 
 #include "engine/render/button.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/ui_draw_context.hpp"
 #include "engine/scene/game_object.hpp"
 
 namespace engine {
@@ -15,6 +16,11 @@ GameObject& handlerOf(GameObject& hit) {
   return hit;
 }
 }  // namespace
+
+Vec2 UiEventSystem::Target::centre() const {
+  const Affine2 toElement{inv[0], inv[1], inv[2], inv[3], inv[4], inv[5]};
+  return toElement.inverse().apply((min + max) * 0.5f);
+}
 
 const UiEventSystem::Target* UiEventSystem::topmost(Vec2 p) {
   service_.walkCanvases(false);

@@ -39,6 +39,8 @@ class UiEventSystem {
     float inv[6];  // canvas pixels to element space
     Vec2 min, max;
     bool interactable;
+    /// The middle of the element's rectangle in canvas pixels, where a finger presses it.
+    Vec2 centre() const;
   };
   std::vector<Target>& targets() { return targets_; }
 
