@@ -73,11 +73,10 @@ void BM_BareGeometry(benchmark::State& state) {
       const Vec3 s = cam->worldToScreenPoint(Vec3(w[i], 0));
       p[i] = {s.x, s.y};
     }
-    const float longer = std::max(distance(p[0], p[1]), distance(p[1], p[2]));
-    SDL_Texture* t = r->sprite.source()->texture(longer)->sdl();
+    const TextureRegion t = r->sprite.source()->region({distance(p[0], p[1]), distance(p[1], p[2])});
     const SDL_Color white{255, 255, 255, 255};
-    quads.push_back({t, {{{p[3].x, p[3].y}, white, {0, 0}}, {{p[2].x, p[2].y}, white, {1, 0}},
-                         {{p[1].x, p[1].y}, white, {1, 1}}, {{p[0].x, p[0].y}, white, {0, 1}}}});
+    quads.push_back({t.texture, {{{p[3].x, p[3].y}, white, {t.uv0.x, t.uv0.y}}, {{p[2].x, p[2].y}, white, {t.uv1.x, t.uv0.y}},
+                                 {{p[1].x, p[1].y}, white, {t.uv1.x, t.uv1.y}}, {{p[0].x, p[0].y}, white, {t.uv0.x, t.uv1.y}}}});
   }
   SDL_Renderer* sdl = scene.service->device()->sdl();
   const int indices[6] = {0, 1, 2, 0, 2, 3};

@@ -84,11 +84,10 @@ long loadArt(RenderService& render, float capPixels = 0) {
   long pixels = 0;
   for (const std::string& path : artPaths()) {
     Sprite s = render.sprite(path);
-    const Vec2 size = s.pixelSize();
-    float longer = std::max(size.x, size.y);
-    if (capPixels > 0) longer = std::min(longer, capPixels);
-    if (Texture* t = s.source()->texture(longer))
-      pixels += long(t->width()) * t->height();
+    Vec2 size = s.pixelSize();
+    const float longer = std::max(size.x, size.y);
+    if (capPixels > 0 && longer > capPixels) size = size * (capPixels / longer);
+    if (const TextureRegion t = s.source()->region(size)) pixels += long(t.width) * t.height;
   }
   return pixels;
 }

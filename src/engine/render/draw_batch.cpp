@@ -14,17 +14,18 @@ SDL_BlendMode toSdl(BlendMode b) {
 }  // namespace
 
 DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
-  white_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
-  if (white_) {
+  ownWhite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+  if (ownWhite_) {
     const Uint32 px = 0xffffffffu;
-    SDL_UpdateTexture(white_, nullptr, &px, 4);
+    SDL_UpdateTexture(ownWhite_, nullptr, &px, 4);
+    white_ = {ownWhite_, {0.5f, 0.5f}, {0.5f, 0.5f}, 1, 1};
   }
   vertices_.reserve(4096);
   indices_.reserve(6144);
 }
 
 DrawBatch::~DrawBatch() {
-  if (white_) SDL_DestroyTexture(white_);
+  if (ownWhite_) SDL_DestroyTexture(ownWhite_);
 }
 
 void DrawBatch::begin(SDL_Texture* texture, BlendMode blend) {
@@ -41,6 +42,21 @@ void DrawBatch::quad(SDL_Texture* texture, BlendMode blend, const Vec2 pos[4], c
   const int base = int(vertices_.size());
   for (int i = 0; i < 4; ++i) vertices_.push_back({{pos[i].x, pos[i].y}, color, {uv[i].x, uv[i].y}});
   for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+}
+
+void DrawBatch::quad(const TextureRegion& region, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4],
+                     SDL_Color color) {
+  const Vec2 mapped[4] = {region.uv(uv[0]), region.uv(uv[1]), region.uv(uv[2]), region.uv(uv[3])};
+  quad(region.texture, blend, pos, mapped, color);
+}
+
+void DrawBatch::fan(const TextureRegion& region, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
+                    const Vec2* rimUv, int count, SDL_Color color) {
+  constexpr int kMost = 128;
+  if (count > kMost) count = kMost;
+  Vec2 mapped[kMost];
+  for (int i = 0; i < count; ++i) mapped[i] = region.uv(rimUv[i]);
+  fan(region.texture, blend, centre, region.uv(centreUv), rim, mapped, count, color);
 }
 
 void DrawBatch::fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
@@ -74,6 +90,7 @@ void DrawBatch::flush() {
     SDL_SetTextureBlendMode(texture_, toSdl(blend_));
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
+    ++calls_;
   }
   vertices_.clear();
   indices_.clear();

@@ -10,6 +10,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/render/blend.hpp"
+#include "engine/render/texture.hpp"
 
 namespace engine {
 
@@ -26,26 +27,39 @@ class DrawBatch {
   DrawBatch& operator=(const DrawBatch&) = delete;
 
   SDL_Renderer* renderer() const { return renderer_; }
-  /// A 1 × 1 white texture for untextured shapes, so that they batch with sprites.
-  SDL_Texture* white() const { return white_; }
+  /// A white picture for untextured shapes: in the sprites' atlas once `setWhite` gave it, so
+  /// that shapes batch with sprites.
+  const TextureRegion& white() const { return white_; }
+  void setWhite(const TextureRegion& white) {
+    if (white) white_ = white;
+  }
 
   /// Corners in target pixels, clockwise from the top-left: top-left, top-right, bottom-right,
   /// bottom-left; uv likewise (0..1 of the texture, v down).
   void quad(SDL_Texture* texture, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4], SDL_Color color);
+  /// The same with uv in 0..1 of the region's picture.
+  void quad(const TextureRegion& region, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4], SDL_Color color);
   /// A triangle fan around `centre` through `rim` (uv given per point).
   void fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim, const Vec2* rimUv,
            int count, SDL_Color color);
+  void fan(const TextureRegion& region, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
+           const Vec2* rimUv, int count, SDL_Color color);
   /// Clips what follows (target pixels); null: no clip.
   void setClip(const SDL_Rect* clip);
   /// Sends what is queued to the renderer.
   void flush();
   /// Called with every run of triangles just before it is sent (benchmarks replay them bare).
   std::function<void(SDL_Texture*, BlendMode, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onFlush;
+  /// Draw calls sent since the last `resetCalls`.
+  int calls() const { return calls_; }
+  void resetCalls() { calls_ = 0; }
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);
   SDL_Renderer* renderer_;
-  SDL_Texture* white_ = nullptr;
+  SDL_Texture* ownWhite_ = nullptr;
+  TextureRegion white_;
+  int calls_ = 0;
   SDL_Texture* texture_ = nullptr;
   BlendMode blend_ = BlendMode::Alpha;
   bool clipOn_ = false;

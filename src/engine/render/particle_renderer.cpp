@@ -51,9 +51,10 @@ void ParticleRenderer::draw(RenderContext& ctx) {
                        {c.x + cs + sn, c.y + sn - cs}, {c.x - cs + sn, c.y - sn - cs}};
     const Vec2 px[4] = {ctx.toPixels(w[0]), ctx.toPixels(w[1]), ctx.toPixels(w[2]), ctx.toPixels(w[3])};
     if (ctx.offTarget(px)) continue;
-    Texture* texture = source->texture(std::max(2 * h * ctx.pixelsPerUnit(), 8.f));
-    if (!texture || !texture->sdl()) return;
-    ctx.batch->quad(texture->sdl(), blend, px, uv, toSdl(Color{color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a}));
+    const float side = std::max(2 * h * ctx.pixelsPerUnit(), 8.f);
+    const TextureRegion region = source->region({side, side});
+    if (!region) return;
+    ctx.batch->quad(region, blend, px, uv, toSdl(Color{color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a}));
   }
 }
 

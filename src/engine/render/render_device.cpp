@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <cairo.h>
 
+#include <algorithm>
+
 #include "engine/core/log.hpp"
 #include "engine/render/svg_raster.hpp"
 
@@ -75,6 +77,13 @@ RenderDevice::~RenderDevice() {
   if (surface_) SDL_FreeSurface(surface_);
   if (window_) SDL_DestroyWindow(window_);
   if (ownsVideo_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int RenderDevice::largestSide() const {
+  int side = std::max(def_.width, def_.height);
+  int w = 0, h = 0;
+  if (renderer_ && SDL_GetRendererOutputSize(renderer_, &w, &h) == 0) side = std::max({side, w, h});
+  return side;
 }
 
 void RenderDevice::present() {

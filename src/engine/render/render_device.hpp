@@ -37,6 +37,9 @@ class RenderDevice {
   int width() const { return def_.width; }
   int height() const { return def_.height; }
   SDL_Renderer* sdl() const { return renderer_; }
+  /// The longer side of the canvas or of the window's drawable, whichever is larger (pixels):
+  /// no picture needs more detail than that.
+  int largestSide() const;
   /// The window; null headless.
   SDL_Window* window() const { return window_; }
 

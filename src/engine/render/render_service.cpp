@@ -29,8 +29,14 @@ RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device,
   SDL_Renderer* r = device_ ? device_->sdl() : nullptr;
   sprites_ = std::make_unique<SpriteCache>(r, world.resources().root());
   fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? world.resources().root() + "/fonts" : fontFolder);
-  if (r) batch_ = std::make_unique<DrawBatch>(r);
-  if (device_) Screen::set(device_->width(), device_->height());
+  if (r) {
+    batch_ = std::make_unique<DrawBatch>(r);
+    batch_->setWhite(sprites_->white());
+  }
+  if (device_) {
+    Screen::set(device_->width(), device_->height());
+    sprites_->setMaxRasterSide(device_->largestSide());
+  }
   order_.reserve(512);
   // Components enabled before the service existed register now.
   for (Renderer* x : world.findAll<Renderer>())
@@ -90,6 +96,7 @@ void RenderService::render() {
   }
   if (!drawFrames && screenshotPath_.empty()) return;
   SDL_Renderer* r = device_->sdl();
+  batch_->resetCalls();
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();
 
@@ -112,6 +119,7 @@ void RenderService::render() {
   }
   for (Camera* c : cameraOrder_) drawCamera(*c);
   walkCanvases(true);
+  stats_.drawCalls = batch_->calls();
   if (!screenshotPath_.empty()) {
     device_->screenshot(screenshotPath_);
     screenshotPath_.clear();

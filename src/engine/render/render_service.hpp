@@ -33,6 +33,7 @@ struct RenderStats {
   int renderers = 0;   ///< enabled world renderers
   int drawn = 0;       ///< renderer draws this frame, summed over cameras
   int uiElements = 0;  ///< UI graphics drawn this frame
+  int drawCalls = 0;   ///< geometry calls sent to the renderer this frame
 };
 
 class RenderService : public Service {

@@ -2,42 +2,71 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.hpp"
 #include "engine/render/svg_raster.hpp"
+#include "engine/render/texture_atlas.hpp"
 
 namespace engine {
 
-SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg)
-    : renderer_(renderer), path_(std::move(path)), svg_(std::move(svg)), pixelSize_(svg_->size()) {}
+SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
+                           TextureAtlas* atlas, int maxSide)
+    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), path_(std::move(path)), svg_(std::move(svg)),
+      pixelSize_(svg_->size()) {}
 
 SpriteSource::SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder)
     : path_(std::move(path)), fixed_(std::move(fixed)), pixelSize_(pixelSize), placeholder_(placeholder) {}
 
 SpriteSource::~SpriteSource() = default;
 
-Texture* SpriteSource::texture(float screenPixels) {
-  if (fixed_) return fixed_.get();
-  if (!svg_) return nullptr;
-  size_t bucket = 0;
-  while (bucket + 1 < kBuckets.size() && float(kBuckets[bucket]) < screenPixels) ++bucket;
-  std::unique_ptr<Texture>& slot = rasters_[bucket];
-  if (!slot && renderer_) {
-    const float longer = std::max(pixelSize_.x, pixelSize_.y);
-    const float k = float(kBuckets[bucket]) / longer;
-    const int w = std::max(1, int(std::ceil(pixelSize_.x * k)));
-    const int h = std::max(1, int(std::ceil(pixelSize_.y * k)));
-    SDL_Surface* surface = svg_->rasterise(w, h);
-    slot = Texture::fromSurface(renderer_, surface);
-    if (surface) SDL_FreeSurface(surface);
+int SpriteSource::rasterSide(float drawn, float own, int maxSide) {
+  constexpr float kSmallest = 8;  // pixels
+  drawn = std::max(drawn, 1.0f);
+  int side;
+  if (drawn <= own) {
+    float s = own;
+    while (s / 2 >= drawn && s / 2 >= kSmallest) s /= 2;
+    side = int(std::ceil(s));
+  } else {
+    side = int(std::ceil(drawn));
+    for (int b : kBuckets)
+      if (float(b) >= drawn) {
+        side = b;
+        break;
+      }
+    if (drawn > float(kBuckets.back())) side = int(std::ceil(drawn / 256)) * 256;
   }
-  return slot.get();
+  return std::clamp(side, 1, maxSide);
 }
 
-int SpriteSource::rasterisedCount() const {
-  int n = 0;
-  for (const auto& r : rasters_) n += r != nullptr;
+TextureRegion SpriteSource::region(Vec2 drawn) {
+  if (fixed_) return TextureRegion::whole(*fixed_);
+  if (!svg_) return {};
+  const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
+  const int h = rasterSide(drawn.y, pixelSize_.y, maxSide_);
+  for (const Raster& r : rasters_)
+    if (r.width == w && r.height == h) return r.region;
+  if (!renderer_) return {};
+  Raster raster{w, h, {}, nullptr};
+  SDL_Surface* surface = svg_->rasterise(w, h);
+  if (surface) {
+    if (auto packed = atlas_ ? atlas_->add(*surface) : std::nullopt) {
+      raster.region = *packed;
+    } else {
+      raster.own = Texture::fromSurface(renderer_, surface);
+      raster.region = TextureRegion::whole(*raster.own);
+    }
+    SDL_FreeSurface(surface);
+  }
+  rasters_.push_back(std::move(raster));
+  return rasters_.back().region;
+}
+
+long SpriteSource::rasterisedPixels() const {
+  long n = 0;
+  for (const Raster& r : rasters_) n += long(r.width) * r.height;
   return n;
 }
 
@@ -46,7 +75,9 @@ Sprite Sprite::fromTexture(std::shared_ptr<Texture> texture, const SpriteDef& de
   return Sprite(std::make_shared<SpriteSource>("", std::move(texture), size), def);
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string root) : renderer_(renderer), root_(std::move(root)) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string root)
+    : renderer_(renderer), atlas_(renderer ? std::make_unique<TextureAtlas>(renderer) : nullptr),
+      root_(std::move(root)) {}
 SpriteCache::~SpriteCache() = default;
 
 Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
@@ -57,7 +88,7 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   if (!escapes) {
     const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     auto svg = std::make_unique<SvgImage>(root_ + "/" + path + (hasExt ? "" : ".svg"));
-    if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg));
+    if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_);
   }
   if (!source) {
     log::warning("missing sprite art '" + path + "', showing a placeholder");
@@ -65,6 +96,22 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   }
   sources_.emplace(path, source);
   return Sprite(source, def);
+}
+
+TextureRegion SpriteCache::white() {
+  if (!white_ && atlas_) {
+    // 3 × 3 so that the middle texel, where every corner samples, is white all round.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 3, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s) {
+      SDL_FillRect(s, nullptr, 0xffffffffu);
+      if (auto r = atlas_->add(*s)) {
+        const Vec2 mid = r->uv({0.5f, 0.5f});
+        white_ = {r->texture, mid, mid, 1, 1};
+      }
+      SDL_FreeSurface(s);
+    }
+  }
+  return white_;
 }
 
 std::shared_ptr<SpriteSource> SpriteCache::placeholder(const std::string& path) {

@@ -1,13 +1,16 @@
 // Sprites: a picture (SVG art rasterised at the size it is drawn, or a fixed texture) with a
 // pivot and a scale in pixels per world unit. SpriteCache loads art by resource path
 // ("art/bricks/brick_red" reads assets/art/bricks/brick_red.svg), keeps one rasterisation per
-// size bucket, and gives a magenta checker (logged once) for art that is missing.
+// drawn size (rounded up along each side on its own, so a stretched picture is rasterised at
+// the aspect it is drawn), packs the small ones into shared atlas pages, and gives a magenta
+// checker (logged once) for art that is missing.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/render/texture.hpp"
@@ -17,32 +20,47 @@ struct SDL_Renderer;
 namespace engine {
 
 class SvgImage;
+class TextureAtlas;
 
 /// The image behind sprites, shared by every sprite made from the same path.
 class SpriteSource {
  public:
-  SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg);
+  /// `atlas` (may be null) packs the rasters small enough; `maxSide` caps a raster's side, pixels.
+  SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
+               TextureAtlas* atlas = nullptr, int maxSide = 2048);
   SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder = false);
   ~SpriteSource();
 
   const std::string& path() const { return path_; }
   Vec2 pixelSize() const { return pixelSize_; }  ///< the art's own size, pixels
   bool placeholder() const { return placeholder_; }
-  /// The texture to draw when the longer side covers about `screenPixels` pixels.
-  Texture* texture(float screenPixels);
+  /// The picture to draw over `drawn` screen pixels (width, height); empty when there is none.
+  TextureRegion region(Vec2 drawn);
   /// Rasterisations made so far (tests, memory checks).
-  int rasterisedCount() const;
+  int rasterisedCount() const { return int(rasters_.size()); }
+  /// Pixels of every rasterisation made (memory checks).
+  long rasterisedPixels() const;
 
-  /// Longer-side sizes art is rasterised at; a draw uses the first bucket at least as large.
-  static constexpr std::array<int, 15> kBuckets = {16,  24,  32,  48,  64,  96,   128, 192,
-                                                   256, 384, 512, 768, 1024, 1536, 2048};
+  /// The raster side for a drawn side of `drawn` pixels, when the art's own side is `own`: at or
+  /// below the own size, the own size halved as often as still covers the drawn size (a
+  /// picture growing from nothing reuses a handful of sizes); above it, the first of
+  /// `kBuckets` that covers it; never over `maxSide`.
+  static int rasterSide(float drawn, float own, int maxSide);
+  static constexpr std::array<int, 12> kBuckets = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
 
  private:
+  struct Raster {
+    int width, height;
+    TextureRegion region;
+    std::unique_ptr<Texture> own;  ///< set when the raster did not go into the atlas
+  };
   SDL_Renderer* renderer_ = nullptr;
+  TextureAtlas* atlas_ = nullptr;
+  int maxSide_ = 2048;
   std::string path_;
   std::unique_ptr<SvgImage> svg_;
   std::shared_ptr<Texture> fixed_;
-  std::array<std::unique_ptr<Texture>, kBuckets.size()> rasters_;
+  std::vector<Raster> rasters_;
   Vec2 pixelSize_;
   bool placeholder_ = false;
 };
@@ -86,10 +104,19 @@ class SpriteCache {
   Sprite get(const std::string& path, const SpriteDef& def = {});
   bool has(const std::string& path) const { return sources_.count(path) != 0; }
   void clear() { sources_.clear(); }
+  /// Caps the side of rasters made from now on (pixels): what the screen can show.
+  void setMaxRasterSide(int pixels) { maxSide_ = std::max(16, pixels); }
+  /// The atlas small rasters are packed into (null without a renderer).
+  const TextureAtlas* atlas() const { return atlas_.get(); }
+  /// A 1 × 1 white picture in the atlas, for untextured shapes to batch with sprites.
+  TextureRegion white();
 
  private:
   std::shared_ptr<SpriteSource> placeholder(const std::string& path);
   SDL_Renderer* renderer_;
+  std::unique_ptr<TextureAtlas> atlas_;
+  int maxSide_ = 2048;
+  TextureRegion white_;
   std::string root_;
   std::shared_ptr<Texture> checker_;
   std::unordered_map<std::string, std::shared_ptr<SpriteSource>> sources_;

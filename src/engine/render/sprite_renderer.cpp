@@ -25,15 +25,14 @@ void SpriteRenderer::draw(RenderContext& ctx) {
   // Clockwise from the top-left in pixels: world upper-left, upper-right, lower-right, lower-left.
   const Vec2 p[4] = {ctx.toPixels(w[3]), ctx.toPixels(w[2]), ctx.toPixels(w[1]), ctx.toPixels(w[0])};
   if (ctx.offTarget(p)) return;
-  const float longer = std::max(distance(p[0], p[1]), distance(p[1], p[2]));
-  Texture* texture = source->texture(longer);
-  if (!texture || !texture->sdl()) return;
+  const TextureRegion region = source->region({distance(p[0], p[1]), distance(p[1], p[2])});
+  if (!region) return;
   const float u0 = flipX ? 1.f : 0.f, u1 = 1.f - u0;
   const float v0 = flipY ? 1.f : 0.f, v1 = 1.f - v0;
   const float offset = textureOffsetY - std::floor(textureOffsetY);  // 0..1, wrapping
   if (offset <= 0) {
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    ctx.batch->quad(texture->sdl(), blend, p, uv, toSdl(color));
+    ctx.batch->quad(region, blend, p, uv, toSdl(color));
     return;
   }
   // Scrolled: the picture from `offset` down to its bottom fills the top of the quad, and its
@@ -43,10 +42,10 @@ void SpriteRenderer::draw(RenderContext& ctx) {
   auto v = [&](float t) { return flipY ? 1 - t : t; };
   const Vec2 top[4] = {p[0], p[1], right, left};
   const Vec2 topUv[4] = {{u0, v(offset)}, {u1, v(offset)}, {u1, v(1)}, {u0, v(1)}};
-  ctx.batch->quad(texture->sdl(), blend, top, topUv, toSdl(color));
+  ctx.batch->quad(region, blend, top, topUv, toSdl(color));
   const Vec2 bottom[4] = {left, right, p[2], p[3]};
   const Vec2 bottomUv[4] = {{u0, v(0)}, {u1, v(0)}, {u1, v(offset)}, {u0, v(offset)}};
-  ctx.batch->quad(texture->sdl(), blend, bottom, bottomUv, toSdl(color));
+  ctx.batch->quad(region, blend, bottom, bottomUv, toSdl(color));
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+#include "engine/core/math.hpp"
+
 struct SDL_Texture;
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -27,6 +29,19 @@ class Texture {
  protected:
   SDL_Texture* texture_ = nullptr;
   int width_ = 0, height_ = 0;
+};
+
+/// Part of a texture: a picture packed into an atlas page, or a whole texture. `uv0`..`uv1` are
+/// its corners in the texture (0..1, v down); `width` × `height` its pixels.
+struct TextureRegion {
+  SDL_Texture* texture = nullptr;
+  Vec2 uv0{0, 0}, uv1{1, 1};
+  int width = 0, height = 0;
+
+  explicit operator bool() const { return texture != nullptr; }
+  /// A point of the picture (0..1 across, 0..1 down) in the texture's coordinates.
+  Vec2 uv(Vec2 t) const { return {uv0.x + (uv1.x - uv0.x) * t.x, uv0.y + (uv1.y - uv0.y) * t.y}; }
+  static TextureRegion whole(const Texture& t) { return {t.sdl(), {0, 0}, {1, 1}, t.width(), t.height()}; }
 };
 
 /// A texture a camera renders into (a mask, a picture of part of the world).

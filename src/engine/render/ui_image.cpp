@@ -25,14 +25,9 @@ Vec2 squareRim(float a) {
 void UiImage::drawUi(UiDrawContext& ctx) {
   const Color c = ctx.finalColor(color);
   if (c.a <= 0) return;
-  SDL_Texture* tex = ctx.batch->white();
+  TextureRegion tex = ctx.batch->white();
   UiDrawContext local = ctx;
   if (SpriteSource* src = sprite.source()) {
-    // The longer side on screen picks the raster size.
-    const Vec2 a = ctx.at(0, 0), b = ctx.at(1, 0), d = ctx.at(0, 1);
-    Texture* t = src->texture(std::max(distance(a, b), distance(a, d)));
-    if (!t || !t->sdl()) return;
-    tex = t->sdl();
     if (preserveAspect) {
       const Vec2 ps = sprite.pixelSize();
       const Vec2 rs = ctx.rectMax - ctx.rectMin;
@@ -43,6 +38,10 @@ void UiImage::drawUi(UiDrawContext& ctx) {
         local.rectMax = mid + size / 2;
       }
     }
+    // The picture is rasterised at the width and height it covers on screen.
+    const Vec2 a = local.at(0, 0), b = local.at(1, 0), d = local.at(0, 1);
+    tex = src->region({distance(a, b), distance(a, d)});
+    if (!tex) return;
   }
   const SDL_Color sc = toSdl(c);
   const float f = clamp01(fillAmount);

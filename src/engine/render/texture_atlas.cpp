@@ -1,0 +1,72 @@
+#include "engine/render/texture_atlas.hpp"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/core/log.hpp"
+
+namespace engine {
+
+namespace {
+constexpr int kGutter = 1;  // transparent pixels around each picture
+}
+
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int largest)
+    : renderer_(renderer), pageSize_(pageSize), largest_(largest) {}
+
+TextureAtlas::~TextureAtlas() = default;
+
+std::optional<TextureRegion> TextureAtlas::add(const SDL_Surface& surface) {
+  if (!renderer_ || surface.w > largest_ || surface.h > largest_ || surface.w <= 0 || surface.h <= 0)
+    return std::nullopt;
+  const int w = surface.w + 2 * kGutter, h = surface.h + 2 * kGutter;
+  for (Page& page : pages_)
+    if (auto region = place(page, surface, w, h)) return region;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                     pageSize_, pageSize_);
+  if (!t) {
+    log::error(std::string("cannot create an atlas page: ") + SDL_GetError());
+    return std::nullopt;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  pages_.push_back({std::make_unique<Texture>(t, pageSize_, pageSize_), {}, 0});
+  return place(pages_.back(), surface, w, h);
+}
+
+std::optional<TextureRegion> TextureAtlas::place(Page& page, const SDL_Surface& surface, int w, int h) {
+  // The first shelf tall enough (and not much taller) with room left; else a new shelf.
+  Shelf* shelf = nullptr;
+  for (Shelf& s : page.shelves)
+    if (s.height >= h && s.height <= h + h / 2 + 4 && s.x + w <= pageSize_) {
+      shelf = &s;
+      break;
+    }
+  if (!shelf) {
+    if (page.top + h > pageSize_ || w > pageSize_) return std::nullopt;
+    page.shelves.push_back({page.top, h, 0});
+    page.top += h;
+    shelf = &page.shelves.back();
+  }
+  const int x = shelf->x, y = shelf->y;
+  shelf->x += w;
+
+  // The picture with its gutter, written in one upload (the page's other pixels are never read).
+  staging_.assign(size_t(w) * size_t(h), 0u);
+  for (int row = 0; row < surface.h; ++row)
+    std::memcpy(&staging_[size_t(row + kGutter) * size_t(w) + kGutter],
+                static_cast<const uint8_t*>(surface.pixels) + size_t(row) * size_t(surface.pitch),
+                size_t(surface.w) * 4);
+  const SDL_Rect rect{x, y, w, h};
+  SDL_UpdateTexture(page.texture->sdl(), &rect, staging_.data(), w * 4);
+
+  const float inv = 1.0f / float(pageSize_);
+  const float x0 = float(x + kGutter), y0 = float(y + kGutter);
+  return TextureRegion{page.texture->sdl(),
+                       {(x0 + 0.5f) * inv, (y0 + 0.5f) * inv},
+                       {(x0 + float(surface.w) - 0.5f) * inv, (y0 + float(surface.h) - 0.5f) * inv},
+                       surface.w,
+                       surface.h};
+}
+
+}  // namespace engine
