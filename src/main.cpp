@@ -67,6 +67,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", config.screenshotAtQuit, "save the last frame as a PNG at quit")
       ->type_name("FILE");
   cli.add_option("--log-file", logFile, "also write the log to FILE")->type_name("FILE");
+  cli.add_option("--frame-times", config.frameTimesFile,
+                 "write each frame's time and the work in it to FILE, and a summary at quit")
+      ->type_name("FILE");
   cli.add_flag("--bot", playBot, "a bot plays runs to the end");
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
   long monkeyInputs = -1;
@@ -140,6 +143,11 @@ int main(int argc, char** argv) {
   // folder failing still lets the child play, with the failure and every failed save logged.
   if (std::string whyNot; !config.dataDir.empty() && !engine::DataFolder::prepare(config.dataDir, &whyNot)) {
     std::cerr << "bricktower: cannot use the data folder " << config.dataDir << ": " << whyNot << "\n";
+    return kBadUsage;
+  }
+
+  if (!config.frameTimesFile.empty() && !std::ofstream(config.frameTimesFile)) {
+    std::cerr << "bricktower: cannot write the frame times to " << config.frameTimesFile << "\n";
     return kBadUsage;
   }
 

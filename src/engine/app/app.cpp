@@ -2,11 +2,13 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/animation/alpha_writer.hpp"
 #include "engine/app/input_recorder.hpp"
 #include "engine/animation/particle_system.hpp"
+#include "engine/app/frame_times.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -113,9 +115,14 @@ App::App(AppConfig config) : config_(std::move(config)) {
     recorder_ = std::make_unique<InputRecorder>(config_.recordPath, seed_);
     if (!recorder_->ok()) log::error("cannot write the recording " + config_.recordPath);
   }
+  if (!config_.frameTimesFile.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimesFile);
+  vsync_ = rawDevice && rawDevice->vsync();
+  // The first frame's time runs from here: it is drawn at once, without waiting a frame.
+  lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 App::~App() {
+  if (frameTimes_) frameTimes_->finish(render_->spriteTextureBytes());
   world_.reset();  // components first, while the services they talk to still exist
 }
 
@@ -150,32 +157,78 @@ void App::pollWindow() {
   }
 }
 
-float App::nextFrameSeconds() {
-  if (config_.headless || !translator_) return kHeadlessFrame;
-  const uint64_t now = SDL_GetPerformanceCounter();
-  if (lastCounter_ == 0) lastCounter_ = now;
-  // Without vsync, sleep to the target frame rate rather than spin.
+namespace {
+double msBetween(uint64_t from, uint64_t to) {
+  return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
+}  // namespace
+
+void App::waitForFrameRate() {
   const int rate = world_->clock().targetFrameRate;
-  const double frequency = double(SDL_GetPerformanceFrequency());
-  double elapsed = double(now - lastCounter_) / frequency;
-  if (rate > 0 && elapsed < 1.0 / rate) {
-    SDL_Delay(Uint32((1.0 / rate - elapsed) * 1000));
-    elapsed = double(SDL_GetPerformanceCounter() - lastCounter_) / frequency;
+  const uint64_t frequency = SDL_GetPerformanceFrequency();
+  const uint64_t now = SDL_GetPerformanceCounter();
+  // With vsync that works, the present already waits for the display, so frames take a whole
+  // period without any sleep; sleeping on top of it would push a frame past the next refresh
+  // (a frame shown twice). Drivers that grant vsync and do not wait (software GL on a virtual
+  // display) leave frames short: those are paced here.
+  const double period = rate > 0 ? 1.0 / rate : 0;
+  if (period <= 0 || (vsync_ && pacedAverage_ > 0.9 * period)) {
+    deadline_ = now;
+    return;
   }
-  lastCounter_ = SDL_GetPerformanceCounter();
+  const uint64_t step = uint64_t(double(frequency) * period);
+  // Frames are due on a fixed beat; one that ran late restarts the beat rather than hurrying.
+  deadline_ = deadline_ == 0 || now > deadline_ + step ? now : deadline_ + step;
+  if (now >= deadline_) return;
+  // Sleep to 2 ms short of the deadline, then yield up to it: SDL_Delay often
+  // oversleeps by a millisecond or more.
+  const double left = double(deadline_ - now) / double(frequency);
+  if (left > 0.003) SDL_Delay(Uint32((left - 0.002) * 1000));
+  while (SDL_GetPerformanceCounter() < deadline_) SDL_Delay(0);
+}
+
+float App::nextFrameSeconds() {
+  if (config_.headless || !translator_) {
+    lastWaitMs_ = 0;
+    return kHeadlessFrame;
+  }
+  const uint64_t waitStart = SDL_GetPerformanceCounter();
+  waitForFrameRate();
+  const uint64_t now = SDL_GetPerformanceCounter();
+  lastWaitMs_ = msBetween(waitStart, now);
+  const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
+  lastCounter_ = now;
   return float(elapsed);
 }
 
 void App::frame() {
+  const uint64_t started = SDL_GetPerformanceCounter();
   pollWindow();
+  const uint64_t polled = SDL_GetPerformanceCounter();
   const float seconds = nextFrameSeconds();
+  const uint64_t stepStart = SDL_GetPerformanceCounter();
   if (script_) script_->advance(float(time_), *this);
   for (auto& source : sources_) source->advance(float(time_), *this);
   stepSeconds_ = seconds;
   world_->step(seconds);  // its drawing presents the frame
   stepSeconds_ = 0;
+  const uint64_t stepEnd = SDL_GetPerformanceCounter();
   time_ += seconds;
   ++frames_;
+  const RenderStats& drawn = render_->stats();
+  if (translator_) pacedAverage_ += (double(seconds) - lastWaitMs_ / 1000.0 - pacedAverage_) * 0.1;
+  if (frameTimes_) {
+    FrameSample f;
+    // Headless the frame time is simulated; the real time is what the frame cost.
+    f.intervalMs = translator_ ? double(seconds) * 1000.0 : msBetween(started, stepEnd);
+    f.eventsMs = msBetween(started, polled);
+    f.waitMs = lastWaitMs_;
+    f.drawMs = drawn.drawSeconds * 1000.0;
+    f.presentMs = drawn.presentSeconds * 1000.0;
+    f.updateMs = std::max(0.0, msBetween(stepStart, stepEnd) - f.drawMs - f.presentMs);
+    f.drawCalls = drawn.drawCalls;
+    frameTimes_->record(f);
+  }
 }
 
 int App::run() {

@@ -22,6 +22,7 @@
 namespace engine {
 
 class Audio;
+class FrameTimes;
 class Input;
 class InputRecorder;
 class Physics2D;
@@ -48,6 +49,7 @@ struct AppConfig {
   std::string windowTitle;
   std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
   std::string recordPath;    ///< write every input here as script lines; "" = none
+  std::string frameTimesFile;    ///< write each frame's times here (`--frame-times`); empty: no
 };
 
 class App final : public ScriptTarget {
@@ -90,6 +92,7 @@ class App final : public ScriptTarget {
  private:
   void pollWindow();
   float nextFrameSeconds();
+  void waitForFrameRate();
 
   AppConfig config_;
   std::unique_ptr<World> world_;
@@ -108,7 +111,12 @@ class App final : public ScriptTarget {
   bool quitRequested_ = false;
   double time_ = 0;
   long frames_ = 0;
-  uint64_t lastCounter_ = 0;
+  uint64_t lastCounter_ = 0;  ///< when the last frame began; at first, when the app was made
+  uint64_t deadline_ = 0;     ///< when the next frame is due, without vsync
+  double pacedAverage_ = 0;   ///< seconds a frame takes without the app's own sleep, smoothed
+  bool vsync_ = false;
+  std::unique_ptr<FrameTimes> frameTimes_;
+  double lastEventsMs_ = 0, lastWaitMs_ = 0;
 };
 
 /// The user's data folder for the game ($XDG_DATA_HOME/bricktower), with a profile of an earlier

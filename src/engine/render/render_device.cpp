@@ -86,6 +86,11 @@ int RenderDevice::largestSide() const {
   return side;
 }
 
+bool RenderDevice::vsync() const {
+  SDL_RendererInfo info{};
+  return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
 void RenderDevice::present() {
   ++presents_;
   if (window_) SDL_RenderPresent(renderer_);

@@ -48,6 +48,9 @@ class RenderDevice {
   void present();
   /// Frames presented so far.
   long presents() const { return presents_; }
+  /// True when the renderer was granted vsync (a present may still not wait, as on some
+  /// software GL drivers).
+  bool vsync() const;
   void toggleFullscreen();
   bool fullscreen() const { return fullscreen_; }
 

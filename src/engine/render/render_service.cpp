@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.hpp"
 #include "engine/render/button.hpp"
@@ -97,6 +98,7 @@ void RenderService::render() {
   if (!drawFrames && screenshotPath_.empty()) return;
   SDL_Renderer* r = device_->sdl();
   batch_->resetCalls();
+  const auto started = std::chrono::steady_clock::now();
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();
 
@@ -124,8 +126,13 @@ void RenderService::render() {
     device_->screenshot(screenshotPath_);
     screenshotPath_.clear();
   }
+  const auto drawn = std::chrono::steady_clock::now();
   device_->present();
+  stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
+  stats_.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
 }
+
+long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }
 
 void RenderService::renderCamera(Camera& camera) {
   if (!device_ || !batch_) return;

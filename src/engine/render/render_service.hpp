@@ -34,6 +34,8 @@ struct RenderStats {
   int drawn = 0;       ///< renderer draws this frame, summed over cameras
   int uiElements = 0;  ///< UI graphics drawn this frame
   int drawCalls = 0;   ///< geometry calls sent to the renderer this frame
+  double drawSeconds = 0;     ///< building and sending the frame
+  double presentSeconds = 0;  ///< showing it (waits for the display with vsync)
 };
 
 class RenderService : public Service {
@@ -66,6 +68,8 @@ class RenderService : public Service {
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const RenderStats& stats() const { return stats_; }
+  /// Bytes of the sprites' live textures: atlas pages and pictures too large for them.
+  long spriteTextureBytes() const;
 
   // Registration (components call these when enabled and disabled).
   void add(Renderer& r);

@@ -98,6 +98,19 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   return Sprite(source, def);
 }
 
+long SpriteSource::unpackedPixels() const {
+  long n = 0;
+  for (const Raster& r : rasters_)
+    if (r.own) n += long(r.width) * r.height;
+  return n;
+}
+
+long SpriteCache::textureBytes() const {
+  long pixels = atlas_ ? atlas_->pixels() : 0;
+  for (const auto& [path, source] : sources_) pixels += source->unpackedPixels();
+  return pixels * 4;
+}
+
 TextureRegion SpriteCache::white() {
   if (!white_ && atlas_) {
     // 3 × 3 so that the middle texel, where every corner samples, is white all round.

@@ -40,6 +40,8 @@ class SpriteSource {
   int rasterisedCount() const { return int(rasters_.size()); }
   /// Pixels of every rasterisation made (memory checks).
   long rasterisedPixels() const;
+  /// Pixels of the rasters that have a texture of their own (not in the atlas).
+  long unpackedPixels() const;
 
   /// The raster side for a drawn side of `drawn` pixels, when the art's own side is `own`: at or
   /// below the own size, the own size halved as often as still covers the drawn size (a
@@ -108,6 +110,8 @@ class SpriteCache {
   void setMaxRasterSide(int pixels) { maxSide_ = std::max(16, pixels); }
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
+  /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).
+  long textureBytes() const;
   /// A 1 × 1 white picture in the atlas, for untextured shapes to batch with sprites.
   TextureRegion white();
 
