@@ -104,6 +104,50 @@ TEST_F(RenderTest, ArtIsRasterisedPerSizeBucketAndReused) {
   EXPECT_EQ(red.sprite.source()->rasterisedCount(), 2);
 }
 
+TEST(RasterSide, HalvesTheOwnSizeBelowItAndTakesABucketAboveIt) {
+  struct Case {
+    float drawn, own;
+    int maxSide, side;
+  } cases[] = {
+      {200, 200, 2048, 200},  // at its own size
+      {98, 200, 2048, 100},   // the own size halved, still covering the drawn side
+      {3, 200, 2048, 13},     // a picture popping in from nothing: never below 8 px
+      {201, 200, 2048, 256},  // above: the first bucket that covers it
+      {1300, 100, 2048, 1536},
+      {1300, 100, 1280, 1280},  // no more than the screen shows
+      {0, 200, 2048, 13},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SpriteSource::rasterSide(c.drawn, c.own, c.maxSide), c.side) << c.drawn << " of " << c.own;
+}
+
+TEST_F(RenderTest, AStretchedPictureIsRasterisedAtTheAspectItIsDrawn) {
+  // A 200 × 100 brick drawn as a tall, thin column: the raster follows the column, not the art.
+  SpriteRenderer& column = brick("brick_red", {0, 0, 0});
+  column.size = Vec2{1, 20};
+  frame();
+  const float ppu = 1280 / 26.0f;
+  const TextureRegion r = column.sprite.source()->region({ppu, 20 * ppu});
+  EXPECT_EQ(column.sprite.source()->rasterisedCount(), 1);
+  EXPECT_LE(r.width, 64);
+  EXPECT_GE(r.height, int(20 * ppu));
+  EXPECT_LE(r.height, 1280);
+}
+
+TEST_F(RenderTest, BricksOfEveryColourGoOutInOneDrawCall) {
+  const char* kinds[] = {"brick_red", "brick_blue", "brick_yellow", "brick_green", "brick_orange", "brick_purple"};
+  SpriteRenderer& firstRed = brick(kinds[0], {-2, -3, 0});
+  for (int i = 1; i < 30; ++i) brick(kinds[i % 6], {float(i % 5) - 2, float(i / 5) - 3, 0}, i % 3);
+  auto& frameShape = world.createObject("outline").addComponent<ShapeRenderer>();
+  frameShape.size = {1, 1};
+  frameShape.sortingOrder = 1;  // between the bricks: shapes share the bricks' atlas too
+  frame();
+  EXPECT_EQ(service->stats().drawn, 31);
+  EXPECT_EQ(service->stats().drawCalls, 1);
+  // One size of each picture, shared by the five bricks that show it.
+  EXPECT_EQ(firstRed.sprite.source()->rasterisedCount(), 1);
+}
+
 TEST_F(RenderTest, CullingMaskHidesOtherLayers) {
   SpriteRenderer& red = brick("brick_red", {0, 0, 0});
   red.gameObject().setLayer(5);
