@@ -48,8 +48,8 @@ struct AppConfig {
   bool developmentMode = false;  ///< development shortcuts on (`--dev`)
   std::string windowTitle;
   std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
-  std::string recordPath;    ///< write every input here as script lines; "" = none
-  std::string frameTimesFile;    ///< write each frame's times here (`--frame-times`); empty: no
+  std::string recordPath;      ///< write every input here as script lines; "" = none
+  std::string frameTimesFile;  ///< write each frame's times here (`--frame-times`); empty: no
 };
 
 class App final : public ScriptTarget {
