@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/animation/alpha_writer.hpp"
@@ -91,6 +92,8 @@ App::App(AppConfig config) : config_(std::move(config)) {
   render_ = &world_->addService(
       std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
   render_->drawFrames = !config_.headless;
+  // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art.
+  if (!config_.headless) render_->sprites().setRasterBudget(0.006);
   setAlphaWriter([](GameObject& o, float alpha) {
     if (auto* r = o.getComponent<SpriteRenderer>()) r->color.a = alpha;
   });
@@ -168,11 +171,11 @@ void App::waitForFrameRate() {
   const uint64_t frequency = SDL_GetPerformanceFrequency();
   const uint64_t now = SDL_GetPerformanceCounter();
   // With vsync that works, the present already waits for the display, so frames take a whole
-  // period without any sleep; sleeping on top of it would push a frame past the next refresh
-  // (a frame shown twice). Drivers that grant vsync and do not wait (software GL on a virtual
-  // display) leave frames short: those are paced here.
+  // period, evenly, without any sleep; sleeping on top of it would push a frame past the next
+  // refresh (a frame shown twice). Drivers that grant vsync and do not wait, or wait unevenly
+  // (software GL on a virtual display, whose refresh is a coarse timer), are paced here.
   const double period = rate > 0 ? 1.0 / rate : 0;
-  if (period <= 0 || (vsync_ && pacedAverage_ > 0.9 * period)) {
+  if (period <= 0 || (vsync_ && pacedAverage_ > 0.9 * period && jitterAverage_ < 0.001)) {
     deadline_ = now;
     return;
   }
@@ -216,7 +219,11 @@ void App::frame() {
   time_ += seconds;
   ++frames_;
   const RenderStats& drawn = render_->stats();
-  if (translator_) pacedAverage_ += (double(seconds) - lastWaitMs_ / 1000.0 - pacedAverage_) * 0.1;
+  if (translator_) {
+    pacedAverage_ += (double(seconds) - lastWaitMs_ / 1000.0 - pacedAverage_) * 0.1;
+    const int rate = world_->clock().targetFrameRate;
+    if (rate > 0) jitterAverage_ += (std::fabs(double(seconds) - 1.0 / rate) - jitterAverage_) * 0.05;
+  }
   if (frameTimes_) {
     FrameSample f;
     // Headless the frame time is simulated; the real time is what the frame cost.

@@ -114,6 +114,7 @@ class App final : public ScriptTarget {
   uint64_t lastCounter_ = 0;  ///< when the last frame began; at first, when the app was made
   uint64_t deadline_ = 0;     ///< when the next frame is due, without vsync
   double pacedAverage_ = 0;   ///< seconds a frame takes without the app's own sleep, smoothed
+  double jitterAverage_ = 1;  ///< seconds a frame interval is off the target period, smoothed
   bool vsync_ = false;
   std::unique_ptr<FrameTimes> frameTimes_;
   double lastEventsMs_ = 0, lastWaitMs_ = 0;

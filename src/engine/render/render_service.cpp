@@ -98,6 +98,7 @@ void RenderService::render() {
   if (!drawFrames && screenshotPath_.empty()) return;
   SDL_Renderer* r = device_->sdl();
   batch_->resetCalls();
+  sprites_->beginFrame();
   const auto started = std::chrono::steady_clock::now();
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();
@@ -130,6 +131,10 @@ void RenderService::render() {
   device_->present();
   stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
   stats_.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
+}
+
+void RenderService::recordGeometry(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) {
+  if (batch_) batch_->record(vertices, indices);
 }
 
 long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }

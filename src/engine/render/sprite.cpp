@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/log.hpp"
@@ -12,8 +13,8 @@
 namespace engine {
 
 SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
-                           TextureAtlas* atlas, int maxSide)
-    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), path_(std::move(path)), svg_(std::move(svg)),
+                           TextureAtlas* atlas, int maxSide, RasterBudget* budget)
+    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), budget_(budget), path_(std::move(path)), svg_(std::move(svg)),
       pixelSize_(svg_->size()) {}
 
 SpriteSource::SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder)
@@ -49,6 +50,15 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return r.region;
   if (!renderer_) return {};
+  if (budget_ && budget_->spent()) {
+    // The nearest size made before stands in for a frame or two; else nothing yet.
+    const Raster* near = nullptr;
+    for (const Raster& r : rasters_)
+      if (!near || std::abs(r.width - w) + std::abs(r.height - h) < std::abs(near->width - w) + std::abs(near->height - h))
+        near = &r;
+    return near ? near->region : TextureRegion{};
+  }
+  const auto started = std::chrono::steady_clock::now();
   Raster raster{w, h, {}, nullptr};
   SDL_Surface* surface = svg_->rasterise(w, h);
   if (surface) {
@@ -61,6 +71,7 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
     SDL_FreeSurface(surface);
   }
   rasters_.push_back(std::move(raster));
+  if (budget_) budget_->spentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   return rasters_.back().region;
 }
 
@@ -88,7 +99,7 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   if (!escapes) {
     const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     auto svg = std::make_unique<SvgImage>(root_ + "/" + path + (hasExt ? "" : ".svg"));
-    if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_);
+    if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
   }
   if (!source) {
     log::warning("missing sprite art '" + path + "', showing a placeholder");

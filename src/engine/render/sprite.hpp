@@ -22,12 +22,21 @@ namespace engine {
 class SvgImage;
 class TextureAtlas;
 
+/// How much rasterising a frame may do (window only): art first drawn once the frame's share is
+/// spent is shown a frame later, or meanwhile at a size made before, so that a screen full of
+/// new pictures spreads its rasterising over a few frames instead of stalling one.
+struct RasterBudget {
+  double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
+  double spentSeconds = 0;
+  bool spent() const { return perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
+};
+
 /// The image behind sprites, shared by every sprite made from the same path.
 class SpriteSource {
  public:
   /// `atlas` (may be null) packs the rasters small enough; `maxSide` caps a raster's side, pixels.
   SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
-               TextureAtlas* atlas = nullptr, int maxSide = 2048);
+               TextureAtlas* atlas = nullptr, int maxSide = 2048, RasterBudget* budget = nullptr);
   SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder = false);
   ~SpriteSource();
 
@@ -59,6 +68,7 @@ class SpriteSource {
   SDL_Renderer* renderer_ = nullptr;
   TextureAtlas* atlas_ = nullptr;
   int maxSide_ = 2048;
+  RasterBudget* budget_ = nullptr;
   std::string path_;
   std::unique_ptr<SvgImage> svg_;
   std::shared_ptr<Texture> fixed_;
@@ -108,6 +118,9 @@ class SpriteCache {
   void clear() { sources_.clear(); }
   /// Caps the side of rasters made from now on (pixels): what the screen can show.
   void setMaxRasterSide(int pixels) { maxSide_ = std::max(16, pixels); }
+  /// Limits the rasterising of each frame (seconds; 0: none); `beginFrame` starts a frame's share.
+  void setRasterBudget(double perFrameSeconds) { budget_.perFrameSeconds = perFrameSeconds; }
+  void beginFrame() { budget_.spentSeconds = 0; }
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
   /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).
@@ -120,6 +133,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureAtlas> atlas_;
   int maxSide_ = 2048;
+  RasterBudget budget_;
   TextureRegion white_;
   std::string root_;
   std::shared_ptr<Texture> checker_;

@@ -50,6 +50,30 @@ FontLibrary::~FontLibrary() {
   if (ownsTtf_) TTF_Quit();
 }
 
+const FontLibrary::GlyphMask& FontLibrary::glyph(_TTF_Font* font, char32_t ch) {
+  auto [it, fresh] = glyphs_.try_emplace({font, ch});
+  GlyphMask& mask = it->second;
+  if (!fresh || !font) return mask;
+  SDL_Surface* g = TTF_RenderGlyph32_Blended(font, Uint32(ch), SDL_Color{255, 255, 255, 255});
+  SDL_Surface* s = g && g->format->format != SDL_PIXELFORMAT_ARGB8888
+                       ? SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0)
+                       : g;
+  if (s) {
+    SDL_LockSurface(s);
+    mask.width = s->w;
+    mask.height = s->h;
+    mask.alpha.resize(size_t(s->w) * size_t(s->h));
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) mask.alpha[size_t(y) * size_t(s->w) + size_t(x)] = uint8_t(row[x] >> 24);
+    }
+    SDL_UnlockSurface(s);
+    if (s != g) SDL_FreeSurface(s);
+  }
+  if (g) SDL_FreeSurface(g);
+  return mask;
+}
+
 int FontLibrary::addFace(const std::string& file, int index) {
   if (!ownsTtf_) return -1;
   TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);

@@ -3,6 +3,7 @@
 // face that has a glyph for every character of it. Sizes are pixels.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -36,6 +37,14 @@ class FontLibrary {
   /// face does not exist.
   _TTF_Font* font(int face, int sizePx, int outlinePx = 0);
 
+  /// A glyph's coverage (0..255 per pixel, rows from the top), rendered once per font and
+  /// character: a label whose text changes every frame (a score counting up) only copies them.
+  struct GlyphMask {
+    int width = 0, height = 0;
+    std::vector<uint8_t> alpha;
+  };
+  const GlyphMask& glyph(_TTF_Font* font, char32_t ch);
+
  private:
   struct Face {
     std::string file;
@@ -45,6 +54,7 @@ class FontLibrary {
   };
   std::vector<Face> faces_;
   std::map<std::tuple<int, int, int>, _TTF_Font*> open_;
+  std::map<std::pair<_TTF_Font*, char32_t>, GlyphMask> glyphs_;
   bool ownsTtf_ = false;
 };
 

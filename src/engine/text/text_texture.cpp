@@ -67,27 +67,19 @@ std::vector<Line> layout(TTF_Font* font, const std::u32string& t, float spacing,
   return lines;
 }
 
-/// Copies the alpha of a rendered glyph into `dst` (w × h), keeping the larger value.
-void stampAlpha(std::vector<uint8_t>& dst, int w, int h, SDL_Surface* glyph, int x0, int y0) {
-  if (!glyph) return;
-  SDL_Surface* s = glyph->format->format == SDL_PIXELFORMAT_ARGB8888
-                       ? glyph
-                       : SDL_ConvertSurfaceFormat(glyph, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (!s) return;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
+/// Copies a glyph's coverage into `dst` (w × h) at (x0, y0), keeping the larger value.
+void stampAlpha(std::vector<uint8_t>& dst, int w, int h, const FontLibrary::GlyphMask& glyph, int x0, int y0) {
+  for (int y = 0; y < glyph.height; ++y) {
     const int dy = y0 + y;
     if (dy < 0 || dy >= h) continue;
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) {
+    const uint8_t* row = glyph.alpha.data() + size_t(y) * size_t(glyph.width);
+    for (int x = 0; x < glyph.width; ++x) {
       const int dx = x0 + x;
       if (dx < 0 || dx >= w) continue;
       uint8_t& d = dst[size_t(dy) * size_t(w) + size_t(dx)];
-      d = std::max<uint8_t>(d, uint8_t(row[x] >> 24));
+      d = std::max(d, row[x]);
     }
   }
-  SDL_UnlockSurface(s);
-  if (s != glyph) SDL_FreeSurface(s);
 }
 
 }  // namespace
@@ -135,7 +127,6 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
   if (t.empty()) return;
   std::vector<uint8_t> fillA(size_t(w) * size_t(h), 0), outlineA;
   if (outlineFont) outlineA.assign(fillA.size(), 0);
-  const SDL_Color white{255, 255, 255, 255};
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
     float pen = key.align == TextAlign::Left     ? 0
@@ -150,14 +141,8 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
         int minx = 0;
         TTF_GlyphMetrics32(font, Uint32(ch), &minx, nullptr, nullptr, nullptr, nullptr);
         const int gx = int(std::lround(pen)) + std::min(0, minx);
-        if (outlineFont) {
-          SDL_Surface* g = TTF_RenderGlyph32_Blended(outlineFont, Uint32(ch), white);
-          stampAlpha(outlineA, w, h, g, gx, lineY);
-          if (g) SDL_FreeSurface(g);
-        }
-        SDL_Surface* g = TTF_RenderGlyph32_Blended(font, Uint32(ch), white);
-        stampAlpha(fillA, w, h, g, gx + outline, lineY + outline);
-        if (g) SDL_FreeSurface(g);
+        if (outlineFont) stampAlpha(outlineA, w, h, fonts.glyph(outlineFont, ch), gx, lineY);
+        stampAlpha(fillA, w, h, fonts.glyph(font, ch), gx + outline, lineY + outline);
       }
       pen += advanceOf(font, ch);
     }

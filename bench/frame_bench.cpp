@@ -1,0 +1,250 @@
+// A whole frame of the game against the bare library, in one run:
+//  - BM_GameOverZoomFrame: the real game scene (scenery, interface, tower) with a 100-brick
+//    tower seen whole, as the game-over zoom shows it, drawn by the render service; against
+//    BM_BareOneCall: the same triangles (recorded from that frame) sent to SDL_RenderGeometry
+//    in one call. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
+//    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
+//  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
+//    (the logo intro replaced by an empty scene that hands over at once), against a bare SDL
+//    window's first frame (window, renderer, clear, present) in the same run. Counter
+//    "extra_ms" is game − bare (target: at most 25 ms). Uses $DISPLAY when set (run it under
+//    Xvfb for the real GL window), else SDL's dummy driver.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/scene_names.hpp"
+#include "data/singleton.hpp"
+#include "engine/app/app.hpp"
+#include "engine/core/log.hpp"
+#include "engine/input/input_event.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_batch.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "locale/language.hpp"
+#include "scenes/scenes.hpp"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point t0) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+}
+
+const char* const kKinds[] = {"brick_red",    "brick_blue",  "brick_yellow", "brick_green",
+                              "brick_orange", "brick_purple", "brick_pink",  "brick_cyan",
+                              "brick_heavy",  "brick_sticky", "brick_stinky", "brick_freeze"};
+
+/// A profile past the first-time hints, in a fresh folder.
+struct Profile {
+  fs::path folder;
+  Profile() {
+    std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
+    folder = mkdtemp(pattern.data());
+    std::ofstream(folder / "user.json")
+        << R"({"language":"en","unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+           R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
+           R"("isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+           R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+           R"("sessions":3,"gameStarts":3})";
+  }
+  ~Profile() { fs::remove_all(folder); }
+};
+
+std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless) {
+  game::Singleton::ResetAll();
+  game::Language::ResetInstance();
+  engine::AppConfig config;
+  config.headless = headless;
+  config.seed = 7;
+  config.language = "en";
+  config.dataDir = profile.folder.string();
+  config.resourceRoot = BT_ASSETS_DIR;
+  auto app = std::make_unique<engine::App>(config);
+  scenes::registerAll(app->world());
+  return app;
+}
+
+bool press(engine::App& app, const std::string& name) {
+  const auto at = app.locate(name);
+  if (!at) return false;
+  app.feed(engine::mouseDown(*at));
+  app.feed(engine::mouseUp(*at));
+  return true;
+}
+
+template <class F>
+bool runUntil(engine::App& app, F done, double seconds) {
+  const double end = app.time() + seconds;
+  while (app.time() < end) {
+    if (done()) return true;
+    app.frame();
+  }
+  return done();
+}
+
+/// The game scene in a run with a 100-brick tower seen whole.
+struct ZoomedTower {
+  Profile profile;
+  std::unique_ptr<engine::App> app = makeApp(profile, true);
+  bool ok = false;
+
+  ZoomedTower() {
+    engine::World& world = app->world();
+    world.scenes().loadNow(game::SceneNames::Init);
+    app->frame();
+    app->frame();
+    if (!press(*app, "SkipButton")) return;
+    if (!runUntil(*app, [&] { return app->locate("PlayButton").has_value(); }, 5)) return;
+    runUntil(*app, [] { return false; }, 1);  // the buttons pop in
+    if (!press(*app, "PlayButton")) return;
+    if (!runUntil(*app, [&] { return world.find("Bricks") != nullptr; }, 5)) return;
+    runUntil(*app, [] { return false; }, 2);
+    engine::GameObject* container = world.find("Bricks");
+    float top = 0;
+    for (int i = 0; i < 100; ++i) {
+      engine::GameObject* o = world.templates().create(std::string("Bricks/") + kKinds[i % 12], container);
+      if (!o) return;
+      const auto* r = o->getComponent<engine::SpriteRenderer>();
+      const float h = r ? r->drawSize().y : 1;
+      o->transform().setPosition({float(i % 3) * 0.3f - 0.3f, top + h / 2, 0});
+      o->transform().setRotation(float(i % 5) - 2);
+      top += h;
+    }
+    engine::Camera* camera = engine::Camera::main(world);
+    if (!camera) return;
+    camera->orthographicSize = top / 2 + 2;
+    camera->transform().setPosition({0, top / 2, camera->transform().position().z});
+    app->drawFrame();  // rasterise once, outside the timing
+    ok = true;
+  }
+};
+
+void BM_GameOverZoomFrame(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  ZoomedTower tower;
+  if (!tower.ok) {
+    state.SkipWithError("could not reach a run");
+    return;
+  }
+  engine::RenderService& render = tower.app->render();
+  SDL_Renderer* sdl = render.device()->sdl();
+
+  // The frame's triangles, recorded once, for the bare side.
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+  render.recordGeometry(&vertices, &indices);
+  tower.app->drawFrame();
+  render.recordGeometry(nullptr, nullptr);
+  SDL_Texture* page = nullptr;
+  {
+    // Any packed brick's page: the bare call samples one texture for every triangle.
+    engine::GameObject* bricks = tower.app->world().find("Bricks");
+    for (engine::Transform* child : bricks->transform().children())
+      if (auto* r = child->gameObject().getComponent<engine::SpriteRenderer>())
+        if (r->sprite) {
+          page = r->sprite.source()->region({100, 50}).texture;
+          break;
+        }
+  }
+
+  double gameTime = 0, bareTime = 0;
+  int calls = 0;
+  for (auto _ : state) {
+    auto t0 = Clock::now();
+    tower.app->drawFrame();
+    auto t1 = Clock::now();
+    SDL_SetRenderTarget(sdl, nullptr);
+    SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
+    SDL_RenderClear(sdl);
+    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(sdl, page, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    SDL_RenderFlush(sdl);
+    auto t2 = Clock::now();
+    gameTime += std::chrono::duration<double>(t1 - t0).count();
+    bareTime += std::chrono::duration<double>(t2 - t1).count();
+    calls = render.stats().drawCalls;
+  }
+  const double n = double(state.iterations());
+  state.counters["game_ms"] = gameTime * 1e3 / n;
+  state.counters["bare_ms"] = bareTime * 1e3 / n;
+  state.counters["ratio"] = bareTime > 0 ? gameTime / bareTime : 0;
+  state.counters["draw_calls"] = calls;
+  state.counters["triangles"] = double(indices.size() / 3);
+}
+BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+/// A bare SDL window's first frame: the window, an accelerated vsync renderer, clear, present.
+double bareFirstFrameMs() {
+  const auto t0 = Clock::now();
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  SDL_SetRenderDrawColor(r, 255, 243, 224, 255);
+  SDL_RenderClear(r);
+  SDL_RenderPresent(r);
+  const double ms = msSince(t0);
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(w);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return ms;
+}
+
+/// The game from making the app to its first presented frame of the start menu.
+double gameFirstMenuFrameMs(const Profile& profile) {
+  const auto t0 = Clock::now();
+  auto app = makeApp(profile, false);
+  engine::World& world = app->world();
+  // The logos are skipped: the intro hands over to the start menu at once.
+  world.scenes().registerScene(game::SceneNames::Intro, [](engine::World& w, engine::Scene&) {
+    w.scenes().load(game::SceneNames::StartMenu);
+  });
+  world.scenes().loadNow(game::SceneNames::Init);
+  for (int i = 0; i < 20 && !world.scenes().isLoaded(game::SceneNames::StartMenu); ++i) app->frame();
+  app->frame();  // the start menu's first frame, drawn and presented
+  const double ms = msSince(t0);
+  app.reset();
+  game::Singleton::ResetAll();
+  game::Language::ResetInstance();
+  return ms;
+}
+
+void BM_LaunchToStartMenu(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  Profile profile;
+  double game = 0, bare = 0;
+  for (auto _ : state) {
+    bare = bareFirstFrameMs();
+    game = gameFirstMenuFrameMs(profile);
+    state.SetIterationTime(game / 1e3);
+  }
+  state.counters["game_ms"] = game;
+  state.counters["bare_ms"] = bare;
+  state.counters["extra_ms"] = game - bare;
+}
+BENCHMARK(BM_LaunchToStartMenu)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("ALSOFT_DRIVERS", "null", 0);
+  if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
