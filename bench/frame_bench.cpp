@@ -9,9 +9,13 @@
 //    window's first frame (window, renderer, clear, present) in the same run. Counter
 //    "extra_ms" is game − bare (target: at most 25 ms). Uses $DISPLAY when set (run it under
 //    Xvfb for the real GL window), else SDL's dummy driver.
+//  - BM_BareWindowFrames: a bare SDL window presenting 1800 cleared frames with vsync: the
+//    frame intervals and peak memory of the display and driver alone, beside a bot session's
+//    `--frame-times` summary.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +27,7 @@
 #include "app/scene_names.hpp"
 #include "data/singleton.hpp"
 #include "engine/app/app.hpp"
+#include "engine/app/frame_times.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/render/camera.hpp"
@@ -203,39 +208,89 @@ double bareFirstFrameMs() {
   return ms;
 }
 
+struct LaunchTimes {
+  double appMs = 0, initMs = 0, framesMs = 0;
+  double total() const { return appMs + initMs + framesMs; }
+};
+
 /// The game from making the app to its first presented frame of the start menu.
-double gameFirstMenuFrameMs(const Profile& profile) {
-  const auto t0 = Clock::now();
+LaunchTimes gameFirstMenuFrame(const Profile& profile) {
+  LaunchTimes times;
+  auto t0 = Clock::now();
   auto app = makeApp(profile, false);
+  times.appMs = msSince(t0);
+  t0 = Clock::now();
   engine::World& world = app->world();
   // The logos are skipped: the intro hands over to the start menu at once.
   world.scenes().registerScene(game::SceneNames::Intro, [](engine::World& w, engine::Scene&) {
     w.scenes().load(game::SceneNames::StartMenu);
   });
   world.scenes().loadNow(game::SceneNames::Init);
+  times.initMs = msSince(t0);
+  t0 = Clock::now();
   for (int i = 0; i < 20 && !world.scenes().isLoaded(game::SceneNames::StartMenu); ++i) app->frame();
   app->frame();  // the start menu's first frame, drawn and presented
-  const double ms = msSince(t0);
+  times.framesMs = msSince(t0);
   app.reset();
   game::Singleton::ResetAll();
   game::Language::ResetInstance();
-  return ms;
+  return times;
 }
 
 void BM_LaunchToStartMenu(benchmark::State& state) {
   engine::log::setQuiet(true);
   Profile profile;
-  double game = 0, bare = 0;
+  double bare = 0;
+  LaunchTimes game;
   for (auto _ : state) {
     bare = bareFirstFrameMs();
-    game = gameFirstMenuFrameMs(profile);
-    state.SetIterationTime(game / 1e3);
+    game = gameFirstMenuFrame(profile);
+    state.SetIterationTime(game.total() / 1e3);
   }
-  state.counters["game_ms"] = game;
+  // The app (window, renderer, sound, services), the lasting scene, the frames to the menu's.
+  state.counters["app_ms"] = game.appMs;
+  state.counters["init_ms"] = game.initMs;
+  state.counters["frames_ms"] = game.framesMs;
+  state.counters["game_ms"] = game.total();
   state.counters["bare_ms"] = bare;
-  state.counters["extra_ms"] = game - bare;
+  state.counters["extra_ms"] = game.total() - bare;
 }
 BENCHMARK(BM_LaunchToStartMenu)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A bare SDL GL window at the game's window size presenting a cleared frame with vsync, for
+/// the frame intervals and the peak memory the display and driver alone give. Run it alone
+/// for the memory ("peak_rss_mb" is the process's):
+///   frame_bench --benchmark_filter=BareWindow
+void BM_BareWindowFrames(benchmark::State& state) {
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_Rect usable{0, 0, 720, 1280};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const int h = std::min(1280, usable.h * 9 / 10), w = h * 720 / 1280;
+  SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, 0);
+  SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  std::vector<double> intervals;
+  auto last = Clock::now();
+  for (auto _ : state) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+    }
+    SDL_SetRenderDrawColor(r, 255, 243, 224, 255);
+    SDL_RenderClear(r);
+    SDL_RenderPresent(r);
+    const auto now = Clock::now();
+    intervals.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  }
+  const engine::FrameSummary s = engine::summarise(intervals, 1);
+  state.counters["median_ms"] = s.medianMs;
+  state.counters["p99_ms"] = s.p99Ms;
+  state.counters["worst_ms"] = s.worstMs;
+  state.counters["peak_rss_mb"] = double(engine::peakResidentBytes()) / 1048576.0;
+  SDL_DestroyRenderer(r);
+  SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_BareWindowFrames)->Iterations(1800)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
