@@ -150,9 +150,14 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
   // The frame's triangles, recorded once, for the bare side.
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
-  render.recordGeometry(&vertices, &indices);
+  render.batch()->onFlush = [&](SDL_Texture*, engine::BlendMode, const std::vector<SDL_Vertex>& v,
+                                const std::vector<int>& i) {
+    const int base = int(vertices.size());
+    vertices.insert(vertices.end(), v.begin(), v.end());
+    for (int k : i) indices.push_back(base + k);
+  };
   tower.app->drawFrame();
-  render.recordGeometry(nullptr, nullptr);
+  render.batch()->onFlush = nullptr;
   SDL_Texture* page = nullptr;
   {
     // Any packed brick's page: the bare call samples one texture for every triangle.

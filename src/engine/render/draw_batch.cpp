@@ -91,11 +91,6 @@ void DrawBatch::flush() {
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     ++calls_;
-    if (recordVertices_ && recordIndices_) {
-      const int base = int(recordVertices_->size());
-      recordVertices_->insert(recordVertices_->end(), vertices_.begin(), vertices_.end());
-      for (int i : indices_) recordIndices_->push_back(base + i);
-    }
   }
   vertices_.clear();
   indices_.clear();

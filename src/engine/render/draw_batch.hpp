@@ -53,11 +53,6 @@ class DrawBatch {
   /// Draw calls sent since the last `resetCalls`.
   int calls() const { return calls_; }
   void resetCalls() { calls_ = 0; }
-  /// Also appends every triangle sent to these lists (benchmarks replay a frame); null: stop.
-  void record(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) {
-    recordVertices_ = vertices;
-    recordIndices_ = indices;
-  }
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);
@@ -65,8 +60,6 @@ class DrawBatch {
   SDL_Texture* ownWhite_ = nullptr;
   TextureRegion white_;
   int calls_ = 0;
-  std::vector<SDL_Vertex>* recordVertices_ = nullptr;
-  std::vector<int>* recordIndices_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   BlendMode blend_ = BlendMode::Alpha;
   bool clipOn_ = false;

@@ -133,10 +133,6 @@ void RenderService::render() {
   stats_.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
 }
 
-void RenderService::recordGeometry(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices) {
-  if (batch_) batch_->record(vertices, indices);
-}
-
 long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }
 
 void RenderService::renderCamera(Camera& camera) {

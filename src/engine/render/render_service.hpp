@@ -17,8 +17,6 @@
 #include "engine/render/ui_event_system.hpp"
 #include "engine/scene/service.hpp"
 
-struct SDL_Vertex;
-
 namespace engine {
 
 class Camera;
@@ -70,8 +68,6 @@ class RenderService : public Service {
 
   const std::vector<Camera*>& cameras() const { return cameras_; }
   const RenderStats& stats() const { return stats_; }
-  /// Appends the triangles of the frames drawn from now on to these lists; null: stop.
-  void recordGeometry(std::vector<SDL_Vertex>* vertices, std::vector<int>* indices);
   /// Bytes of the sprites' live textures: atlas pages and pictures too large for them.
   long spriteTextureBytes() const;
 
