@@ -1,12 +1,17 @@
 // Tower play at scale: the game's whole physics step (every component plus Box2D) on towers of
 // real brick templates against a bare Box2D step of the same bodies (counter "ratio", same run);
-// the dispenser's tower-top sweep at 400 bricks; and a headless bot playing whole runs
-// (counter "x_real_time": simulated game seconds per second of processor time).
+// the dispenser's tower-top sweep over standing (frozen) and fallen towers against a pruned
+// sweep in bare Box2D over the same bodies ("ratio"), with the sweep that shape-casts every
+// candidate beside it ("every_us"); and a headless bot playing whole runs (counter
+// "x_real_time": simulated game seconds per second of processor time).
 #include <benchmark/benchmark.h>
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <chrono>
+#include <algorithm>
 #include <ctime>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -22,6 +27,7 @@
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/physics2d/sweep_reference.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -30,6 +36,7 @@
 #include "play/counter_mediator.hpp"
 #include "play/deduct_life_command.hpp"
 #include "play/dispenser_mediator.hpp"
+#include "play/dispenser_view.hpp"
 #include "play/game_over_command.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "templates/bricks.hpp"
@@ -53,8 +60,14 @@ struct Placed {
   float spinDeg = 0;  ///< degrees per second
 };
 
-/// A play camera at rest, the foundation, and n landed bricks from the real templates in
-/// columns 4 units apart.
+enum class Layout {
+  Columns,   ///< landed in columns 4 units apart, settled for 2 s (the tall ones topple)
+  Standing,  ///< the same columns frozen (kinematic), as the mud leaves a tower
+  Fallen,    ///< strewn over the ground and settled for 10 s: a tower that came down
+};
+
+/// A play camera at rest, the foundation, n landed bricks from the real templates and the
+/// dispenser above where the columns' top was.
 struct GameTower {
   engine::World world{engine::WorldConfig{BT_ASSETS_DIR, "", 3}};
   engine::Input& input = world.addService(std::make_unique<engine::Input>(world.clock()));
@@ -64,8 +77,9 @@ struct GameTower {
   engine::RenderService& render = world.addService(std::make_unique<engine::RenderService>(world, nullptr));
   std::vector<Placed> placed;
   engine::GameObject* dispenser = nullptr;
+  game::DispenserView* dispenserView = nullptr;
 
-  explicit GameTower(int n) {
+  explicit GameTower(int n, Layout layout = Layout::Columns) {
     scenes::registerBrickTemplates(world);
     auto& cam = world.createObject("MainCamera");
     cam.setTag("MainCamera");
@@ -77,18 +91,34 @@ struct GameTower {
     ground.addComponent<engine::BoxCollider2D>(engine::Vec2{kGroundWidth, 1.5f});
     auto& container = world.createObject("Bricks");
     std::vector<game::Brick*> bricks;
+    uint32_t strew = 12345;  // a fixed sequence: every run strews alike
+    auto next = [&strew](float lo, float hi) {
+      strew = strew * 1664525u + 1013904223u;
+      return lo + (hi - lo) * float(strew >> 8) / float(1u << 24);
+    };
     for (int i = 0; i < n; ++i) {
       const int column = i % kColumns, row = i / kColumns;
       engine::GameObject* o = world.templates().create(std::string("Bricks/") + kPlain[i % 6], &container);
-      const engine::Vec2 at{(column - kColumns / 2) * 4.0f, 0.5f + row * 1.0f};
+      engine::Vec2 at{(column - kColumns / 2) * 4.0f, 0.5f + row * 1.0f};
+      if (layout == Layout::Fallen) {
+        at = {next(-40, 40), 0.6f + float(i / 40) * 1.5f};
+        o->transform().setLocalRotation(next(-90, 90));
+      }
       o->transform().setPosition({at.x, at.y, 0});
       auto* box = o->getComponent<engine::BoxCollider2D>();
       placed.push_back({at, box->size() * 0.5f, box->density(), box->friction()});
       bricks.push_back(o->getComponent<game::Brick>());
     }
     world.step(kStep);
-    for (game::Brick* b : bricks) b->OnCollision(nullptr);  // standing: landed, gravity back on
-    for (int i = 0; i < kSettleSteps; ++i) world.step(kStep);
+    for (game::Brick* b : bricks) {
+      b->OnCollision(nullptr);  // landed: gravity back on
+      if (layout == Layout::Standing) {
+        b->Freeze(false);
+        if (auto* body = b->gameObject().getComponent<engine::Rigidbody2D>()) body->setIsKinematic(true);
+      }
+    }
+    const int settle = layout == Layout::Fallen ? 5 * kSettleSteps : layout == Layout::Standing ? 1 : kSettleSteps;
+    for (int i = 0; i < settle; ++i) world.step(kStep);
     // The bare world starts from the poses the tower has settled into, so that both step the
     // same heap of bricks with the same contacts.
     for (size_t i = 0; i < bricks.size(); ++i) {
@@ -100,6 +130,7 @@ struct GameTower {
     }
     dispenser = &world.createObject("Dispenser");
     dispenser->transform().setPosition({0, 13.0f + float(n / kColumns), 0});
+    dispenserView = &dispenser->addComponent<game::DispenserView>();  // not dispensing: measures only
   }
 };
 
@@ -160,18 +191,118 @@ void BM_TowerPhysicsStep(benchmark::State& state) {
   state.counters["bare_us"] = benchmark::Counter(bareTime * 1e6 / double(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(bareTime > 0 ? gameTime / bareTime : 0);
 }
-BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-void BM_HighestPoint(benchmark::State& state) {
-  engine::log::setQuiet(true);
-  GameTower game(int(state.range(0)));
-  const engine::Vec3 p = game.dispenser->transform().position();
-  for (auto _ : state) {
-    auto hit = game.physics.boxCast({p.x, p.y}, {20, 1}, 0, {0, -1}, engine::kInfiniteDistance, 256u);
-    benchmark::DoNotOptimize(hit);
+/// The dispenser's sweep (a 20 x 1 box straight down) in bare Box2D, pruned: the broad phase in
+/// bands of growing length, each band's new fixtures cast highest AABB top first and only while
+/// that top can still beat the best hit. Returns the contact's y, or 0.
+float bareTowerTop(b2World& world, b2Vec2 from) {
+  struct Candidate {
+    b2Fixture* fixture;
+    float bound;
+  };
+  struct Query : b2QueryCallback {
+    std::vector<Candidate> found;
+    float startBottom = 0, seenDown = 0;
+    bool ReportFixture(b2Fixture* f) override {
+      const float top = f->GetAABB(0).upperBound.y;
+      if (seenDown > 0 && top >= startBottom - seenDown) return true;  // the band above had it
+      found.push_back({f, startBottom - top});
+      return true;
+    }
+  };
+  static thread_local Query q;
+  b2PolygonShape box;
+  box.SetAsBox(10, 0.5f);
+  const b2Transform xf(from, b2Rot(0));
+  b2AABB start;
+  box.ComputeAABB(&start, xf, 0);
+  constexpr float kFar = 1.0e5f;
+  q.startBottom = start.lowerBound.y;
+  float best = std::numeric_limits<float>::infinity(), hitY = 0;
+  for (float lo = 0, hi = 20;; lo = hi, hi = std::min(kFar, hi * 4)) {
+    q.found.clear();
+    q.seenDown = lo;
+    b2AABB band;
+    band.lowerBound = start.lowerBound - b2Vec2(0, hi);
+    band.upperBound = start.upperBound - b2Vec2(0, lo);
+    world.QueryAABB(&q, band);
+    std::sort(q.found.begin(), q.found.end(), [](const Candidate& a, const Candidate& b) { return a.bound < b.bound; });
+    for (const Candidate& c : q.found) {
+      if (c.bound > best) break;
+      b2ShapeCastInput in;
+      in.proxyA.Set(c.fixture->GetShape(), 0);
+      in.proxyB.Set(&box, 0);
+      in.transformA = c.fixture->GetBody()->GetTransform();
+      in.transformB = xf;
+      in.translationB = b2Vec2(0, -kFar);
+      b2ShapeCastOutput out;
+      if (b2ShapeCast(&out, &in) && out.lambda * kFar < best) {
+        best = out.lambda * kFar;
+        hitY = out.point.y;
+      }
+    }
+    if (best <= hi || hi >= kFar) break;
   }
+  return hitY;
 }
-BENCHMARK(BM_HighestPoint)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+/// Bodies of `game` (foundation and bricks) as they stand now, in a bare Box2D world.
+struct BarePoses {
+  b2World world{b2Vec2(0, -9.81f)};
+  explicit BarePoses(GameTower& game) {
+    for (auto* collider : game.world.findAll<engine::BoxCollider2D>()) {
+      b2BodyDef bd;
+      const engine::Rigidbody2D* rb = collider->attachedRigidbody();
+      const engine::Vec3 p = collider->transform().position();
+      bd.position.Set(rb ? rb->position().x : p.x, rb ? rb->position().y : p.y);
+      bd.angle = (rb ? rb->rotation() : collider->transform().rotation()) * 3.14159265f / 180;
+      b2PolygonShape s;
+      s.SetAsBox(collider->size().x / 2, collider->size().y / 2);
+      world.CreateBody(&bd)->CreateFixture(&s, 0);
+    }
+  }
+};
+
+void BM_TowerTopSweep(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  const Layout layout = state.range(1) ? Layout::Fallen : Layout::Standing;
+  GameTower game(int(state.range(0)), layout);
+  BarePoses bare(game);
+  const engine::Vec3 p = game.dispenser->transform().position();
+  constexpr int kRounds = 100;
+  auto time = [](auto&& sweep) {
+    auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kRounds; ++i) benchmark::DoNotOptimize(sweep());
+    return seconds(t0, std::chrono::steady_clock::now()) / kRounds;
+  };
+  double gameTime = 0, bareTime = 0, everyTime = 0;
+  float gameTop = 0, bareTop = 0;
+  for (auto _ : state) {
+    const double g = time([&] { return gameTop = game.dispenserView->GetHighestPoint(); });
+    const double b = time([&] { return bareTop = bareTowerTop(bare.world, b2Vec2(p.x, p.y)); });
+    const double e = time([&] {
+      return engine::detail::boxCastEveryCandidate(game.physics, {p.x, p.y}, {20, 1}, 0, {0, -1}, engine::kInfiniteDistance,
+                                           game::kBrickLayerMask);
+    });
+    gameTime += g;
+    bareTime += b;
+    everyTime += e;
+    state.SetIterationTime(g);
+  }
+  if (std::abs(gameTop - bareTop) > 0.05f) state.SkipWithError("the bare sweep found another top");
+  const double rounds = double(state.iterations());
+  state.counters["top"] = gameTop;
+  state.counters["bare_us"] = benchmark::Counter(bareTime * 1e6 / rounds);
+  state.counters["every_us"] = benchmark::Counter(everyTime * 1e6 / rounds);
+  state.counters["ratio"] = benchmark::Counter(bareTime > 0 ? gameTime / bareTime : 0);
+}
+BENCHMARK(BM_TowerTopSweep)
+    ->ArgNames({"bricks", "fallen"})
+    ->ArgsProduct({{50, 200, 400, 800}, {0, 1}})
+    ->Iterations(20)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 // --- the bot ---------------------------------------------------------------------------------
 

@@ -245,6 +245,8 @@ void Brick::OnCollision(const engine::Collision2D* collision) {
   if (auto* s = colliderSound.get(); s && !s->isPlaying() && !isDown) s->play();
   if (auto* a = alert.get()) world().destroy(*a);
   isDown = true;
+  // Down, the per-step behaviour only watches a moving body (knocked off, or falling away).
+  setRestsWithBody(true);
 }
 
 void Brick::DestroyBrick() {

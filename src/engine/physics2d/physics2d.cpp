@@ -286,6 +286,7 @@ void Physics2D::syncAfterStep(float dt) {
     const bool awake = b->IsAwake() && b->IsEnabled() && b->GetType() != b2_staticBody;
     if (!awake && !r.wasAwake) continue;
     r.wasAwake = awake;
+    if (r.rigidbody) r.transform->gameObject().setBodySleeping(!awake);
     Transform& t = *r.transform;
     const b2Vec2 p = b->GetPosition();
     const float deg = b->GetAngle() * kRadToDeg;

@@ -1,8 +1,10 @@
 // Ray, shape-cast and overlap queries against the fixtures of the 2D world.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/physics2d/physics2d_internal.hpp"
+#include "engine/physics2d/sweep_reference.hpp"
 
 namespace engine {
 
@@ -122,12 +124,96 @@ std::optional<RaycastHit2D> Physics2D::raycast(Vec2 origin, Vec2 direction, floa
 
 namespace {
 
+/// The fixtures a sweep has met, by address: a sweep over a fallen tower meets hundreds, and
+/// each band's query reports again the ones the band before reported. Open addressing in a
+/// table reused from sweep to sweep; `clear` only moves to the next generation.
+class FixtureSet {
+ public:
+  void clear() {
+    if (++generation_ == 0) {  // wrapped: old marks would read as current
+      for (Slot& s : slots_) s.generation = 0;
+      generation_ = 1;
+    }
+    size_ = 0;
+  }
+  /// Adds `f`; false when it was there already.
+  bool insert(const b2Fixture* f) {
+    if (2 * (size_ + 1) > slots_.size()) grow();
+    return place(f);
+  }
+
+ private:
+  struct Slot {
+    const b2Fixture* fixture = nullptr;
+    uint32_t generation = 0;
+  };
+  bool place(const b2Fixture* f) {
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = (reinterpret_cast<uintptr_t>(f) >> 4) * 0x9E3779B97F4A7C15ull >> 20 & mask;; i = (i + 1) & mask) {
+      Slot& s = slots_[i];
+      if (s.generation != generation_) {
+        s = {f, generation_};
+        ++size_;
+        return true;
+      }
+      if (s.fixture == f) return false;
+    }
+  }
+  void grow() {
+    std::vector<const b2Fixture*> held;
+    held.reserve(size_);
+    for (const Slot& s : slots_)
+      if (s.generation == generation_) held.push_back(s.fixture);
+    slots_.assign(std::max<size_t>(64, slots_.size() * 2), Slot{});
+    generation_ = 1;
+    size_ = 0;
+    for (const b2Fixture* f : held) place(f);
+  }
+  std::vector<Slot> slots_;
+  uint32_t generation_ = 1;
+  size_t size_ = 0;
+};
+
+/// The least distance along unit `dir` at which a box moving from `start` can first touch
+/// `target` (0 when they overlap already; infinite when it never reaches it). No shape inside
+/// `target` can be hit sooner, so a sweep casts only candidates whose bound is within its best hit.
+float entryDistance(const b2AABB& start, b2Vec2 dir, const b2AABB& target) {
+  float enter = 0;
+  const float lo[2] = {start.lowerBound.x, start.lowerBound.y}, hi[2] = {start.upperBound.x, start.upperBound.y};
+  const float tlo[2] = {target.lowerBound.x, target.lowerBound.y}, thi[2] = {target.upperBound.x, target.upperBound.y};
+  const float d[2] = {dir.x, dir.y};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] > 0) enter = std::max(enter, (tlo[axis] - hi[axis]) / d[axis]);
+    else if (d[axis] < 0) enter = std::max(enter, (thi[axis] - lo[axis]) / d[axis]);
+    else if (thi[axis] < lo[axis] || tlo[axis] > hi[axis]) return std::numeric_limits<float>::infinity();
+  }
+  // A little short of the boxes' meeting, so that rounding never skips a hit right there.
+  return std::max(0.0f, enter - b2_linearSlop);
+}
+
+float entryDistance(const b2AABB& start, b2Vec2 dir, b2Fixture* f) {
+  float bound = std::numeric_limits<float>::infinity();
+  for (int32 child = 0; child < f->GetShape()->GetChildCount(); ++child)
+    bound = std::min(bound, entryDistance(start, dir, f->GetAABB(child)));
+  return bound;
+}
+
+struct SweepCandidate {
+  b2Fixture* fixture;
+  float bound;     // no hit nearer than this (world units)
+  uint32_t order;  // in the order the broad phase reported them: the earlier wins a tie
+};
+
 /// Nearest hit of `shape` swept from `xf` along `direction`. Searches the broad phase in bands
-/// of growing length so that a long sweep over a tall tower only tests the shapes near its first
-/// contact, not every shape in the column.
+/// of growing length so that a long sweep over a tall tower only looks at the shapes near its
+/// first contact, not every shape in the column. Within a band the candidates are cast nearest
+/// bound first, and only while their bound is within the best hit so far (`prune`); unpruned,
+/// every candidate is cast. Both report the same hit: the nearest, and of equally near ones the
+/// first the broad phase reported.
 std::optional<RaycastHit2D> sweepClosest(b2World& world, const b2Shape& shape, const b2Transform& xf,
-                                         Vec2 direction, float distance, uint32_t mask, bool triggers,
-                                         std::vector<b2Fixture*>& tested) {
+                                         Vec2 direction, float distance, uint32_t mask, bool triggers, bool prune) {
+  static thread_local FixtureSet tested;
+  static thread_local std::vector<SweepCandidate> band;
   const float len = direction.length();
   b2AABB start;
   shape.ComputeAABB(&start, xf, 0);
@@ -138,16 +224,27 @@ std::optional<RaycastHit2D> sweepClosest(b2World& world, const b2Shape& shape, c
   float lo = 0;
   float hi = std::min(total, std::max(2 * std::max(ext.x, ext.y), 1.0f));
   std::optional<RaycastHit2D> best;
+  uint32_t bestOrder = 0, order = 0;
   tested.clear();
   for (;;) {
+    band.clear();
     queryAabb(world, sweptBox(start, dir, lo, hi), [&](b2Fixture* f) {
-      if (!queryAccepts(f, mask, triggers)) return true;
-      if (std::find(tested.begin(), tested.end(), f) != tested.end()) return true;
-      tested.push_back(f);
-      if (auto h = castAgainst(f, shape, xf, dir, total, queryDistance); h && (!best || h->distance < best->distance))
-        best = h;
+      if (queryAccepts(f, mask, triggers) && tested.insert(f))
+        band.push_back({f, prune ? entryDistance(start, dir, f) : 0.0f, order++});
       return true;
     });
+    if (prune)
+      std::sort(band.begin(), band.end(), [](const SweepCandidate& a, const SweepCandidate& b) {
+        return a.bound < b.bound || (a.bound == b.bound && a.order < b.order);
+      });
+    for (const SweepCandidate& c : band) {
+      if (prune && best && c.bound > best->distance) break;
+      auto h = castAgainst(c.fixture, shape, xf, dir, total, queryDistance);
+      if (h && (!best || h->distance < best->distance || (h->distance == best->distance && c.order < bestOrder))) {
+        best = h;
+        bestOrder = c.order;
+      }
+    }
     if ((best && best->distance <= hi) || hi >= total) break;
     lo = hi;
     hi = std::min(total, hi * 4);
@@ -205,8 +302,20 @@ std::optional<RaycastHit2D> Physics2D::boxCast(Vec2 center, Vec2 size, float ang
   flush();
   const b2PolygonShape box = boxShape(size);
   const b2Transform xf(toB2(center), b2Rot(angleDeg * kDegToRad));
-  static thread_local std::vector<b2Fixture*> tested;
-  return sweepClosest(impl_->world, box, xf, direction, distance, layerMask, hitTriggers, tested);
+  return sweepClosest(impl_->world, box, xf, direction, distance, layerMask, hitTriggers, true);
+}
+
+struct Physics2DAccess {
+  static b2World& world(Physics2D& physics) { return physics.b2world(); }
+};
+
+std::optional<RaycastHit2D> detail::boxCastEveryCandidate(Physics2D& physics, Vec2 center, Vec2 size, float angleDeg,
+                                                          Vec2 direction, float distance, uint32_t layerMask,
+                                                          bool hitTriggers) {
+  physics.flush();
+  const b2PolygonShape box = boxShape(size);
+  const b2Transform xf(toB2(center), b2Rot(angleDeg * kDegToRad));
+  return sweepClosest(Physics2DAccess::world(physics), box, xf, direction, distance, layerMask, hitTriggers, false);
 }
 
 std::optional<RaycastHit2D> Physics2D::circleCast(Vec2 center, float radius, Vec2 direction, float distance,
@@ -214,8 +323,7 @@ std::optional<RaycastHit2D> Physics2D::circleCast(Vec2 center, float radius, Vec
   flush();
   const b2CircleShape circle = circleShape(radius);
   const b2Transform xf(toB2(center), b2Rot(0));
-  static thread_local std::vector<b2Fixture*> tested;
-  return sweepClosest(impl_->world, circle, xf, direction, distance, layerMask, hitTriggers, tested);
+  return sweepClosest(impl_->world, circle, xf, direction, distance, layerMask, hitTriggers, true);
 }
 
 std::vector<RaycastHit2D> Physics2D::circleCastAll(Vec2 center, float radius, Vec2 direction, float distance,

@@ -72,6 +72,7 @@ void Rigidbody2D::destroyBody() {
   b2Body* b = body_;
   body_ = nullptr;
   record_.body = nullptr;
+  woke();  // no body: nothing sleeps
   if (!physics) return;
   physics->unregisterBody(record_);
   // Box2D says goodbye to each fixture and joint; colliders that stay become static.
@@ -85,6 +86,7 @@ void Rigidbody2D::applyEnabled() {
   if (body_->IsEnabled() == on) return;
   body_->SetEnabled(on);
   if (on) {
+    woke();
     // Physics takes over the pose the object has now.
     const Transform& t = transform();
     const Vec3 wp = t.position();
@@ -114,6 +116,7 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
   def_.type = type;
   if (!body_ || body_->GetType() == toB2(type)) return;
   body_->SetType(toB2(type));
+  woke();
   applyMass();
 }
 
@@ -137,6 +140,7 @@ void Rigidbody2D::setGravityScale(float scale) {
   if (body_ && body_->GetGravityScale() != scale) {
     body_->SetGravityScale(scale);
     body_->SetAwake(true);
+    woke();
   }
 }
 void Rigidbody2D::setDrag(float drag) {
@@ -166,6 +170,7 @@ Vec2 Rigidbody2D::velocity() const { return body_ ? toVec(body_->GetLinearVeloci
 void Rigidbody2D::setVelocity(Vec2 velocity) {
   def_.velocity = velocity;
   if (body_) body_->SetLinearVelocity(engine::toB2(velocity));
+  if (body_ && body_->IsAwake()) woke();
 }
 float Rigidbody2D::angularVelocity() const {
   return body_ ? body_->GetAngularVelocity() * kRadToDeg : def_.angularVelocity;
@@ -173,6 +178,7 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
   def_.angularVelocity = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDegToRad);
+  if (body_ && body_->IsAwake()) woke();
 }
 
 // --- pose ------------------------------------------------------------------------------------
@@ -188,6 +194,7 @@ void Rigidbody2D::setPosition(Vec2 position) {
   if (!body_) return;
   body_->SetTransform(engine::toB2(position), body_->GetAngle());
   body_->SetAwake(true);
+  woke();
 }
 
 void Rigidbody2D::setRotation(float degrees) {
@@ -197,12 +204,14 @@ void Rigidbody2D::setRotation(float degrees) {
   if (!body_) return;
   body_->SetTransform(body_->GetPosition(), degrees * kDegToRad);
   body_->SetAwake(true);
+  woke();
 }
 
 void Rigidbody2D::movePosition(Vec2 position) {
   if (!ensureBody()) return;
   moveTarget_ = position;
   movePositionSet_ = true;
+  woke();
   if (!moving_) {
     moving_ = true;
     findPhysics2D(*this)->queueMove(*this);
@@ -217,6 +226,7 @@ void Rigidbody2D::moveRotation(float degrees) {
   target = current + std::remainder(target - current, 2 * kPi);
   moveAngle_ = target;
   moveRotationSet_ = true;
+  woke();
   if (!moving_) {
     moving_ = true;
     findPhysics2D(*this)->queueMove(*this);
@@ -229,26 +239,34 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(engine::toB2(force), true);
   else body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
+  woke();
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyForce(engine::toB2(force), engine::toB2(worldPoint), true);
   else body_->ApplyLinearImpulse(engine::toB2(force), engine::toB2(worldPoint), true);
+  woke();
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
   else body_->ApplyAngularImpulse(torque, true);
+  woke();
 }
 
 bool Rigidbody2D::isAwake() const { return body_ && body_->IsAwake(); }
 void Rigidbody2D::wakeUp() {
   if (body_) body_->SetAwake(true);
+  woke();
 }
 void Rigidbody2D::sleep() {
-  if (body_) body_->SetAwake(false);
+  if (!body_) return;
+  body_->SetAwake(false);
+  gameObject().setBodySleeping(true);
 }
+
+void Rigidbody2D::woke() { gameObject().setBodySleeping(false); }
 
 }  // namespace engine

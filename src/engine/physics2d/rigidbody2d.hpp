@@ -109,6 +109,9 @@ class Rigidbody2D : public Component {
   void applyMass();
   void applyEnabled();
   void adoptColliders();
+  /// The body may move now: components that rest with it step again (the physics marks it
+  /// asleep after the step it falls asleep in).
+  void woke();
 
   Rigidbody2DDef def_;
   b2Body* body_ = nullptr;

@@ -58,6 +58,12 @@ class Component : public Object {
   bool hasAwoken() const { return awoken_; }
   bool hasStarted() const { return started_; }
 
+  /// true: fixedUpdate is not called while the Rigidbody2D on this object sleeps (a body at
+  /// rest that nothing moves): for behaviour that only acts on a moving body. A body that wakes
+  /// by a contact gets its fixedUpdate from the next step on, one woken by code at once.
+  void setRestsWithBody(bool rests) { restsWithBody_ = rests; }
+  bool restsWithBody() const { return restsWithBody_; }
+
  private:
   friend class GameObject;
   friend class World;
@@ -72,7 +78,11 @@ class Component : public Object {
   bool started_ = false;
   bool enableCalled_ = false;  // onEnable ran and onDisable has not yet
   bool destroyed_ = false;
+  bool restsWithBody_ = false;
+  // false only for a type known not to override fixedUpdate: the physics step skips it.
+  bool hasFixedUpdate_ = true;
   size_t behaviourIndex_ = size_t(-1);  // slot in the world's list of awake components
+  size_t fixedIndex_ = size_t(-1);      // slot in the world's list of those with a fixedUpdate
 };
 
 }  // namespace engine

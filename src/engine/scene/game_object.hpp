@@ -47,6 +47,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *owned;
+    owned->hasFixedUpdate_ = overridesFixedUpdate<T>();
     attach(std::move(owned));
     return ref;
   }
@@ -91,6 +92,10 @@ class GameObject : public Object {
   /// Finds a descendant by name, depth first (this object excluded).
   GameObject* findChild(std::string_view name) const;
 
+  /// Whether the Rigidbody2D on this object sleeps (kept by the physics; false without one).
+  bool bodySleeping() const { return bodySleeping_; }
+  void setBodySleeping(bool sleeping) { bodySleeping_ = sleeping; }
+
   /// Called by Transform when the parent changed; replays enable/disable as needed.
   void onHierarchyChanged(bool wasActiveInHierarchy);
   int rootIndex() const;
@@ -107,6 +112,15 @@ class GameObject : public Object {
     for (Transform* child : transform_.children())
       child->gameObject().collectInChildren<T>(out, includeInactive);
   }
+  /// false when T inherits the empty fixedUpdate: the physics step need not visit it. A
+  /// fixedUpdate T redeclares out of reach (protected, private) counts as its own.
+  template <class T>
+  static constexpr bool overridesFixedUpdate() {
+    if constexpr (requires { &T::fixedUpdate; })
+      return !std::is_same_v<decltype(&T::fixedUpdate), void (Component::*)()>;
+    else
+      return true;
+  }
   void attach(std::unique_ptr<Component> component);
   void propagateActivation(bool nowActive);
   /// Recomputes the cached active-in-hierarchy flag of this subtree from the parent's.
@@ -119,6 +133,7 @@ class GameObject : public Object {
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool bodySleeping_ = false;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
   size_t worldIndex_ = 0;

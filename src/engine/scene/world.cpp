@@ -215,10 +215,13 @@ void World::runFixedStep() {
   const float frameDelta = clock_.deltaTime;
   clock_.time = clock_.fixedTime;
   clock_.deltaTime = clock_.fixedDeltaTime;
-  const size_t n = behaviours_.size();
+  // Components without a fixedUpdate are not visited; the ones not started yet start after
+  // the loop, as those created during it do.
+  const size_t n = fixedBehaviours_.size();
   for (size_t i = 0; i < n; ++i) {
-    Component* c = behaviours_[i];
+    Component* c = fixedBehaviours_[i];
     if (!c || !c->isActiveAndEnabled()) continue;
+    if (c->restsWithBody_ && c->owner_->bodySleeping_) continue;
     if (!c->started_) c->runStart();
     c->fixedUpdate();
   }
@@ -283,6 +286,8 @@ void World::flushDestroyQueue() {
 void World::forgetBehaviour(Component* c) {
   if (c->behaviourIndex_ < behaviours_.size() && behaviours_[c->behaviourIndex_] == c)
     behaviours_[c->behaviourIndex_] = nullptr;
+  if (c->fixedIndex_ < fixedBehaviours_.size() && fixedBehaviours_[c->fixedIndex_] == c)
+    fixedBehaviours_[c->fixedIndex_] = nullptr;
   if (!c->started_) std::replace(pendingStart_.begin(), pendingStart_.end(), c, static_cast<Component*>(nullptr));
   behavioursDirty_ = true;
 }
@@ -290,6 +295,8 @@ void World::forgetBehaviour(Component* c) {
 void World::compactBehaviours() {
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
+  fixedBehaviours_.erase(std::remove(fixedBehaviours_.begin(), fixedBehaviours_.end(), nullptr), fixedBehaviours_.end());
+  for (size_t i = 0; i < fixedBehaviours_.size(); ++i) fixedBehaviours_[i]->fixedIndex_ = i;
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
   behavioursDirty_ = false;
 }

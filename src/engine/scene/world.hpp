@@ -125,6 +125,10 @@ class World {
   void registerBehaviour(Component* c) {
     c->behaviourIndex_ = behaviours_.size();
     behaviours_.push_back(c);
+    if (c->hasFixedUpdate_) {
+      c->fixedIndex_ = fixedBehaviours_.size();
+      fixedBehaviours_.push_back(c);
+    }
   }
   void forgetBehaviour(Component* c);
   void startPending();
@@ -146,6 +150,9 @@ class World {
   std::vector<GameObject*> objects_;  // owned; null slots are reused
   std::vector<size_t> freeSlots_;
   std::vector<Component*> behaviours_;  // every awake component, in creation order
+  // The awake components that have a fixedUpdate, in the same order: a tower's sprites,
+  // colliders and sounds have none, and the physics step does not walk past them.
+  std::vector<Component*> fixedBehaviours_;
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyQueue_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/physics2d/sweep_reference.hpp"
 #include "engine/scene/world.hpp"
 
 using namespace engine;
@@ -166,6 +167,61 @@ TEST_F(Physics2DTest, BoxCastDownFindsTheTopOfTheStackOnTheMask) {
   ASSERT_TRUE(top);
   EXPECT_EQ(&top->collider->gameObject(), obj("brick4"));
   EXPECT_FALSE(physics.boxCast({0, 20}, {20, 1}, 0, {0, -1}, 5, 1u << kBrickLayer));  // too short
+}
+
+// The sweep casts only the candidates that can still beat its best hit; it must report what
+// casting every candidate reports: the same collider (of equally near ones, the same one), at
+// the same point and distance. Ten columns of equal rows make ties on purpose.
+TEST_F(Physics2DTest, PrunedBoxCastReportsWhatCastingEveryCandidateReports) {
+  enum class Tower { Standing, Leaning, Fallen };
+  struct Sweep {
+    Vec2 from, size;
+    float angleDeg;
+    Vec2 direction;
+    float distance;
+  };
+  const Sweep sweeps[] = {
+      {{0, 80}, {20, 1}, 0, {0, -1}, kInfiniteDistance},  // the dispenser's, from high above
+      {{3, 12}, {20, 1}, 0, {0, -1}, kInfiniteDistance},  // from inside the tower
+      {{-30, 3}, {1, 6}, 0, {1, 0}, kInfiniteDistance},   // sideways into it
+      {{20, 40}, {2, 2}, 30, {-1, -2}, kInfiniteDistance},
+      {{0, 80}, {20, 1}, 0, {0, -1}, 40},                 // too short to reach the top
+      {{0.4f, 40}, {0.2f, 0.2f}, 0, {0, -1}, 100},        // narrow, down a gap or onto an edge
+  };
+  for (Tower kind : {Tower::Standing, Tower::Leaning, Tower::Fallen}) {
+    World w;
+    Physics2D& p = w.addService(std::make_unique<Physics2D>(w));
+    GameObject& g = w.createObject("ground");
+    g.setLayer(kBrickLayer);
+    g.addComponent<BoxCollider2D>(Vec2{200, 1});
+    for (int i = 0; i < 200; ++i) {
+      const int column = i % 10, row = i / 10;
+      GameObject& b = w.createObject("brick" + std::to_string(i));
+      b.setLayer(kBrickLayer);
+      const float lean = kind == Tower::Leaning ? 0.3f * float(row) : 0.0f;
+      b.transform().setPosition({float(column - 5) * 2 + lean, 1.0f + float(row), 0});
+      if (kind == Tower::Leaning) b.transform().setLocalRotation(float(row % 3) * 4 - 4);
+      b.addComponent<BoxCollider2D>(Vec2{1.6f, 0.8f});
+      Rigidbody2DDef def;
+      def.type = kind == Tower::Fallen ? RigidbodyType2D::Dynamic : RigidbodyType2D::Kinematic;
+      def.velocity = {float(column - 5), 0};  // fallen: the columns burst apart
+      if (kind != Tower::Fallen) def.velocity = {};
+      b.addComponent<Rigidbody2D>(def);
+    }
+    for (int i = 0; i < (kind == Tower::Fallen ? 300 : 1); ++i) p.fixedStep(kStep);
+    for (const Sweep& s : sweeps) {
+      SCOPED_TRACE(testing::Message() << "tower " << int(kind) << ", sweep from " << s.from.x << "," << s.from.y);
+      const auto pruned = p.boxCast(s.from, s.size, s.angleDeg, s.direction, s.distance, 1u << kBrickLayer);
+      const auto every = detail::boxCastEveryCandidate(p, s.from, s.size, s.angleDeg, s.direction, s.distance,
+                                                       1u << kBrickLayer);
+      ASSERT_EQ(pruned.has_value(), every.has_value());
+      if (!pruned) continue;
+      EXPECT_EQ(pruned->collider, every->collider);
+      EXPECT_EQ(pruned->distance, every->distance);
+      EXPECT_EQ(pruned->point, every->point);
+      EXPECT_EQ(pruned->normal, every->normal);
+    }
+  }
 }
 
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
