@@ -46,6 +46,8 @@ namespace {
 constexpr float kStep = 0.02f;
 constexpr int kColumns = 10;
 constexpr int kSettleSteps = 100;
+constexpr int kWarmUpSteps = 60;
+constexpr int kStepRounds = 500;  // the same steps in every run: the tall columns topple alike
 // Wide enough that no brick of a collapsing column falls off: the game's fall zone is not part
 // of this scene, and a brick falling past the view would be brought back forever.
 constexpr float kGroundWidth = 400;
@@ -172,6 +174,12 @@ void BM_TowerPhysicsStep(benchmark::State& state) {
   const int n = int(state.range(0));
   GameTower game(n);
   BareTower bare(game.placed);
+  // The bare world's first steps build its contacts and let its resting bodies fall asleep
+  // (0.5 s): both start timing from a running world.
+  for (int i = 0; i < kWarmUpSteps; ++i) {
+    game.world.stepPhysics();
+    bare.world.Step(kStep, 8, 3);
+  }
   double gameTime = 0, bareTime = 0;
   for (auto _ : state) {
     auto t0 = std::chrono::steady_clock::now();
@@ -191,7 +199,7 @@ void BM_TowerPhysicsStep(benchmark::State& state) {
   state.counters["bare_us"] = benchmark::Counter(bareTime * 1e6 / double(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(bareTime > 0 ? gameTime / bareTime : 0);
 }
-BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Iterations(500)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Iterations(kStepRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// The dispenser's sweep (a 20 x 1 box straight down) in bare Box2D, pruned: the broad phase in
 /// bands of growing length, each band's new fixtures cast highest AABB top first and only while

@@ -1,7 +1,9 @@
 // One block of the tower. It hangs from its rope and sinks 0.03 world units per physics step
 // (gravity off) while the player steers it with the frame's drag; on its first contact with
 // anything but a "furniture" object, or when it passes the bottom edge of the view, it is down:
-// an ordinary body under gravity that can topple, be frozen or fall into the fall zone.
+// an ordinary body under gravity that can topple, be frozen or fall into the fall zone. A
+// brick that is down takes no physics step while its body sleeps (a standing tower costs the
+// step nothing); it steps again as soon as the body moves.
 //
 // The tutorial brick derives from this: it overrides Init (calling this one first) and the
 // per-step behaviour (fixedUpdate), and reuses Steer, the landing handler and the rest.

@@ -224,6 +224,63 @@ TEST_F(Physics2DTest, PrunedBoxCastReportsWhatCastingEveryCandidateReports) {
   }
 }
 
+/// Counts its physics steps.
+class StepCounter : public Component {
+ public:
+  void fixedUpdate() override { ++steps; }
+  int steps = 0;
+};
+
+// A component that rests with its body is left out of the physics step while the body sleeps,
+// and steps again as soon as code wakes the body or, from the next step, a contact does; one
+// that does not rest steps on a sleeping body as before.
+TEST_F(Physics2DTest, ComponentsRestingWithTheirBodyStepOnlyWhileItMoves) {
+  ground();
+  GameObject& lying = box("lying", {0, 1});
+  auto& resting = lying.addComponent<StepCounter>();
+  resting.setRestsWithBody(true);
+  auto& always = lying.addComponent<StepCounter>();
+  for (int i = 0; i < 200 && lying.getComponent<Rigidbody2D>()->isAwake(); ++i) world.stepPhysics();
+  ASSERT_FALSE(lying.getComponent<Rigidbody2D>()->isAwake());
+  world.stepPhysics();  // the step after it fell asleep
+  const int rested = resting.steps, stepped = always.steps;
+  for (int i = 0; i < 10; ++i) world.stepPhysics();
+  EXPECT_EQ(resting.steps, rested);
+  EXPECT_EQ(always.steps, stepped + 10);
+
+  struct Wake {
+    const char* name;
+    void (*wake)(Rigidbody2D&);
+  };
+  const Wake wakes[] = {
+      {"wake up", [](Rigidbody2D& b) { b.wakeUp(); }},
+      {"velocity", [](Rigidbody2D& b) { b.setVelocity({1, 0}); }},
+      {"force", [](Rigidbody2D& b) { b.addForce({0, 1}, ForceMode2D::Impulse); }},
+      {"teleport", [](Rigidbody2D& b) { b.setPosition(b.position() + Vec2{3, 0}); }},
+      {"move", [](Rigidbody2D& b) { b.movePosition(b.position() + Vec2{0.1f, 0}); }},
+  };
+  Rigidbody2D& body = *lying.getComponent<Rigidbody2D>();
+  for (const Wake& w : wakes) {
+    SCOPED_TRACE(w.name);
+    for (int i = 0; i < 300 && body.isAwake(); ++i) world.stepPhysics();
+    world.stepPhysics();
+    ASSERT_FALSE(body.isAwake());
+    const int before = resting.steps;
+    w.wake(body);
+    world.stepPhysics();
+    EXPECT_EQ(resting.steps, before + 1);
+  }
+
+  // Something falls on it: the contact wakes it during a step, and it steps from the next.
+  for (int i = 0; i < 300 && body.isAwake(); ++i) world.stepPhysics();
+  world.stepPhysics();
+  ASSERT_FALSE(body.isAwake());
+  const int before = resting.steps;
+  box("falling", body.position() + Vec2{0, 3});
+  for (int i = 0; i < 60; ++i) world.stepPhysics();
+  EXPECT_GT(resting.steps, before + 10);  // awake from the landing until it sleeps again
+}
+
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
   for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
   auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
