@@ -197,11 +197,13 @@ void Physics2D::syncBeforeStep(float dt) {
   // Teleports: the transform differs from what physics wrote last.
   for (size_t i = 0; i < impl_->bodies.size(); ++i) {
     detail::BodyRecord& r = *impl_->bodies[i];
-    b2Body* b = r.body;
-    if (!b->IsEnabled()) continue;
     const Transform& t = *r.transform;
     const Vec3 lp = t.localPosition();
     const float lr = t.localRotation();
+    // The pose first: most bodies were not moved, and their Box2D body need not be looked at.
+    if (lp == r.localPosition && lr == r.localRotation && t.localScale() == r.localScale) continue;
+    b2Body* b = r.body;
+    if (!b->IsEnabled()) continue;
     if (lp != r.localPosition || lr != r.localRotation) {
       const Vec3 wp = t.position();
       b->SetTransform({wp.x, wp.y}, t.rotation() * kDegToRad);

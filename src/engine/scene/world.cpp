@@ -220,8 +220,9 @@ void World::runFixedStep() {
   const size_t n = fixedBehaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = fixedBehaviours_[i];
-    if (!c || !c->isActiveAndEnabled()) continue;
-    if (c->restsWithBody_ && c->owner_->bodySleeping_) continue;
+    if (!c || !c->enabled_ || c->destroyed_) continue;  // isActiveAndEnabled, spelt out for the hot loop
+    const GameObject& o = *c->owner_;
+    if (!o.activeInHierarchy_ || (c->restsWithBody_ && o.bodySleeping_)) continue;
     if (!c->started_) c->runStart();
     c->fixedUpdate();
   }
