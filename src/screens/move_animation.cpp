@@ -38,7 +38,7 @@ void MoveAnimation::slide(float x, float y) {
 void MoveAnimation::OnShowAnimation() { slide(xEndValue, yEndValue); }
 void MoveAnimation::OnHideAnimation() { slide(initXValue, initYValue); }
 
-void GamePlayBackGround::OnShowAnimation() { slideLocal(*this, false, kShownY, kSeconds, engine::Ease::Spring); }
-void GamePlayBackGround::OnHideAnimation() { slideLocal(*this, false, kHiddenY, kSeconds); }
+void GamePlayBackGround::OnShowAnimation() { slideLocal(*this, false, shownY, kSeconds, engine::Ease::Spring); }
+void GamePlayBackGround::OnHideAnimation() { slideLocal(*this, false, hiddenY, kSeconds); }
 
 }  // namespace game

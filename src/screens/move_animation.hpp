@@ -2,8 +2,8 @@
 // engine A so that the global stop of engine B leaves them running:
 //   MoveAnimation       slides x or y to an end value when shown and back to where it was when
 //                       it became active when hidden (MoveXY moves nothing)
-//   GamePlayBackGround  the in-run score panel: drops into place at y 23 with a spring when
-//                       shown, and rises out to y 320 when hidden (0.5 s each)
+//   GamePlayBackGround  the in-run score panel: drops into place at shownY with a spring when
+//                       shown, and leaves to hiddenY when hidden (0.5 s each)
 #pragma once
 
 #include "app/ui_animation.hpp"
@@ -36,6 +36,8 @@ class GamePlayBackGround : public engine::Component, public IUIAnimation {
   static constexpr float kShownY = 23;    ///< pixels
   static constexpr float kHiddenY = 320;  ///< pixels
   static constexpr float kSeconds = 0.5f;
+  float shownY = kShownY;    ///< pixels; the scene sets its own canvas's values
+  float hiddenY = kHiddenY;  ///< pixels
 
   void OnShowAnimation() override;
   void OnHideAnimation() override;

@@ -20,6 +20,7 @@
 #include "play/return_to_place.hpp"
 #include "play/score_view.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "screens/move_animation.hpp"
 #include "templates/palette.hpp"
 #include "templates/particle_presets.hpp"
 #include "templates/sound_sources.hpp"
@@ -41,7 +42,13 @@ constexpr int kMarkerOrder = -20;
 
 void buildScore(GameScene& s) {
   engine::World& world = s.world;
-  GameObject& panel = ui::rect(world, "Score", *s.gamePlayUI, {1, 0}, {-200, 100}, {360, 140});
+  // The panel drops in from above the screen at every run start and leaves at its end (its
+  // centre at y 100 shown, -100 hidden: 140 px high, wholly above the top edge).
+  GameObject& backGround = ui::rect(world, "ScoreBackGround", *s.gamePlayUI, {1, 0}, {-200, -100}, {360, 140});
+  auto& slide = backGround.addComponent<game::GamePlayBackGround>();
+  slide.shownY = 100;
+  slide.hiddenY = -100;
+  GameObject& panel = ui::rect(world, "Score", backGround, {0.5f, 0.5f}, {0, 0}, {360, 140});
   ui::image(panel, "art/ui/hud/score_panel");
   GameObject& text = ui::rect(world, "ScoreLabel", panel, {0.5f, 0.5f}, {0, 4}, {320, 110});
   auto& label = ui::label(text, "0", 72, Color::white());
