@@ -6,6 +6,7 @@
 #include "app/scene_names.hpp"
 #include "audio/background_music_view.hpp"
 #include "audio/random_sound.hpp"
+#include "engine/animation/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/render/button.hpp"
@@ -82,6 +83,25 @@ TEST_F(GameSceneTest, PlaySendsTheCameraToThePlayStation) {
   EXPECT_FLOAT_EQ(rig->transform().position().x, find("PlayStation")->transform().position().x);
   EXPECT_EQ(find("PlayButton"), nullptr) << "the menu is hidden during the run";
   EXPECT_EQ(h.count("Start_Game"), 1);
+}
+
+TEST_F(GameSceneTest, TheHomeChildStandsInViewAtLaunchAndAfterComingHomeFromARun) {
+  // The child is placed on the home view wherever the real camera is on its way, and its rise
+  // must not be cut short by the camera reset that stops tweens when the player comes home.
+  auto expectChildInView = [&](const char* when) {
+    h.frames(2);
+    engine::GameObject* child = find("HomeBoy") ? find("HomeBoy") : find("HomeGirl");
+    ASSERT_NE(child, nullptr) << when;
+    const engine::Vec3 v = engine::Camera::main(h.world())->worldToViewportPoint(child->transform().position());
+    EXPECT_TRUE(v.x > 0.5f && v.x < 0.9f && v.y > 0 && v.y < 0.2f) << when << ": feet at " << v.x << ", " << v.y;
+    EXPECT_NE(child->getComponent<engine::Animator>(), nullptr) << when;
+  };
+  expectChildInView("at launch");
+  press("PlayButton");
+  h.seconds(3);
+  h.dispatch(game::EventTypes::Home);
+  h.seconds(3);
+  expectChildInView("after Home");
 }
 
 TEST_F(GameSceneTest, SettingsOpenBehindTheGateAndBackReturnsToTheMenu) {

@@ -56,6 +56,8 @@ void buildScenery(GameScene& s);     ///< landscape, decoration, clouds, then bu
 void buildMudThrowers(GameScene& s); ///< the mud-throwing kids and their bucket (called by buildScenery)
 void buildOpponents(GameScene& s);   ///< villains, baby hero, sleeping baby, hero meter shine
 void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home characters
+/// The home screen's boy and girl under `parent`, placed on the view from `homeStation`.
+void buildHomeCharacters(GameScene& s, engine::GameObject& parent, engine::GameObject& homeStation);
 void buildPauseButton(GameScene& s);  ///< the in-run pause button (pauseButton)
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
 void buildTutorial(GameScene& s);    ///< the first run's welcome and drag hints

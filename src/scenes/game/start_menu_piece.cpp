@@ -24,7 +24,6 @@
 #include "screens/screen_fit.hpp"
 #include "screens/title_animation.hpp"
 #include "screens/ui_safe_area.hpp"
-#include "screens/home_character_view.hpp"
 #include "screens/more_apps_buttons.hpp"
 #include "screens/more_apps_view.hpp"
 #include "screens/sound_button_view.hpp"
@@ -32,7 +31,6 @@
 #include "screens/start_view.hpp"
 #include "templates/gate.hpp"
 #include "templates/palette.hpp"
-#include "templates/rigs.hpp"
 #include "templates/ui_elements.hpp"
 #include "templates/world_sprites.hpp"
 
@@ -54,7 +52,6 @@ constexpr Vec3 kPlayStation{0, 0, 0};
 constexpr int kSkyOrder = -100;
 constexpr int kCloudOrder = -95;
 constexpr int kMeadowOrder = -90;
-constexpr int kCharacterOrder = -60;
 
 using palette::kPlum;
 const Color kCream = *Color::fromHex("#fff3d6");
@@ -80,24 +77,6 @@ GameObject& roundButton(engine::World& world, const std::string& name, GameObjec
   GameObject& o = ui::rect(world, name, parent, anchor, offset, {size, size});
   ui::image(o, art);
   ui::button(o, std::move(onClick));
-  return o;
-}
-
-/// A home character from its rig (feet at the object's origin), breathing and blinking. At home
-/// the children come without their mud buckets.
-GameObject& characterPicture(engine::World& world, const std::string& name, GameObject& parent,
-                             const std::string& character, Vec3 position, bool faceLeft) {
-  RigDef def;
-  def.folder = "art/characters/" + character;
-  def.name = name;
-  def.sortingOrder = kCharacterOrder;
-  def.hiddenParts = {"bucket"};
-  Rig rig = buildRig(world, &parent, def);
-  GameObject& o = *rig.root;
-  o.transform().setLocalPosition(position);
-  if (faceLeft) o.transform().setLocalScale({-1, 1, 1});
-  addIdleAnimation(*rig.skeleton);
-  addSkeletonAnimation(rig).setAnimation(0, "idle", true);
   return o;
 }
 
@@ -255,12 +234,7 @@ void buildStartMenu(GameScene& s) {
   GameObject& homeWorld = w.createObject("HomeScreenWorld", s.root);
   buildBackdrop(w, homeWorld);
 
-  // Home characters stand on the meadow, a little right of the centre of the view.
-  GameObject& characters = w.createObject("HomeCharacters", &homeWorld);
-  characters.transform().setLocalPosition(kHomeStation + Vec3{2.8f, 1.2f, 5});
-  auto& homeCharacter = characters.addComponent<game::HomeCharacterView>();
-  homeCharacter.boy = &characterPicture(w, "HomeBoy", characters, "boy", {0, 0, 0}, false);
-  homeCharacter.girl = &characterPicture(w, "HomeGirl", characters, "girl", {0, 0, 0}, true);
+  buildHomeCharacters(s, homeWorld, homeStation);
 
   // The menu interface.
   GameObject& startMenu = ui::fill(w, "StartMenu", *s.menuUI);
