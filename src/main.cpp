@@ -1,6 +1,7 @@
 // Brick Tower: options, the scenes, and the app loop.
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -13,6 +14,7 @@
 #include "data/data_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/memory.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/resource_root.hpp"
 #include "scenes/scenes.hpp"
@@ -80,6 +82,8 @@ int main(int argc, char** argv) {
   cli.add_option("--record", config.recordPath, "write every input as script lines to FILE")->type_name("FILE");
   std::string eventLog;
   cli.add_option("--event-log", eventLog, "write every game event to FILE")->type_name("FILE");
+  bool reportMemory = false;
+  cli.add_flag("--report-memory", reportMemory, "print resident memory after the first frame and at quit");
   cli.add_flag("--check-data", checkData, "check every data file the game reads");
   try {
     cli.parse(argc, argv);
@@ -161,6 +165,14 @@ int main(int argc, char** argv) {
     std::cerr << "bricktower: cannot write the event log " << eventLog << "\n";
     return kBadUsage;
   }
+  size_t residentAtStart = 0;
+  if (reportMemory) {
+    app.frame();
+    residentAtStart = engine::residentKilobytes();
+  }
   const int status = app.run();
+  if (reportMemory)
+    std::printf("memory: resident %zu KB after the first frame, %zu KB at quit, peak %zu KB\n", residentAtStart,
+                engine::residentKilobytes(), engine::peakResidentKilobytes());
   return monkey && monkey->failed() ? 1 : status;
 }

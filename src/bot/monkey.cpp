@@ -19,12 +19,16 @@
 #include "engine/render/ui_event_system.hpp"
 #include "engine/random/random.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/text/label.hpp"
+#include "screens/mb_gate.hpp"
+#include "screens/mb_gate_view.hpp"
 
 namespace bot {
 
 namespace {
 
-constexpr int kKeptInputs = 50;       // inputs shown with a soft-lock
+constexpr int kKeptInputs = 50;              // inputs shown with a soft-lock
+constexpr double kAnswerLeadsSeconds = 3;    // from a gate's right answer to the address it opens
 
 // The loaded scenes, folded into one number.
 uint64_t sceneSignature(engine::World& world) {
@@ -167,10 +171,17 @@ class Monkey final : public engine::InputSource {
       scenes_ = scenes;
       lastChange_ = now;
     }
+    watchGates(now);
     const auto& opened = app_.platform().openedUrls();
     for (; seenUrls_ < opened.size(); ++seenUrls_) {
-      ++result_->ungatedAddresses;  // no gate answer precedes it: the game opened it on its own
-      std::printf("monkey: address opened without the grown-ups' gate: %s\n", opened[seenUrls_].c_str());
+      if (rightAnswerAt_ >= 0 && now - rightAnswerAt_ <= kAnswerLeadsSeconds) {
+        rightAnswerAt_ = -1;  // one right answer lets one address through
+        ++result_->gatedAddresses;
+        continue;
+      }
+      ++result_->ungatedAddresses;
+      std::printf("monkey: address opened without a right answer of the grown-ups' gate: %s\n",
+                  opened[seenUrls_].c_str());
     }
     if (now - lastChange_ >= options_.lockSeconds && !lockReported_) {
       lockReported_ = true;
@@ -178,6 +189,16 @@ class Monkey final : public engine::InputSource {
       reportLock(now);
     }
     if (now - lastChange_ < options_.lockSeconds) lockReported_ = false;
+  }
+
+  // A gate judging the digit that answers its question: what lets an address through.
+  void watchGates(double now) {
+    using game::MarrowbyUtils::MBGate;
+    using game::MarrowbyUtils::MBGateView;
+    for (const MBGateView* gate : app_.world().findAll<MBGateView>())
+      if (gate->_checkingResult && gate->result && gate->result->text == gate->_correctResult) rightAnswerAt_ = now;
+    for (const MBGate* gate : app_.world().findAll<MBGate>())
+      if (gate->checkingResult && gate->input == gate->correctResult) rightAnswerAt_ = now;
   }
 
   void reportLock(double now) {
@@ -193,8 +214,10 @@ class Monkey final : public engine::InputSource {
   void finish() {
     if (result_->finished) return;
     result_->finished = true;
-    std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses without the gate %d\n",
-                result_->inputs, app_.time(), result_->scenesVisited, result_->softLocks, result_->ungatedAddresses);
+    std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses through the gate %d, "
+                "without it %d\n",
+                result_->inputs, app_.time(), result_->scenesVisited, result_->softLocks, result_->gatedAddresses,
+                result_->ungatedAddresses);
     std::fflush(stdout);
     target_->quit();
   }
@@ -211,6 +234,7 @@ class Monkey final : public engine::InputSource {
   uint64_t scenes_ = 0;
   double lastChange_ = -1;
   size_t seenUrls_ = 0;
+  double rightAnswerAt_ = -1;
   bool lockReported_ = false;
 };
 

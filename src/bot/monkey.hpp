@@ -30,6 +30,7 @@ struct MonkeyOptions {
 struct MonkeyResult {
   long inputs = 0;
   int softLocks = 0;
+  int gatedAddresses = 0;    ///< opened right after a gate's right answer
   int ungatedAddresses = 0;
   int scenesVisited = 0;
   bool finished = false;  ///< every input played
