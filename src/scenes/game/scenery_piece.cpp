@@ -12,6 +12,7 @@
 #include "scenes/game/game_scene.hpp"
 #include "screens/cloud_mover.hpp"
 #include "screens/screen_fit.hpp"
+#include "screens/scrolling_background.hpp"
 #include "screens/sky_animation_controller.hpp"
 #include "screens/sky_flights.hpp"
 #include "screens/sky_motion.hpp"
@@ -47,6 +48,12 @@ void buildSky(GameScene& s, engine::GameObject& scenery) {
 void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
   engine::GameObject& sky = s.world.createObject("MovingSky", &scenery);
   sky.addComponent<game::SkyView>();
+
+  // A faint layer of sparkles and haze over the sky's gradient, scrolling up one picture height
+  // (64 units) every 250 s; the picture joins itself, so it wraps without a seam.
+  auto& drift = spriteObject(s.world, sky, "SkyDrift", "art/scenery/sky_drift", {0, -8, 49}, {48, 64}, kSkyLayer, 1,
+                             {0.5f, 0});
+  drift.gameObject().addComponent<game::ScrollingbackGround>().Speed = 1.0f / 250;
 
   engine::GameObject& clouds = s.world.createObject("Clouds", &sky);
   s.clouds = &clouds;
