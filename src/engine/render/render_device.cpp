@@ -125,7 +125,12 @@ Color RenderDevice::pixel(int x, int y) const {
 }
 
 bool RenderDevice::screenshot(const std::string& path) const {
-  const int w = def_.width, h = def_.height;
+  // What the window shows, bars included: its pixels, not the canvas's (the same headless).
+  int w = def_.width, h = def_.height;
+  if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    w = def_.width;
+    h = def_.height;
+  }
   const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
   std::vector<uint8_t> data(size_t(stride) * size_t(h));
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);

@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 #include <memory>
 #include <string>
 
@@ -152,6 +154,23 @@ TEST_F(AppWindowTest, PointerLandsOnTheCanvasPointShownUnderItInFullScreen) {
   app_->frame();
   ASSERT_TRUE(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP);
   checkPointer();
+}
+
+// A screenshot of a window holds what the window shows, at the window's size: reading the
+// canvas's 720 x 1280 pixels out of a smaller window gave a cropped picture with black bars.
+TEST_F(AppWindowTest, AScreenshotIsTheWindowAsShown) {
+  resize(546, 972);
+  const std::string path = testing::TempDir() + "bt-window-shot-" + std::to_string(::getpid()) + ".png";
+  ASSERT_TRUE(app_->screenshot(path));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_TRUE(f);
+  unsigned char header[24] = {};
+  ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
+  std::fclose(f);
+  std::remove(path.c_str());
+  const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  EXPECT_EQ(be32(16), 546);  // the PNG's width and height, from its header
+  EXPECT_EQ(be32(20), 972);
 }
 
 // Each present waits for the display with vsync: two a frame halve the frame rate.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -230,7 +232,8 @@ TEST_F(RenderTest, ClearingNothingAccumulatesStrokes) {
 
 TEST_F(RenderTest, ScreenshotWritesA720By1280Png) {
   brick("brick_red", {0, 0, 0});
-  const auto path = std::filesystem::temp_directory_path() / "bt_render_test_shot.png";
+  // One name per process: the release and sanitizer runs may take screenshots at the same time.
+  const auto path = std::filesystem::temp_directory_path() / ("bt_render_test_shot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(path);
   service->requestScreenshot(path.string());
   frame();
