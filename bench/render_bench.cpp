@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_quads.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
@@ -60,30 +61,13 @@ void BM_BareGeometry(benchmark::State& state) {
   Scene scene(int(state.range(0)));
   // Same textures and corners as the service draws, computed once.
   Camera* cam = Camera::main(scene.world);
-  struct Quad {
-    SDL_Texture* texture;
-    SDL_Vertex v[4];
-  };
-  std::vector<Quad> quads;
-  for (SpriteRenderer* r : scene.bricks) {
-    Vec2 w[4];
-    r->worldQuad(w);
-    Vec2 p[4];
-    for (int i = 0; i < 4; ++i) {
-      const Vec3 s = cam->worldToScreenPoint(Vec3(w[i], 0));
-      p[i] = {s.x, s.y};
-    }
-    const TextureRegion t = r->sprite.source()->region({distance(p[0], p[1]), distance(p[1], p[2])});
-    const SDL_Color white{255, 255, 255, 255};
-    quads.push_back({t.texture, {{{p[3].x, p[3].y}, white, {t.uv0.x, t.uv0.y}}, {{p[2].x, p[2].y}, white, {t.uv1.x, t.uv0.y}},
-                                 {{p[1].x, p[1].y}, white, {t.uv1.x, t.uv1.y}}, {{p[0].x, p[0].y}, white, {t.uv0.x, t.uv1.y}}}});
-  }
+  std::vector<bench::BareQuad> quads;
+  for (SpriteRenderer* r : scene.bricks) quads.push_back(bench::bareQuad(*r, *cam));
   SDL_Renderer* sdl = scene.service->device()->sdl();
-  const int indices[6] = {0, 1, 2, 0, 2, 3};
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
     SDL_RenderClear(sdl);
-    for (const Quad& q : quads) SDL_RenderGeometry(sdl, q.texture, q.v, 4, indices, 6);
+    for (const bench::BareQuad& q : quads) SDL_RenderGeometry(sdl, q.texture, q.v, 4, bench::kQuadIndices, 6);
     SDL_RenderFlush(sdl);
   }
 }

@@ -1,10 +1,13 @@
 // The play bot: steers every falling brick towards the top of the tower through the real input
 // path (a finger fed to the app, so the gestures report drag deltas), starts the first run with
 // the Play button, presses the hero button when it offers the baby and taps the villain for the
-// baby's throws, and restarts after each game-over animation. In a first run it follows the
-// tutorial: it taps the welcome away and drags the tutorial brick left, right and down as each
-// step asks, then plays on. Cards that stop the game it closes with their button. With
-// --headless it prints one line per finished run. Its decisions depend on the game's state only, so a seed repeats a run.
+// baby's throws, and plays the loop after each run: it waits out the game-over screen, presses
+// next, rubs the lottery ticket until it is uncovered and presses play again; every third run it
+// visits the rewards tower instead, scrolls it, comes back and presses Play. In a first run it
+// follows the tutorial: it taps the welcome away and drags the tutorial brick left, right and
+// down as each step asks, then plays on. Cards that stop the game it closes with their button.
+// With --headless it prints one line per run, ending with the lottery's outcome. Its decisions
+// depend on the game's state only, so a seed repeats a run.
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
@@ -13,7 +16,7 @@
 #include "bot/play_bot.hpp"
 
 #include "app/event_types.hpp"
-#include "data/config_service.hpp"
+#include "app/scene_names.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "engine/app/app.hpp"
@@ -28,8 +31,10 @@
 #include "opponents/villain_view.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
+#include "bot/play_bot.hpp"
 #include "play/hero_button_shine.hpp"
 #include "play/hero_meter_view.hpp"
+#include "rewards/lottery_view.hpp"
 #include "tutorial/tutorial_brick.hpp"
 #include "tutorial/tutorial_view.hpp"
 
@@ -42,7 +47,15 @@ constexpr float kDownPixels = 8;       // per frame while the brick is well abov
 constexpr float kSlowDownAbove = 2.5f; // world units over the tower top where the bot lets it sink
 constexpr float kAligned = 0.04f;      // world units
 constexpr float kEdgeMargin = 80;      // pixels: a finger this close to an edge lands again
-constexpr double kRestartDelay = 2;    // real seconds after the game-over animation
+constexpr double kNextDelay = 3.5;    // real seconds the game-over screen counts up before next
+constexpr double kRubAfter = 1;       // real seconds the ticket takes to pop up
+constexpr double kRevealWait = 1.5;   // real seconds after the reveal (play again waits 0.8 s)
+constexpr double kRewardsStay = 3;    // real seconds in the rewards tower
+constexpr int kRewardsEvery = 3;      // runs between visits of the rewards tower
+// The rub: a Lissajous figure over the ticket's prize window (screen pixels; the window is 380 x
+// 260 around (360, 610)), fast enough to cover it in a few seconds.
+constexpr float kRubX = 360, kRubY = 610, kRubHalfW = 175, kRubHalfH = 120;
+constexpr double kRubPeriodX = 1.3, kRubPeriodY = 4.1;  // real seconds
 constexpr double kPlayRetry = 1.5;     // real seconds between presses of Play
 constexpr double kCardTap = 1.5;       // real seconds a stopped clock waits before a tap
 const engine::Vec2 kSweepSize{20, 1};  // world units: the dispenser's tower-top sweep
@@ -63,7 +76,6 @@ class PlayBot : public engine::Service {
   void frameUpdate() override {
     const double now = app_.time();
     subscribe();
-    if (reportDue_) report();
     if (tapUp_) {
       app_.feed(engine::fingerUp(kFinger, *tapUp_));
       tapUp_.reset();
@@ -82,9 +94,29 @@ class PlayBot : public engine::Service {
     }
     stoppedSince_ = -1;
 
-    if (animationDoneAt_ >= 0) {
+    if (world.scenes().isLoaded(game::SceneNames::Rewards)) {
+      visitRewards(now);
+      return;
+    }
+    if (phase_ == Phase::GameOverScreen) {
       lift();
-      if (now - animationDoneAt_ > kRestartDelay) restart();
+      if (now - phaseSince_ > kNextDelay) {
+        if (auto at = app_.locate("NextButton")) tap(*at);
+        setPhase(Phase::WaitLottery, now);
+      }
+      return;
+    }
+    if (phase_ == Phase::WaitLottery) {
+      if (now - phaseSince_ > kNextDelay) setPhase(Phase::GameOverScreen, now);  // the tap missed: again
+      return;
+    }
+    if (phase_ == Phase::Rubbing) {
+      rub(now);
+      return;
+    }
+    if (phase_ == Phase::Revealed) {
+      lift();
+      if (now - phaseSince_ > kRevealWait) leaveLottery(now);
       return;
     }
 
@@ -116,27 +148,119 @@ class PlayBot : public engine::Service {
     subs_.push_back(d.subscribe(game::EventTypes::RELOAD_SCENE, this, [this] { beginRun(); }, 2));
     subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
     subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
-                                [this] { animationDoneAt_ = app_.time(); }, 5));
+                                [this] { setPhase(Phase::GameOverScreen, app_.time()); }, 5));
     subs_.push_back(d.subscribe(game::EventTypes::TriggerVillain, this, [this] {
       ++villainsMet_;
       moment("a villain came");
     }, 6));
     subs_.push_back(d.subscribe(game::EventTypes::BabyGameended, this, [this] { ++villainsDefeated_; }, 7));
     subs_.push_back(d.subscribe(game::EventTypes::BabyGameStarted, this, [this] { moment("the baby came"); }, 8));
+                                    subs_.push_back(d.subscribe(game::EventTypes::SHOW_LOTTERY, this,
+                                [this] { setPhase(Phase::Rubbing, app_.time()); }, 9));
+  }
+
+  enum class Phase { Playing, GameOverScreen, WaitLottery, Rubbing, Revealed, Rewards };
+
+  void setPhase(Phase phase, double now) {
+    phase_ = phase;
+    phaseSince_ = now;
+  }
+
+  game::LotteryView* findLottery() const {
+    auto all = app_.world().findAll<game::LotteryView>();
+    return all.empty() ? nullptr : all.front();
+  }
+
+  /// Rubs the ticket with the finger down, until the result shows.
+  void rub(double now) {
+    game::LotteryView* lottery = findLottery();
+    if (lottery && lottery->winLoseText && lottery->winLoseText->activeInHierarchy()) {
+      lift();
+      lotteryOutcome_ = outcome(*lottery);
+      report();
+      setPhase(Phase::Revealed, now);
+      return;
+    }
+    if (now - phaseSince_ < kRubAfter) return;
+    const double t = now - phaseSince_ - kRubAfter;
+    constexpr double kTau = 6.283185307179586;
+    const engine::Vec2 at{kRubX + kRubHalfW * float(std::sin(kTau * t / kRubPeriodX)),
+                          kRubY + kRubHalfH * float(std::sin(kTau * t / kRubPeriodY))};
+    if (!fingerDown_) {
+      finger_ = at;
+      app_.feed(engine::fingerDown(kFinger, finger_));
+      fingerDown_ = true;
+      return;
+    }
+    finger_ = at;
+    app_.feed(engine::fingerMove(kFinger, finger_));
+  }
+
+  static std::string outcome(const game::LotteryView& lottery) {
+    if (!lottery.price || !lottery.price->activeSelf()) return "no prize";
+    if (lottery.winLiveSprite && lottery.winLiveSprite->activeSelf()) return "extra life";
+    if (lottery.brickGO) return "brick " + lottery.brickGO->name();
+    return "no prize";
+  }
+
+  void leaveLottery(double now) {
+    const bool visit = runs_ % kRewardsEvery == 0;
+    if (auto at = app_.locate(visit ? "RewardsButton" : "RestartButton")) {
+      tap(*at);
+      setPhase(visit ? Phase::Rewards : Phase::Playing, now);
+      if (visit) runStarted_ = false;  // the game scene comes back at the start menu
+    }
+  }
+
+  /// In the rewards tower: scroll up a little and down again, then go back.
+  void visitRewards(double now) {
+    if (phase_ != Phase::Rewards || rewardsSince_ < 0) {
+      setPhase(Phase::Rewards, now);
+      rewardsSince_ = now;
+      runStarted_ = false;
+      return;
+    }
+    const double t = now - rewardsSince_;
+    if (t < kRewardsStay) {
+      const float y = float(engine::Screen::height()) * (t < kRewardsStay / 2 ? 0.7f - 0.2f * float(t) : 0.4f + 0.2f * float(t - kRewardsStay / 2));
+      const engine::Vec2 at{float(engine::Screen::width()) / 2, y};
+      if (!fingerDown_) {
+        finger_ = at;
+        app_.feed(engine::fingerDown(kFinger, finger_));
+        fingerDown_ = true;
+      } else {
+        finger_ = at;
+        app_.feed(engine::fingerMove(kFinger, finger_));
+      }
+      return;
+    }
+    lift();
+    if (t > kRewardsStay + 0.5 && !backPressed_) {
+      if (auto at = app_.locate("BackButton")) tap(*at);
+      backPressed_ = true;
+    }
   }
 
   void beginRun() {
+    if (reportDue_) report();  // the last run ended without a lottery
     over_ = false;
     villainsMet_ = 0;
     villainsDefeated_ = 0;
     livesAtStart_ = game::Singleton::Get<game::GameModel>().currentLives;
-    animationDoneAt_ = -1;
+    setPhase(Phase::Playing, app_.time());
+    rewardsSince_ = -1;
+    backPressed_ = false;
   }
 
+  /// Remembers the run's figures at its end; the line is printed once the lottery is decided.
   void endRun() {
     if (over_) return;
     over_ = true;
-    reportDue_ = true;  // reported at the next frame, once the run's end has settled
+    reportDue_ = true;
+    const game::GameModel& model = game::Singleton::Get<game::GameModel>();
+    run_ = {model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
+            model.brickLevel - 1, villainsMet_, villainsDefeated_};
+    lotteryOutcome_ = "-";
   }
 
   /// Headless, when something worth a picture happened (frame time since launch, seconds), so
@@ -148,25 +272,14 @@ class PlayBot : public engine::Service {
   }
 
   void report() {
+    if (!reportDue_) return;
     reportDue_ = false;
     ++runs_;
-    const game::GameModel& model = game::Singleton::Get<game::GameModel>();
     if (app_.headless())
-      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d\n", runs_,
-                  model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
-                  model.brickLevel - 1, villainsMet_, villainsDefeated_);
+      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s\n",
+                  runs_, run_.height, run_.bricks, run_.livesLost, run_.milestones, run_.villainsMet,
+                  run_.villainsDefeated, lotteryOutcome_.c_str());
     std::fflush(stdout);
-  }
-
-  void restart() {
-    animationDoneAt_ = -1;
-    fw::Context* context = fw::Context::current();
-    if (!context) return;
-    // What the lottery's "play again" does: a fresh run state with the configured lives.
-    game::GameModel& model = game::Singleton::Get<game::GameModel>();
-    model.Reset();
-    if (auto* config = context->injector().find<game::ConfigService>()) model.currentLives = config->GlobalSetting("lives");
-    context->dispatcher().dispatch(game::EventTypes::RELOAD_SCENE);
   }
 
   /// The hero button while it offers the baby, then taps on the villain while the baby throws.
@@ -343,7 +456,14 @@ class PlayBot : public engine::Service {
   bool reportDue_ = false;
   int runs_ = 0;
   int livesAtStart_ = 0;
-  double animationDoneAt_ = -1;
+  struct RunFigures {
+    int height = 0, bricks = 0, livesLost = 0, milestones = 0, villainsMet = 0, villainsDefeated = 0;
+  } run_;
+  std::string lotteryOutcome_ = "-";
+  Phase phase_ = Phase::Playing;
+  double phaseSince_ = 0;
+  double rewardsSince_ = -1;
+  bool backPressed_ = false;
   double lastPlayPress_ = -1e9;
   double stoppedSince_ = -1;
   double lastWelcomeTap_ = -1e9;

@@ -49,7 +49,17 @@
 #include "play/milestone_view.hpp"
 #include "play/score_mediator.hpp"
 #include "play/score_view.hpp"
+#include "play/brick.hpp"
 #include "play/update_score_command.hpp"
+#include "rewards/game_over_characters_mediator.hpp"
+#include "rewards/game_over_characters_view.hpp"
+#include "rewards/game_over_mediator.hpp"
+#include "rewards/game_over_view.hpp"
+#include "rewards/lottery_mediator.hpp"
+#include "rewards/lottery_view.hpp"
+#include "rewards/reward_tower.hpp"
+#include "rewards/rewards_tower_mediator.hpp"
+#include "rewards/rewards_tower_view.hpp"
 #include "screens/cross_promo_mediator.hpp"
 #include "screens/cross_promo_view.hpp"
 #include "screens/home_character_mediator.hpp"
@@ -75,6 +85,8 @@
 #include "tutorial/tutorial_power_bar_mediator.hpp"
 #include "tutorial/tutorial_power_bar_view.hpp"
 #include "tutorial/tutorial_view.hpp"
+#include "tutorial/tutorial_lottery_mediator.hpp"
+#include "tutorial/tutorial_lottery_view.hpp"
 
 namespace game {
 
@@ -91,9 +103,10 @@ void GameContext::mapBindings() {
       [this] { return std::make_unique<StorageService>(world_.dataFolder()); });
   injector().bindSingleton<ConfigService>();
 
-  // 2. Views and their mediators, in the order of the wiring table. The screens of the
-  // game over, lottery, rewards tower, settings, languages and sky are not built yet; their
-  // views would register without a mediator.
+  // A brick shown in the rewards tower or as the lottery's prize becomes a display brick.
+  Brick::DisplayBehaviour() = [](engine::GameObject& brick) { brick.addComponent<RewardTower>(); };
+
+  // 2. Views and their mediators, in the order of the wiring table.
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
   mediators().mapView<GamePlayView, GamePlayMediator>();
@@ -101,6 +114,8 @@ void GameContext::mapBindings() {
   mediators().mapView<StartView, StartMediator>();
   mediators().mapView<SettingsView, SettingsMediator>();
   mediators().mapView<LanguagesView, LanguagesMediator>();
+  mediators().mapView<GameOverView, GameOverMediator>();
+  mediators().mapView<LotteryView, LotteryMediator>();
   mediators().mapView<SoundButtonView, SoundButtonMediator>();
   mediators().mapView<PauseView, PauseMediator>();
   mediators().mapView<TipsView, TipsMediator>();
@@ -119,13 +134,16 @@ void GameContext::mapBindings() {
   mediators().mapView<HighscoreView, HighscoreMediator>();
   mediators().mapView<DecorationView, DecotarionMediator>();
   mediators().mapView<SleepingBabyView, SleepingBabyMediator>();
+  mediators().mapView<GameOverCharactersView, GameOverCharactersMediator>();
   mediators().mapView<HomeCharacterView, HomeCharacterMediator>();
   mediators().mapView<LandscapeView, LandscapeMediator>();
   mediators().mapView<MudThrowerView, MudThrowerMediator>();
   mediators().mapView<BucketcharacterView, BucketCharacterMediator>();
   mediators().mapView<IntrosView, IntrosMediator>();
+  mediators().mapView<RewardsTowerView, RewardsTowerMediator>();
   mediators().mapView<TutorialView, TutorialMediator>();
   mediators().mapView<TutorialBrickView, TutorialBrickMediator>();
+  mediators().mapView<TutorialLotteryView, TutorialLotteryMediator>();
   mediators().mapView<TutorialPowerBarView, TutorialPowerBarMediator>();
   mediators().mapView<BackgroundMusicView, BackgroundMusicMediator>();
   mediators().mapView<VideoPlayerView, VideoPlayerMediator>();

@@ -1,4 +1,4 @@
-// The stand-in page that "06_Settings" and "08_Reward" show until their screens are built: a
+// The stand-in page that "06_Settings" shows until its screen is built: a
 // friendly panel with a title and a back button that returns to the game scene.
 #include "app/back_to_game.hpp"
 #include "app/scene_names.hpp"

@@ -1,11 +1,120 @@
-// "08_Reward", for now a page that leads back to the game.
+// "08_Reward", the rewards tower: every brick kind but the tutorial's stacked in a tall tower on
+// a foundation, under a sky; the camera scrolls between y 2.88 and 104 with the finger. The
+// bricks are made while the scene is open, so each becomes a display brick (kinematic, idling);
+// the ones not won yet get the lock. The canvas holds the title, the best height, a tap hint
+// and the back button.
+//
+// World values are world units (a brick is 1 high at scale 1); canvas values are pixels of the
+// 720 x 1280 screen (y down).
+#include <string>
+#include <vector>
+
 #include "app/scene_names.hpp"
+#include "engine/audio/audio.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/text/label.hpp"
+#include "play/brick_kind.hpp"
+#include "rewards/rewards_tower_view.hpp"
 #include "scenes/scene_builders.hpp"
+#include "templates/bricks.hpp"
+#include "templates/palette.hpp"
+#include "templates/sound_sources.hpp"
+#include "templates/ui_elements.hpp"
 
 namespace scenes {
 
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+using engine::Vec2;
+
+constexpr float kBrickScale = 2.5f;   // display bricks are large: four fill the view
+constexpr float kFirstBrickY = 2.6f;  // world units: the lowest brick stands on the foundation
+constexpr float kBrickStep = 6.4f;    // world units between bricks, room for the lock
+constexpr float kSway = 1.2f;         // world units the bricks step left and right
+constexpr float kTowerTop = 118;      // world units: the sky reaches above the camera's top limit
+
+/// The text of `textId`, outlined in plum.
+engine::Label& outlined(GameObject& o, const std::string& textId, int size, Color color) {
+  auto& label = ui::text(o, textId, size, color);
+  label.outlineWidth = 4;
+  label.outlineColor = palette::kPlum;
+  return label;
+}
+
+void buildWorld(engine::World& world, GameObject& root) {
+  GameObject& sky = world.createObject("Sky", &root);
+  sky.transform().setLocalPosition({0, -14, 40});
+  auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
+  skySprite.setSprite("art/scenery/sky", engine::SpriteDef{{0.5f, 0}, 100});
+  skySprite.size = Vec2{20, kTowerTop + 14};
+  skySprite.sortingOrder = -100;
+  GameObject& ground = world.createObject("Foundation", &root);
+  ground.transform().setLocalPosition({0, 0, 10});
+  auto& groundSprite = ground.addComponent<engine::SpriteRenderer>();
+  groundSprite.setSprite("art/scenery/foundation_1", engine::SpriteDef{{0.5f, 1}, 100});
+  groundSprite.size = Vec2{14, 2.4f};
+  groundSprite.sortingOrder = -50;
+
+  GameObject& tower = world.createObject("RewardTower", &root);
+  int level = 0;
+  for (const std::string& id : brickTemplateIds()) {
+    if (game::BrickKind::IsTutorial(id)) continue;
+    GameObject* brick = world.templates().create("Bricks/" + id, &tower);
+    if (!brick) continue;
+    brick->setName(id);  // the lock check compares object names with the owned ids
+    const float x = (level % 2 == 0 ? -1.0f : 1.0f) * kSway * float(level % 3 == 2 ? 0 : 1);
+    brick->transform().setLocalPosition({x, kFirstBrickY + kBrickStep * float(level), 0});
+    brick->transform().setLocalScale({kBrickScale, kBrickScale, 1});
+    if (GameObject* alert = brick->findChild("alert")) alert->setActive(false);  // no warning on show
+    ++level;
+  }
+}
+
+}  // namespace
+
 void buildRewardScene(engine::World& world, engine::Scene&) {
-  detail::buildPlaceholderPage(world, game::SceneNames::Rewards, "rewards.title", "art/ui/rewards/tower_frame");
+  GameObject& root = world.createObject("RewardRoot");
+  GameObject& cameraObject = world.createObject("RewardCamera", &root);
+  cameraObject.setTag(engine::Camera::kMainTag);
+  cameraObject.transform().setLocalPosition({0, game::RewardsTowerView::kMinY, -10});  // at the foundation
+  auto& camera = cameraObject.addComponent<engine::Camera>();
+  camera.orthographicSize = 13;
+  camera.backgroundColor = *Color::fromHex("#7fc3ef");
+  buildWorld(world, root);
+
+  GameObject& canvas = ui::canvas(world, "RewardCanvas");
+  auto& view = canvas.addComponent<game::RewardsTowerView>();
+  view.cam = &camera;
+  view.clickSound = &sound(canvas, "sounds/click");
+  view.audiosource = &canvas.addComponent<engine::AudioSource>();
+  if (auto* audio = world.findService<engine::Audio>())
+    view.germanVo = {audio->clip("sounds/vo_de_rewards_1"), audio->clip("sounds/vo_de_rewards_2")};
+
+  GameObject& title = ui::rect(world, "RewardsTitle", canvas, {0.5f, 0}, {0, 90}, {680, 100});
+  outlined(title, "rewards.title", 64, *Color::fromHex("#ffd84a")).maxWidth = 660;
+
+  GameObject& best = ui::rect(world, "Best", canvas, {1, 0}, {-130, 230}, {220, 150});
+  ui::image(best, "art/ui/hud/score_panel").raycastTarget = false;
+  GameObject& bestCaption = ui::rect(world, "BestCaption", best, {0.5f, 0}, {0, 38}, {200, 40});
+  outlined(bestCaption, "rewards.best", 28, Color::white()).outlineWidth = 3;
+  GameObject& bestValue = ui::rect(world, "HighScore", best, {0.5f, 0}, {0, 95}, {200, 70});
+  view.highScore = &outlined(bestValue, "", 60, Color::white());
+
+  GameObject& hint = ui::rect(world, "Hint", canvas, {0.5f, 1}, {70, -110}, {460, 60});
+  outlined(hint, "rewards.hint", 36, Color::white()).outlineWidth = 3;
+
+  GameObject& back = ui::rect(world, "BackButton", canvas, {0, 1}, {120, -150}, {170, 170});
+  ui::image(back, "art/ui/buttons/button_back");
+  engine::Ref<game::RewardsTowerView> ref(&view);
+  ui::button(back, [ref] { if (ref) ref->OnBack(); });
+  GameObject& caption = ui::rect(world, "BackCaption", back, {0.5f, 1}, {0, 5}, {240, 50});
+  outlined(caption, "ui.back", 30, Color::white()).outlineWidth = 3;
 }
 
 }  // namespace scenes

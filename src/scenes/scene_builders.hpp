@@ -16,7 +16,7 @@ void buildStartMenuScene(engine::World& world, engine::Scene& scene);     // "04
 void buildGameScene(engine::World& world, engine::Scene& scene);          // "05_Game", in pieces
 void buildSettingsScene(engine::World& world, engine::Scene& scene);      // "06_Settings"
 void buildLanguagesScene(engine::World& world, engine::Scene& scene);     // "07_Languages"
-void buildRewardScene(engine::World& world, engine::Scene& scene);        // "08_Reward", a stand-in page
+void buildRewardScene(engine::World& world, engine::Scene& scene);        // "08_Reward", the rewards tower
 void buildCreditsScene(engine::World& world, engine::Scene& scene);       // "09_Credits"
 
 namespace detail {

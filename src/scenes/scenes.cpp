@@ -8,6 +8,7 @@
 #include "templates/bricks.hpp"
 #include "templates/landscape.hpp"
 #include "templates/opponents.hpp"
+#include "templates/rewards.hpp"
 
 namespace scenes {
 
@@ -29,6 +30,7 @@ void registerAll(engine::World& world) {
   registerGateTemplate(world);
   registerSkyTemplates(world);
   registerOpponentTemplates(world);
+  registerRewardTemplates(world);
 }
 
 }  // namespace scenes

@@ -455,6 +455,15 @@ std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
   return data;
 }
 
+namespace {
+std::vector<std::string>& registeredIds() {
+  static std::vector<std::string> ids;
+  return ids;
+}
+}  // namespace
+
+const std::vector<std::string>& brickTemplateIds() { return registeredIds(); }
+
 std::vector<std::string> registerBrickTemplates(engine::World& world) {
   std::vector<std::string> ids;
   auto manifest = std::make_shared<std::unordered_map<std::string, ManifestEntry>>(readManifest(world.resources(), nullptr));
@@ -473,6 +482,7 @@ std::vector<std::string> registerBrickTemplates(engine::World& world) {
     });
     ids.push_back(stem);
   }
+  registeredIds() = ids;
   for (int n = 1; n <= 3; ++n)
     world.templates().add("CollisionParticles_0" + std::to_string(n),
                           [n](engine::World& w, engine::GameObject* parent) { return buildDirt(w, parent, n); });

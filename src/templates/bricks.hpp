@@ -63,5 +63,7 @@ std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton();
 /// Registers "Bricks/<id>" for every file in the resource folder "Bricks/", plus the dirt puffs
 /// and the prize glow. Returns the brick ids registered.
 std::vector<std::string> registerBrickTemplates(engine::World& world);
+/// The brick ids the last registerBrickTemplates registered, in file-name order.
+const std::vector<std::string>& brickTemplateIds();
 
 }  // namespace scenes

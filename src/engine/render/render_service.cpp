@@ -95,7 +95,10 @@ void RenderService::render() {
     screenshotPath_.clear();
     return;
   }
-  if (!drawFrames && screenshotPath_.empty()) return;
+  if (!drawFrames && screenshotPath_.empty()) {
+    drawAccumulatingTargets();
+    return;
+  }
   SDL_Renderer* r = device_->sdl();
   batch_->resetCalls();
   sprites_->beginFrame();
@@ -134,6 +137,20 @@ void RenderService::render() {
 }
 
 long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }
+
+// A texture camera that clears nothing keeps what it drew (a scratch card's strokes): its
+// picture is state, not a view of the moment, so it is drawn even in frames that are not.
+void RenderService::drawAccumulatingTargets() {
+  bool sorted = false;
+  for (Camera* c : cameras_) {
+    if (!c->targetTexture || c->clearFlags != CameraClear::Nothing) continue;
+    if (!sorted) {
+      sortRenderers();
+      sorted = true;
+    }
+    drawCamera(*c);
+  }
+}
 
 void RenderService::renderCamera(Camera& camera) {
   if (!device_ || !batch_) return;

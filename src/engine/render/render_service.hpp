@@ -56,7 +56,8 @@ class RenderService : public Service {
   std::shared_ptr<RenderTexture> createRenderTexture(int width, int height);
 
   /// When false, frames are not drawn unless a screenshot is due: headless runs (tests, the
-  /// bot) simulate far faster than they could draw. The app turns it off headless.
+  /// bot) simulate far faster than they could draw. The app turns it off headless. Texture
+  /// cameras that clear nothing still draw every frame, since what they keep is state.
   bool drawFrames = true;
 
   /// Draws the frame and presents it (the only present of a frame).
@@ -105,6 +106,7 @@ class RenderService : public Service {
   }
   void sortRenderers();
   void drawCamera(Camera& camera);
+  void drawAccumulatingTargets();
   void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
               Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw);
 

@@ -43,6 +43,8 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   buildStartMenu(s);
   buildPauseButton(s);
   buildPlayScreen(s);
+  buildGameOver(s);
+  buildLottery(s);
   buildTutorial(s);
   buildTips(s);
   buildPauseScreen(s);

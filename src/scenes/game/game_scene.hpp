@@ -14,6 +14,7 @@ namespace engine {
 class Camera;
 }
 namespace game {
+class BrushController;
 class GameEvent;
 }
 
@@ -46,6 +47,7 @@ struct GameScene {
   /// Raised by the play screen to ask the pause screen to open (made by the first piece that
   /// needs it; the pause screen listens to it with a GameEventsListener).
   std::shared_ptr<game::GameEvent> showPause{};
+  game::BrushController* lotteryBrush = nullptr;  ///< lottery piece: the scratch card's brush
 };
 
 // The pieces, in the order buildGameScene calls them.
@@ -60,6 +62,8 @@ void buildStartMenu(GameScene& s);   ///< stations, title, buttons, home charact
 void buildHomeCharacters(GameScene& s, engine::GameObject& parent, engine::GameObject& homeStation);
 void buildPauseButton(GameScene& s);  ///< the in-run pause button (pauseButton)
 void buildPlayScreen(GameScene& s);  ///< the play screen view that ties the run together
+void buildGameOver(GameScene& s);    ///< the game-over screen and its cheering children
+void buildLottery(GameScene& s);     ///< the lottery with its scratch card
 void buildTutorial(GameScene& s);    ///< the first run's welcome and drag hints
 void buildTips(GameScene& s);        ///< the tip cards of the second and third runs
 void buildPauseScreen(GameScene& s);  ///< the pause screen, opened by the button and showPause

@@ -16,6 +16,18 @@ using testing_support::near;
 namespace {
 
 struct RenderTest : testing_support::RenderFixture {
+  /// A camera 100 units right of the main one that sees only layer 3 and draws into `target`,
+  /// clearing to black: a scratch card's mask camera.
+  Camera& maskCamera(std::shared_ptr<RenderTexture> target) {
+    auto& o = world.createObject("mask camera");
+    o.transform().setPosition({100, 0, -10});
+    auto& rig = o.addComponent<Camera>();
+    rig.orthographicSize = 1;
+    rig.targetTexture = std::move(target);
+    rig.backgroundColor = Color::black();
+    rig.cullingMask = 1u << 3;
+    return rig;
+  }
   SpriteRenderer& brick(const char* art, Vec3 pos, int order = 0) {
     auto& o = world.createObject(art);
     o.transform().setPosition(pos);
@@ -202,13 +214,7 @@ TEST_F(RenderTest, CameraRendersIntoATextureASpriteCanShow) {
 
 TEST_F(RenderTest, ClearingNothingAccumulatesStrokes) {
   auto target = service->createRenderTexture(32, 32);
-  auto& rigObj = world.createObject("mask camera");
-  rigObj.transform().setPosition({100, 0, -10});
-  auto& rig = rigObj.addComponent<Camera>();
-  rig.orthographicSize = 1;
-  rig.targetTexture = target;
-  rig.backgroundColor = Color::black();
-  rig.cullingMask = 1u << 3;
+  Camera& rig = maskCamera(target);
   auto& brushObj = world.createObject("brush");
   brushObj.setLayer(3);
   auto& brush = brushObj.addComponent<ShapeRenderer>();
@@ -228,6 +234,38 @@ TEST_F(RenderTest, ClearingNothingAccumulatesStrokes) {
   EXPECT_TRUE(near(pixel(int(360 - 0.25f * ppu), 640), Color::white()));  // first stroke kept
   EXPECT_TRUE(near(pixel(int(360 + 0.25f * ppu), 640), Color::white()));  // second stroke
   EXPECT_TRUE(near(pixel(360, int(640 - 0.4f * ppu)), Color::black()));
+}
+
+// The scratch card's mask: opaque at the wipe, a clear-colour eraser drawn with the replacing
+// blend punches holes that stay; a mask camera keeps painting in frames that are not drawn.
+TEST_F(RenderTest, AnEraserClearsTheMaskAlsoInFramesThatAreNotDrawn) {
+  auto target = service->createRenderTexture(32, 32);
+  Camera& rig = maskCamera(target);
+  camera->backgroundColor = hex("#00ff00");
+  camera->cullingMask = ~(1u << 3);
+  rig.render();  // the wipe: opaque black
+  rig.clearFlags = CameraClear::Nothing;
+
+  auto& eraserObj = world.createObject("eraser");
+  eraserObj.setLayer(3);
+  eraserObj.transform().setPosition({99.5f, 0, 0});
+  auto& eraser = eraserObj.addComponent<ShapeRenderer>();
+  eraser.shape = ShapeKind::Circle;
+  eraser.size = {0.5f, 0.5f};
+  eraser.color = {0, 0, 0, 0};
+  eraser.blend = BlendMode::Replace;
+  service->drawFrames = false;
+  frame();
+  eraserObj.setActive(false);
+  service->drawFrames = true;
+  rig.setEnabled(false);
+
+  auto& shown = world.createObject("shown");
+  shown.addComponent<SpriteRenderer>().sprite = Sprite::fromTexture(target, {{0.5f, 0.5f}, 32});
+  frame();
+  const float ppu = 1280 / 26.0f;
+  EXPECT_TRUE(near(pixel(int(360 - 0.25f * ppu), 640), hex("#00ff00")));  // rubbed through
+  EXPECT_TRUE(near(pixel(int(360 + 0.25f * ppu), 640), Color::black()));  // still covered
 }
 
 TEST_F(RenderTest, ScreenshotWritesA720By1280Png) {

@@ -1,0 +1,283 @@
+#include "rewards/lottery_view.hpp"
+
+#include <string>
+
+#include "app/game_event.hpp"
+#include "app/scene_names.hpp"
+#include "data/config_service.hpp"
+#include "data/game_model.hpp"
+#include "data/storage_service.hpp"
+#include "data/user_state.hpp"
+#include "engine/animation/animator.hpp"
+#include "engine/animation/particle_system.hpp"
+#include "engine/animation/skeleton_animation.hpp"
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
+#include "engine/random/random.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/scene/scene.hpp"
+#include "engine/scene/templates.hpp"
+#include "engine/scene/world.hpp"
+#include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
+#include "locale/text_id_helper.hpp"
+#include "play/brick.hpp"
+#include "play/brick_kind.hpp"
+#include "rewards/particle_pool.hpp"
+#include "rewards/render_mask_texture.hpp"
+#include "rewards/rubber_reward.hpp"
+
+namespace game {
+
+namespace {
+constexpr float kPopSeconds = 0.3f, kTitleDelay = 1.3f;
+
+void setActive(const engine::Ref<engine::GameObject>& o, bool active) {
+  if (o) o->setActive(active);
+}
+
+void popIn(engine::World& world, engine::GameObject& o, float delay) {
+  engine::TweensB& tweens = world.service<engine::TweensB>();
+  tweens.kill(o.transform(), true);
+  tweens.scale(o.transform(), 0.0f, kPopSeconds).from().setEase(engine::Ease::OutBack).setDelay(delay);
+}
+}  // namespace
+
+bool LotteryView::IsWinner(int currentHighscore, int runScore, float r) {
+  const float x = currentHighscore == 0 ? 0.0f : float(runScore / currentHighscore);
+  return x >= r;
+}
+
+int LotteryView::DrawPicture(engine::Random& random, size_t count) {
+  if (count <= 1) return 0;
+  return random.rangeInclusive(0, int(count) - 2);
+}
+
+void LotteryView::Init() {
+  if (!animation) animation = gameObject().getComponentInChildren<engine::Animator>(true);
+  setActive(price, false);
+  gameObject().setActive(false);
+  setActive(ui, false);  // also when the screen had not been enabled yet
+}
+
+void LotteryView::onEnable() { setActive(ui, true); }
+void LotteryView::onDisable() { setActive(ui, false); }
+
+void LotteryView::Show() {
+  gameObject().setActive(true);
+  setActive(backGround, true);
+  if (restartInLottery) restartInLottery->interactable = false;
+
+  if (maskCamera) maskCamera->Init();
+  if (pool) {
+    pool->Init();
+    engine::Ref<LotteryView> self(this);
+    poolEmpty_ = pool->OnPoolEmpty.connect([self] {
+      if (self) self->OnRubberComplete();
+    });
+  }
+  if (engine::GameObject* t = textTilte.get()) {
+    t->setActive(true);
+    popIn(world(), *t, kTitleDelay);
+  }
+  setActive(winLoseText, false);
+
+  win = IsWinner(userState->currentHighscore, gameModel->currentHight, world().random().value());
+  if (win) {
+    setActive(winLiveSprite, false);
+    const int n = world().random().rangeInclusive(0, 99);
+    if (n % 5 != 0) WinBrick();
+    else WinLive();
+  } else {
+    ShowLosingPictures();
+    engine::log::warning("Loose");
+  }
+  startRoutine(AppearLater());
+}
+
+void LotteryView::ShowLosingPictures() {
+  engine::Random& random = world().random();
+  if (smellyImage && !smellyItems.empty())
+    smellyImage->setSprite(smellyItems[size_t(DrawPicture(random, smellyItems.size()))]);
+  if (losingItem && !losingItems.empty())
+    losingItem->setSprite(losingItems[size_t(DrawPicture(random, losingItems.size()))]);
+  if (ticketImage && !loseSprite.empty()) ticketImage->setSprite(loseSprite);
+  setActive(price, false);
+  if (smellyImage) smellyImage->gameObject().setActive(true);
+}
+
+void LotteryView::WinBrick() {
+  const std::string brickId = config->GetNewRewardBrick(userState->availableBricks);
+  if (brickId.empty()) {
+    ShowLosingPictures();
+    engine::log::warning("Loose, out of bricks ");
+    win = false;
+    return;
+  }
+  userState->winningBrickId = brickId;
+  if (ticketImage && !lotteryWinningSprites.empty())
+    ticketImage->setSprite(lotteryWinningSprites[size_t(DrawPicture(world().random(), lotteryWinningSprites.size()))]);
+  userState->availableBricks.push_back(brickId);
+  storage->Save(*userState);
+  ++numberOfWinningBricks;
+  // The prize shows before the brick is placed in it: a brick wakes (and hangs on its rope)
+  // only once it is in the scene, so it must have woken before it becomes a display brick.
+  setActive(price, true);
+  AddBrickToView(brickId);
+  if (smellyImage) smellyImage->gameObject().setActive(false);
+}
+
+void LotteryView::WinLive() {
+  if (ticketImage && !lotteryWinningSprites.empty())
+    ticketImage->setSprite(lotteryWinningSprites[size_t(DrawPicture(world().random(), lotteryWinningSprites.size()))]);
+  setActive(winLiveSprite, true);
+  userState->haveExtraLive = true;
+  storage->Save(*userState);
+  if (rewardEffects) rewardEffects->rewardView = winLiveSprite;
+  world().prefs().setInt("HaveExtraLive", 1);
+  setActive(price, true);
+  if (smellyImage) smellyImage->gameObject().setActive(false);
+}
+
+void LotteryView::AddBrickToView(const std::string& brickId) {
+  engine::GameObject* parent = price.get();
+  engine::GameObject* brick = world().templates().create("Bricks/" + brickId, parent);
+  if (!brick) return;  // a template the data names but the game lacks (logged by the templates)
+  brick->transform().setLocalPosition({0, 0, 0});
+  brick->transform().setLocalScale({kBrickScale, kBrickScale, kBrickScale});
+  brickGO = brick;
+  if (BrickKind::IsStinky(brickId) || brick->name().find("Bricks_Special") != std::string::npos)
+    if (engine::GameObject* alert = brick->findChild("alert")) alert->setActive(false);
+  if (rewardEffects) rewardEffects->rewardView = brick;
+  if (Brick* b = brick->getComponent<Brick>()) b->ChangeToDumbBrick();
+  const int uiLayer = engine::SortingLayers::value("UI");
+  for (engine::Renderer* r : brick->getComponentsInChildren<engine::Renderer>(true)) {
+    r->sortingLayer = uiLayer;
+    r->sortingOrder = kPrizeOrder;
+  }
+}
+
+engine::Routine LotteryView::AppearLater() {
+  co_await engine::NextFrame{};
+  if (animation) animation->setTrigger("Show");
+  if (appearSound) appearSound->play();
+}
+
+void LotteryView::OnRubberComplete() {
+  setActive(scratchArea, false);
+  setActive(textTilte, false);
+  if (engine::GameObject* result = winLoseText.get()) {
+    result->setActive(true);
+    popIn(world(), *result, 0);
+  }
+  if (winLoseTextHlper) winLoseTextHlper->setEnabled(false);
+  if (rewardEffects) rewardEffects->Init();
+  poolEmpty_.disconnect();
+  if (pool) pool->CleanUp();
+
+  const bool german = Language::GetCurrent() == "de";
+  std::string resultId;
+  if (win) {
+    engine::log::info("Winner");
+    if (german) {
+      if (winningEvent) winningEvent->Raise();
+    } else if (winSound) {
+      winSound->play();
+    }
+    if (gameObject().activeInHierarchy()) startRoutine(ShineLater());
+    if (confetti) {
+      confetti->gameObject().setActive(true);
+      confetti->play();
+    }
+    resultId = "success" + std::to_string(world().random().rangeInclusive(1, std::max(winMsgNumber - 1, 1)));
+  } else {
+    resultId = "Lottery_lose" + std::to_string(world().random().rangeInclusive(1, std::max(loseMsgNumber - 1, 1)));
+    if (german) {
+      if (losingEvent) losingEvent->Raise();
+    } else if (looseSound) {
+      looseSound->play();
+    }
+  }
+  if (winLoseTextHlper) {
+    winLoseTextHlper->textID = resultId;
+    winLoseTextHlper->setEnabled(true);
+  }
+  startRoutine(EnableRestartLater());
+  win = false;
+}
+
+engine::Routine LotteryView::ShineLater() {
+  co_await engine::WaitSeconds{kShineDelay};
+  if (shineSound && gameObject().activeInHierarchy()) shineSound->play();
+}
+
+engine::Routine LotteryView::EnableRestartLater() {
+  co_await engine::WaitSeconds{kRestartDelay};
+  if (restartInLottery) restartInLottery->interactable = true;
+}
+
+void LotteryView::CleanUpEffects() {
+  poolEmpty_.disconnect();
+  if (pool) pool->CleanUp();
+  if (confetti) {
+    confetti->stop(true);
+    confetti->gameObject().setActive(false);
+  }
+}
+
+void LotteryView::ResetData() {
+  world().clock().timeScale = 1;
+  setActive(textTilte, true);
+  setActive(winLoseText, false);
+  CleanUpEffects();
+  gameModel->Reset();
+  gameModel->currentLives = config->GlobalSetting("lives");
+  if (clickSound) clickSound->play();
+  if (brickGO) world().destroy(*brickGO);
+  brickGO = nullptr;
+}
+
+void LotteryView::Close() {
+  gameObject().setActive(false);
+  setActive(scratchArea, true);
+  setActive(backGround, false);
+}
+
+void LotteryView::OnRestart() {
+  if (restartInLottery && !restartInLottery->interactable) return;
+  ResetData();
+  dispatcher().dispatch(ON_RESTART_GAME);
+  Close();
+  if (Language::GetCurrent() == "de" && stopSoundEvent) stopSoundEvent->Raise();
+}
+
+void LotteryView::OnHome() {
+  ResetData();
+  dispatcher().dispatch(ON_CLICK_HOME);
+  Close();
+  backKey.Clear();
+}
+
+void LotteryView::OnRewards() {
+  if (!nextScene.empty()) return;  // already on the way
+  CleanUpEffects();
+  world().clock().timeScale = 1;
+  if (clickSound) clickSound->play();
+  nextScene = SceneNames::Rewards;
+  startRoutine(LeaveForRewards());
+}
+
+engine::Routine LotteryView::LeaveForRewards() {
+  while (clickSound && clickSound->isPlaying()) co_await engine::NextFrame{};
+  world().scenes().unload(SceneNames::Game);
+  world().scenes().load(SceneNames::Rewards, engine::LoadMode::Additive);
+}
+
+void LotteryView::update() {
+  if (backKey.Held(world(), gameObject().activeInHierarchy())) OnHome();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// Templates of the game-over and rewards screens: "Lock" (the padlock over a brick not yet won,
+// 1 x 1.2 world units in the brick's own space) and "Lottery/ScratchPiece" (one rub piece of the
+// scratch card: a hidden flake, a light body without gravity and a box collider, 16 px in the
+// lottery's pixel-sized units).
+#pragma once
+
+namespace engine {
+class World;
+}
+
+namespace scenes {
+
+inline constexpr const char* kScratchPieceTemplate = "Lottery/ScratchPiece";
+
+void registerRewardTemplates(engine::World& world);
+
+}  // namespace scenes
