@@ -79,12 +79,15 @@ class Monkey final : public engine::InputSource {
     return {random_.range(0.f, float(engine::Screen::width())), random_.range(0.f, float(engine::Screen::height()))};
   }
 
-  // The middle of a random interactable element of the interface, as the child sees it.
+  // The middle of a random interactable element of the interface that is on the screen.
   std::optional<engine::Vec2> aButton() {
     app_.render().walkCanvases(false);
     std::vector<engine::Vec2> centres;
     for (const auto& t : app_.render().ui().targets()) {
-      if (t.interactable) centres.push_back(t.centre());
+      if (!t.interactable) continue;
+      const engine::Vec2 c = t.centre();  // a finger reaches only what is on the screen
+      if (c.x >= 0 && c.y >= 0 && c.x < float(engine::Screen::width()) && c.y < float(engine::Screen::height()))
+        centres.push_back(c);
     }
     if (centres.empty()) return std::nullopt;
     return centres[size_t(random_.range(0, int(centres.size())))];
