@@ -18,12 +18,20 @@ void playClick(const engine::Ref<engine::AudioSource>& sound) {
 void PauseView::Init() { Hide(); }
 
 void PauseView::Hide() {
+  // The leave's routine runs on this object: switching it off now would cancel the leave and
+  // leave a screen that refuses every later Show.
+  if (leaving_) return;
   gameObject().setActive(false);
   if (auto* b = backGround.get()) b->setActive(false);
 }
 
 void PauseView::Show() {
-  if (leaving_) return;
+  if (leaving_) {
+    // The rewards scene is on its way and the run goes on until it comes: the play screen's
+    // back key stopped the clock for a pause this screen no longer gives, so it runs again.
+    world().clock().timeScale = 1;
+    return;
+  }
   playClick(clickSound);
   gameObject().setActive(true);
   if (auto* b = backGround.get()) b->setActive(true);

@@ -3,6 +3,9 @@
 // after the click.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
 #include "data/game_model.hpp"
@@ -130,5 +133,43 @@ TEST_F(PauseScreenTest, RewardsLeavesTheGameSceneAfterTheClick) {
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Rewards); }, 1));
   EXPECT_FALSE(h.loaded(names::Game));
 }
+
+// Once "My bricks" is chosen the way to the rewards scene is set: nothing pressed while the
+// click plays may cancel it or stop the clock for a pause screen that no longer answers.
+class PauseLeaveTest : public PauseScreenTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  void interfere(const std::string& what) {
+    if (what == "back key") backKey();
+    if (what == "run starting") h.dispatch(events::START_GAME);
+    if (what == "continue") test::press(h, "ResumeButton");
+    if (what == "home") test::press(h, "PauseHomeButton");
+    if (what == "play again") test::press(h, "PauseRestartButton");
+  }
+};
+
+TEST_P(PauseLeaveTest, NothingPressedWhileTheRewardsSceneComesStopsTheClockOrTheLeave) {
+  test::press(h, "PauseButton");
+  h.frames(1);
+  test::press(h, "PauseRewardsButton");
+  h.frames(1);
+  interfere(GetParam());
+  ASSERT_TRUE(h.loaded(names::Game)) << "the click is still playing";
+  EXPECT_EQ(timeScale(), 1.0f);
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Rewards); }, 1));
+  EXPECT_EQ(timeScale(), 1.0f);
+  h.frames(2);
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game); }, 2));
+  EXPECT_EQ(timeScale(), 1.0f);
+  EXPECT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3)) << "the start menu answers";
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileTheClickPlays, PauseLeaveTest,
+                         ::testing::Values("back key", "run starting", "continue", "home", "play again"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), ' ', '_');
+                           return name;
+                         });
 
 }  // namespace
