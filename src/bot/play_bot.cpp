@@ -303,19 +303,28 @@ class PlayBot : public engine::Service {
     lift();
     const engine::Camera* camera = engine::Camera::main(world);
     if (!camera || now - lastThrow_ < kThrowGap) return true;
-    if (villains_.empty() || !villains_.front()) {
-      villains_.clear();
-      for (game::VillainView* v : world.findAll<game::VillainView>()) villains_.emplace_back(v);
-    }
-    for (const engine::Ref<game::VillainView>& ref : villains_) {
-      const game::VillainView* villain = ref.get();
-      if (!villain || !villain->gameObject().activeInHierarchy() || villain->_isLosing) continue;
+    if (const game::VillainView* villain = villainToHit()) {
       const engine::Vec3 at = camera->worldToScreenPoint(villain->transform().transformPoint(kVillainAim));
       lastThrow_ = now;
       tap({at.x, at.y});
-      break;
     }
     return true;
+  }
+
+  /// A villain at the tower that the baby can still beat. The scene's villains are found only
+  /// while they are active, so the ones kept are looked up again when none of them is there:
+  /// the villain of this baby game need not be one that came before.
+  const game::VillainView* villainToHit() {
+    const auto usable = [](const game::VillainView* v) {
+      return v && v->gameObject().activeInHierarchy() && !v->_isLosing;
+    };
+    for (const engine::Ref<game::VillainView>& ref : villains_)
+      if (usable(ref.get())) return ref.get();
+    villains_.clear();
+    for (game::VillainView* v : app_.world().findAll<game::VillainView>()) villains_.emplace_back(v);
+    for (const engine::Ref<game::VillainView>& ref : villains_)
+      if (usable(ref.get())) return ref.get();
+    return nullptr;
   }
 
   /// The scene's one view of a kind, kept once found (found again after a scene change).

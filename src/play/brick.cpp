@@ -271,7 +271,9 @@ engine::Routine Brick::IdleAnimation() {
     co_await engine::WaitSeconds{double(world().random().rangeInclusive(1, 4))};
     const int r = world().random().rangeInclusive(0, 99);
     for (auto& ref : skeletonAnimations) {
-      if (auto* s = ref.get()) {
+      // A beat still waiting for the resting loop to end is not queued again: the loop (3 s)
+      // outlasts the wait, so a brick standing for long would pile up beats without end.
+      if (auto* s = ref.get(); s && s->queuedCount(0) == 0) {
         s->setToSetupPose();
         s->addAnimation(0, r < SPECIAL_ANIMATION_PROBABILITY ? "special" : "idle", false);
         s->addAnimation(0, "default", true);

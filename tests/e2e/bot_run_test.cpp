@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "app/event_types.hpp"
@@ -12,6 +14,7 @@
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
+#include "opponents/villain_view.hpp"
 #include "support/menu_steps.hpp"
 
 namespace {
@@ -107,13 +110,14 @@ TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
   EXPECT_GT(landings, 5);
 }
 
-/// A player past the first-time hints who has won the stinky brick: villains come.
+/// A player past the first-time hints who has won the stinky brick: villains come. Like every
+/// profile made by the game, it owns the tutorial's brick from the start.
 std::string profileWithStinkyBricks() {
   std::string pattern = (std::filesystem::temp_directory_path() / "bt-villain-XXXXXX").string();
   const std::string dir = mkdtemp(pattern.data());
   std::ofstream(dir + "/user.json") << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
       R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
-      R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange","brick_stinky"],)"
+      R"("availableBricks":["brick_tutorial","brick_red","brick_blue","brick_yellow","brick_green","brick_orange","brick_stinky"],)"
       R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
       R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
       R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
@@ -156,6 +160,28 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
     EXPECT_EQ(std::find(std::make_reverse_iterator(ended), started, events::BabyGamePaused), started)
         << "the villain escaped during the fight";
     EXPECT_EQ(fight.back(), events::RESET_CAM_POS);
+  }
+  std::filesystem::remove_all(dir);
+}
+
+TEST(BotRun, BeatsBothVillainsNotOnlyTheOneItMetFirst) {
+  // The two villains take turns at random; a fight against the second one must end too.
+  const std::string dir = profileWithStinkyBricks();
+  {
+    test::GameHarness h({.seed = 7, .dataDir = dir});
+    ASSERT_NO_FATAL_FAILURE(startBotRun(h));
+    std::set<std::string> beaten;
+    int defeats = 0;
+    const auto watch = [&] {
+      if (h.count(events::BabyGameended) > defeats) {  // the beaten one is flying off now
+        defeats = h.count(events::BabyGameended);
+        for (const game::VillainView* v : h.world().findAll<game::VillainView>())
+          if (v->_isLosing) beaten.insert(v->gameObject().name());
+      }
+      return beaten.size() == 2;
+    };
+    ASSERT_TRUE(h.runUntil(watch, 3600)) << "beaten: " << (beaten.empty() ? "none" : *beaten.begin())
+                                          << "; baby games " << h.count(events::BabyGameStarted) << ", won " << defeats;
   }
   std::filesystem::remove_all(dir);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <utility>
+
 #include "engine/animation/skeleton_animation.hpp"
 #include "support/play_fixture.hpp"
 
@@ -144,29 +148,39 @@ TEST_F(BrickTest, FreezeWhileFallingOnlyMarksTheBrick) {
   EXPECT_TRUE(b.body->isKinematic());
 }
 
-TEST_F(BrickTest, CharactersAppearOnceAtLandingThenIdle) {
-  auto data = std::make_shared<engine::SkeletonData>();
-  for (const char* name : {"start", "appear", "default", "special", "idle"}) data->addAnimation(name, 0.5f);
-  data->finish();
-  engine::GameObject* o = world.templates().create("Bricks/brick_red");
-  auto& face = world.createObject("face", o);
-  // Characters are found at creation, so this brick is made by hand around one.
-  (void)face;
-  world.destroyNow(*o);
+/// A brick made by hand around one character (characters are found at creation), with its face
+/// playing `data`.
+struct FacedBrick {
+  game::Brick& brick;
+  engine::SkeletonAnimation& face;
+};
 
+FacedBrick brickWithFace(PlayFixture& f, std::shared_ptr<engine::SkeletonData> data) {
+  engine::World& world = f.world;
   auto& root = world.createObject("brick_red");
   root.setLayer(kBrickLayer);
   root.addComponent<engine::BoxCollider2D>(engine::Vec2{2, 1});
   root.addComponent<engine::Rigidbody2D>();
   auto& character = world.createObject("face", &root);
-  auto& skeleton = character.addComponent<engine::SkeletonAnimation>(data);
+  auto& skeleton = character.addComponent<engine::SkeletonAnimation>(std::move(data));
   auto& rope = world.createObject("rope", &root);
   {
     engine::World::BuildScope scope(world);
     auto& b = root.addComponent<game::Brick>();
     b.rope = rope;
   }
-  game::Brick& b = *root.getComponent<game::Brick>();
+  return {*root.getComponent<game::Brick>(), skeleton};
+}
+
+TEST_F(BrickTest, CharactersAppearOnceAtLandingThenIdle) {
+  auto data = std::make_shared<engine::SkeletonData>();
+  for (const char* name : {"start", "appear", "default", "special", "idle"}) data->addAnimation(name, 0.5f);
+  data->finish();
+  engine::GameObject* o = world.templates().create("Bricks/brick_red");
+  auto& face = world.createObject("face", o);
+  (void)face;
+  world.destroyNow(*o);
+  auto [b, skeleton] = brickWithFace(*this, data);
   frames(1);
   EXPECT_EQ(skeleton.currentAnimation(), "start");
   b.OnCollision(nullptr);
@@ -176,6 +190,31 @@ TEST_F(BrickTest, CharactersAppearOnceAtLandingThenIdle) {
   frames(60 * 5);  // the idle routine has played at least once (it waits 1..4 s)
   const std::string_view now = skeleton.currentAnimation();
   EXPECT_TRUE(now == "special" || now == "idle" || now == "default") << now;
+}
+
+TEST_F(BrickTest, AStandingBricksIdleBeatsDoNotPileUpBehindALongRestingLoop) {
+  // The shipped face's lengths: a resting loop longer than the idle routine's 1..4 s wait.
+  auto data = std::make_shared<engine::SkeletonData>();
+  const std::pair<const char*, float> lengths[] = {{"start", 0.8f}, {"appear", 0.5f}, {"default", 3.0f}, {"special", 1.2f}, {"idle", 1.0f}};
+  for (auto [name, seconds] : lengths) data->addAnimation(name, seconds);
+  data->finish();
+  auto [b, skeleton] = brickWithFace(*this, data);
+  frames(1);
+  b.OnCollision(nullptr);
+  size_t most = 0;
+  int beats = 0;
+  std::string_view last = skeleton.currentAnimation();
+  for (int second = 0; second < 300; ++second) {  // five minutes of a tower standing
+    for (int f = 0; f < 60; ++f) {
+      frames(1);
+      const std::string_view now = skeleton.currentAnimation();
+      if (now != last && (now == "special" || now == "idle")) ++beats;
+      last = now;
+    }
+    most = std::max(most, skeleton.queuedCount());
+  }
+  EXPECT_LE(most, 2u) << "one beat and the loop after it at most";
+  EXPECT_GT(beats, 50) << "it still idles after every resting cycle or so";
 }
 
 }  // namespace
