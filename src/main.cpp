@@ -171,6 +171,7 @@ int main(int argc, char** argv) {
     residentAtStart = engine::residentKilobytes();
   }
   const int status = app.run();
+  if (monkey) bot::printMonkeySummary(*monkey, app.time());
   if (reportMemory)
     std::printf("memory: resident %zu KB after the first frame, %zu KB at quit, peak %zu KB\n", residentAtStart,
                 engine::residentKilobytes(), engine::peakResidentKilobytes());

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kKeptInputs = 50;              // inputs shown with a soft-lock
 constexpr double kAnswerLeadsSeconds = 3;    // from a gate's right answer to the address it opens
+// The monkey's draws come from a stream of their own, not the game's; any seed maps to its own
+// stream (an xor loses nothing, where `seed | 1` gave seeds 2 and 3 the same child).
+constexpr uint64_t kMonkeyStream = 0x6d6f6e6b6579ull;  // "monkey"
 
 // The loaded scenes, folded into one number.
 uint64_t sceneSignature(engine::World& world) {
@@ -50,7 +53,7 @@ struct Gesture {
 class Monkey final : public engine::InputSource {
  public:
   Monkey(engine::App& app, MonkeyOptions options, std::shared_ptr<MonkeyResult> result)
-      : app_(app), options_(options), random_(options.seed | 1), result_(std::move(result)) {
+      : app_(app), options_(options), random_(options.seed ^ kMonkeyStream), result_(std::move(result)) {
     // The tap lives as long as the app, like the monkey: the capture stays valid.
     EventTap::of(app).add([this](const fw::Event&) { lastChange_ = app_.time(); });
   }
@@ -215,13 +218,7 @@ class Monkey final : public engine::InputSource {
   }
 
   void finish() {
-    if (result_->finished) return;
     result_->finished = true;
-    std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses through the gate %d, "
-                "without it %d\n",
-                result_->inputs, app_.time(), result_->scenesVisited, result_->softLocks, result_->gatedAddresses,
-                result_->ungatedAddresses);
-    std::fflush(stdout);
     target_->quit();
   }
 
@@ -245,9 +242,20 @@ class Monkey final : public engine::InputSource {
 
 std::shared_ptr<const MonkeyResult> attachMonkey(engine::App& app, const MonkeyOptions& options) {
   auto result = std::make_shared<MonkeyResult>();
+  result->asked = options.inputs;
   app.addInputSource(std::make_unique<Monkey>(app, options, result));
   EventTap::of(app).hook();
   return result;
+}
+
+void printMonkeySummary(const MonkeyResult& result, double seconds) {
+  std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses through the gate %d, "
+              "without it %d",
+              result.inputs, seconds, result.scenesVisited, result.softLocks, result.gatedAddresses,
+              result.ungatedAddresses);
+  if (!result.finished) std::printf("; the game quit after input %ld of %ld", result.inputs, result.asked);
+  std::printf("\n");
+  std::fflush(stdout);
 }
 
 }  // namespace bot

@@ -9,6 +9,10 @@
 // as a way out: with 60 s of presses, drags and back keys, every screen that has one shows it. Every address the
 // game hands to the device is listed; one opened without a correct answer of the grown-ups'
 // gate just before it fails the run too.
+//
+// The settings' reset deletes the profile and quits the game, as it must; the monkey's summary
+// then says how many of its inputs it played, so a caller (tests/monkey/monkey_session.sh)
+// starts the game again on the same folder, a first launch, with the rest.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +32,8 @@ struct MonkeyOptions {
 
 /// What the monkey found; filled in as it plays.
 struct MonkeyResult {
-  long inputs = 0;
+  long asked = 0;   ///< inputs the monkey was to play
+  long inputs = 0;  ///< inputs played so far
   int softLocks = 0;
   int gatedAddresses = 0;    ///< opened right after a gate's right answer
   int ungatedAddresses = 0;
@@ -37,8 +42,13 @@ struct MonkeyResult {
   bool failed() const { return softLocks > 0 || ungatedAddresses > 0; }
 };
 
-/// Lets the monkey play this app; after its last input it prints a summary line and quits the
-/// app.
+/// Lets the monkey play this app; after its last input it quits the app.
 std::shared_ptr<const MonkeyResult> attachMonkey(engine::App& app, const MonkeyOptions& options);
+
+/// The summary line, once the app has stopped after `seconds` of frame time:
+///   monkey: 20000 inputs, 9876 s, scenes visited 9, soft-locks 0, addresses through the gate 2, without it 0
+/// and, when the game quit before the monkey was done, "; the game quit after input 812 of
+/// 20000" at its end. The first number is always the inputs played.
+void printMonkeySummary(const MonkeyResult& result, double seconds);
 
 }  // namespace bot
