@@ -42,6 +42,12 @@ uint64_t sceneSignature(engine::World& world) {
   return h;
 }
 
+bool within(const engine::GameObject& object, const engine::GameObject& ancestor) {
+  for (const engine::GameObject* o = &object; o; o = o->parent())
+    if (o == &ancestor) return true;
+  return false;
+}
+
 // One gesture of a child: a few events over a few frames.
 struct Gesture {
   std::vector<std::pair<int, engine::InputEvent>> steps;  // frames from its start, event
@@ -82,18 +88,41 @@ class Monkey final : public engine::InputSource {
     return {random_.range(0.f, float(engine::Screen::width())), random_.range(0.f, float(engine::Screen::height()))};
   }
 
-  // The middle of a random interactable element of the interface that is on the screen.
-  std::optional<engine::Vec2> aButton() {
+  // The middles of the elements a finger can press now: interactable, on the screen, and the
+  // topmost there (a gate's dimmed backdrop covers the buttons under it).
+  std::vector<std::pair<engine::Vec2, const engine::GameObject*>> pressable() {
     app_.render().walkCanvases(false);
-    std::vector<engine::Vec2> centres;
-    for (const auto& t : app_.render().ui().targets()) {
-      if (!t.interactable) continue;
-      const engine::Vec2 c = t.centre();  // a finger reaches only what is on the screen
-      if (c.x >= 0 && c.y >= 0 && c.x < float(engine::Screen::width()) && c.y < float(engine::Screen::height()))
-        centres.push_back(c);
+    const auto& targets = app_.render().ui().targets();  // drawn last is on top
+    std::vector<std::pair<engine::Vec2, const engine::GameObject*>> found;
+    for (size_t i = 0; i < targets.size(); ++i) {
+      if (!targets[i].interactable) continue;
+      const engine::Vec2 c = targets[i].centre();
+      if (c.x < 0 || c.y < 0 || c.x >= float(engine::Screen::width()) || c.y >= float(engine::Screen::height()))
+        continue;
+      const bool covered = std::any_of(targets.begin() + long(i) + 1, targets.end(), [&](const auto& above) {
+        return above.contains(c) && !within(*above.object, *targets[i].object);  // a button's own label presses it
+      });
+      if (!covered) found.emplace_back(c, targets[i].object);
     }
-    if (centres.empty()) return std::nullopt;
-    return centres[size_t(random_.range(0, int(centres.size())))];
+    return found;
+  }
+
+  // The middle of a random element a finger can press.
+  std::optional<engine::Vec2> aButton() {
+    const auto buttons = pressable();
+    if (buttons.empty()) return std::nullopt;
+    return buttons[size_t(random_.range(0, int(buttons.size())))].first;
+  }
+
+  // What a child can press, by name: a screen coming or going (a gate opened and closed) is a
+  // change even when it raises no event.
+  uint64_t buttonSignature() {
+    uint64_t h = 1469598103934665603ull;
+    for (const auto& [centre, object] : pressable()) {
+      for (char c : object->name()) h = (h ^ uint64_t(uint8_t(c))) * 1099511628211ull;
+      h = (h ^ 0xffu) * 1099511628211ull;
+    }
+    return h;
   }
 
   void add(Gesture& g, int frame, engine::InputEvent e) { g.steps.emplace_back(frame, std::move(e)); }
@@ -177,6 +206,10 @@ class Monkey final : public engine::InputSource {
       scenes_ = scenes;
       lastChange_ = now;
     }
+    if (const uint64_t buttons = buttonSignature(); buttons != buttons_) {
+      buttons_ = buttons;
+      lastChange_ = now;
+    }
     watchGates(now);
     const auto& opened = app_.platform().openedUrls();
     for (; seenUrls_ < opened.size(); ++seenUrls_) {
@@ -232,6 +265,7 @@ class Monkey final : public engine::InputSource {
   std::deque<std::vector<std::string>> kept_;
   std::set<std::string> visited_;
   uint64_t scenes_ = 0;
+  uint64_t buttons_ = 0;
   double lastChange_ = -1;
   size_t seenUrls_ = 0;
   double rightAnswerAt_ = -1;

@@ -4,8 +4,10 @@
 // recording (--record) of a monkey session replays exactly.
 //
 // A soft-lock detector watches it: 60 s of frame time in which none of the child's inputs led
-// anywhere (no scene loaded or unloaded, no event on the game's dispatcher) is reported with the
-// last 50 inputs as a script, and the run fails. Clouds drifting and bricks idling do not count
+// anywhere (no scene loaded or unloaded, no event on the game's dispatcher, no change in the
+// elements a finger can press: a gate opened and closed again raises no event) is reported with
+// the last 50 inputs as a script, and the run fails. The button presses go to those elements
+// only: on the screen and not covered by another. Clouds drifting and bricks idling do not count
 // as a way out: with 60 s of presses, drags and back keys, every screen that has one shows it. Every address the
 // game hands to the device is listed; one opened without a correct answer of the grown-ups'
 // gate just before it fails the run too.

@@ -1,6 +1,7 @@
-// The monkey's own tooling: every seed is a child of its own, and the summary tells a game that
-// quit under the monkey (the settings' reset does) from one the monkey finished, with the
-// inputs played first, so a session can start the game again with the rest.
+// The monkey's own tooling: every seed is a child of its own; the soft-lock detector tells a
+// screen that answers the child (without raising any event) from one that never does; and the
+// summary tells a game that quit under the monkey (the settings' reset does) from one the monkey
+// finished, with the inputs played first, so a session can start the game again with the rest.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -10,6 +11,10 @@
 #include <string>
 
 #include "bot/monkey.hpp"
+#include "engine/render/button.hpp"
+#include "engine/render/canvas.hpp"
+#include "engine/render/ui_image.hpp"
+#include "engine/scene/game_object.hpp"
 #include "support/game_harness.hpp"
 
 namespace {
@@ -41,6 +46,55 @@ TEST(Monkey, NeighbouringSeedsPlayDifferentInputs) {
   EXPECT_FALSE(two.empty());
   EXPECT_NE(two, inputsOf(3, 12));
   EXPECT_EQ(two, inputsOf(2, 12));
+}
+
+// A screen on its own, without the game: one button, or one of two that take turns, as a gate
+// opens over a page and closes again without an event; or a picture that takes no press.
+enum class Screen { TwoButtonsTakingTurns, APictureOnly };
+
+void build(engine::World& world, Screen screen) {
+  auto& canvas = world.createObject("canvas");
+  canvas.addComponent<engine::Canvas>();
+  auto element = [&](const char* name, engine::Vec2 at, bool pressable) -> engine::GameObject& {
+    auto& o = world.createObject(name, &canvas);
+    o.addComponent<engine::RectTransform>().size = {240, 240};
+    o.transform().setLocalPosition({at.x, at.y, 0});
+    o.addComponent<engine::UiImage>().raycastTarget = pressable;
+    if (pressable) o.addComponent<engine::Button>();
+    return o;
+  };
+  if (screen == Screen::APictureOnly) {
+    element("picture", {0, 0}, false);
+    return;
+  }
+  engine::Ref<engine::GameObject> open = element("open", {-150, 300}, true);
+  engine::Ref<engine::GameObject> close = element("close", {150, -300}, true);
+  close->setActive(false);
+  const auto swap = [open, close] {
+    open->setActive(!open->activeSelf());
+    close->setActive(!close->activeSelf());
+  };
+  open->getComponent<engine::Button>()->addOnClick(swap);
+  close->getComponent<engine::Button>()->addOnClick(swap);
+}
+
+TEST(Monkey, ALockIsAScreenThatNeverAnswersNotOneThatAnswersWithoutEvents) {
+  struct Case {
+    Screen screen;
+    bool locks;
+  } cases[] = {{Screen::TwoButtonsTakingTurns, false}, {Screen::APictureOnly, true}};
+  for (const Case& c : cases) {
+    test::HarnessOptions options;
+    options.boot = false;
+    test::GameHarness h(options);
+    h.world().scenes().registerScene("Alone", [&](engine::World& world, engine::Scene&) { build(world, c.screen); });
+    h.world().scenes().loadNow("Alone");
+    testing::internal::CaptureStdout();  // a lock's report
+    const auto monkey = bot::attachMonkey(h.app(), {.inputs = 400, .seed = 5, .lockSeconds = 20});
+    EXPECT_TRUE(h.runUntil([&] { return monkey->finished; }, 3000));
+    const std::string report = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(monkey->softLocks > 0, c.locks) << int(c.screen) << "\n" << report;
+  }
 }
 
 std::string summaryAfter(long inputs, double seconds) {

@@ -22,14 +22,15 @@ Vec2 UiEventSystem::Target::centre() const {
   return toElement.inverse().apply((min + max) * 0.5f);
 }
 
+bool UiEventSystem::Target::contains(Vec2 p) const {
+  const Vec2 local{inv[0] * p.x + inv[2] * p.y + inv[4], inv[1] * p.x + inv[3] * p.y + inv[5]};
+  return local.x >= min.x && local.x <= max.x && local.y >= min.y && local.y <= max.y;
+}
+
 const UiEventSystem::Target* UiEventSystem::topmost(Vec2 p) {
   service_.walkCanvases(false);
-  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-    const float* m = it->inv;
-    const Vec2 local{m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]};
-    if (local.x >= it->min.x && local.x <= it->max.x && local.y >= it->min.y && local.y <= it->max.y)
-      return &*it;
-  }
+  for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
+    if (it->contains(p)) return &*it;
   return nullptr;
 }
 

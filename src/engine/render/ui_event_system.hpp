@@ -41,6 +41,8 @@ class UiEventSystem {
     bool interactable;
     /// The middle of the element's rectangle in canvas pixels, where a finger presses it.
     Vec2 centre() const;
+    /// Whether the element's rectangle holds this canvas point (pixels).
+    bool contains(Vec2 canvasPos) const;
   };
   std::vector<Target>& targets() { return targets_; }
 
