@@ -2,8 +2,9 @@
 //  - art: every SVG under art/ rasterised once at its own size (the longer side's bucket), as
 //    the sprite cache does on first draw;
 //  - fonts: the two shipped faces opened and one 64 px outlined label per language rendered;
-//  - sounds: every clip under sounds/ decoded through Audio's clip cache, on the simulated
-//    device (which reads only the header) and on OpenAL's null device (which decodes samples).
+//  - sounds: every clip under sounds/ decoded through Audio's clip cache (its worker threads,
+//    and the main thread for clips no worker has begun), on the simulated device (which reads
+//    only the header) and on OpenAL's null device (which decodes samples).
 // Cold: a fresh RenderService / Audio per iteration, caches empty. Warm: the same lookups again
 // on a service that has them (the cache hits). BM_FirstInProcess is the true first time in a
 // process (library caches such as fontconfig's empty too); run it alone in fresh processes:
@@ -104,8 +105,11 @@ void renderLabels(RenderService& render, std::vector<TextTexture>& labels) {
   }
 }
 
+/// Every clip asked for, then waited for: the background decode of the whole set.
 void loadClips(Audio& audio) {
-  for (const std::string& path : clipPaths()) benchmark::DoNotOptimize(audio.clip(path).get());
+  std::vector<ClipRef> clips;
+  for (const std::string& path : clipPaths()) clips.push_back(audio.clip(path));
+  for (const ClipRef& clip : clips) benchmark::DoNotOptimize(clip->length());
 }
 
 std::unique_ptr<Audio> makeAudio(World& world, bool simulated) {

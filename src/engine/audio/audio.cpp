@@ -14,10 +14,21 @@ Audio::Audio(const Clock& clock, const Resources& resources, AudioConfig config)
     if (!backend_) log::warning("audio: no sound device could be opened; sound is simulated");
   }
   if (!backend_) backend_ = makeSimulatedBackend();
+  start(resources, {});
+}
+
+Audio::Audio(const Clock& clock, const Resources& resources, std::unique_ptr<AudioBackend> backend,
+             BackgroundJobs jobs)
+    : clock_(clock), backend_(std::move(backend)) {
+  if (!backend_) backend_ = makeSimulatedBackend();
+  start(resources, std::move(jobs));
+}
+
+void Audio::start(const Resources& resources, BackgroundJobs jobs) {
   simulated_ = !backend_->wantsSamples();
   log::info("audio: " + backend_->name());
   backend_->setListenerGain(listenerVolume_);
-  clips_ = std::make_unique<AudioClips>(resources, *backend_);
+  clips_ = std::make_unique<AudioClips>(resources, *backend_, std::move(jobs));
 }
 
 Audio::~Audio() {
@@ -38,6 +49,7 @@ void Audio::setListenerVolume(float volume) {
 }
 
 void Audio::beginFrame() {
+  clips_->uploadDecoded();
   const float dt = clock_.unscaledDeltaTime;
   backend_->advance(dt);
   for (AudioSource* s : sources_) s->tick(dt);

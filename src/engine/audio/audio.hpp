@@ -28,6 +28,9 @@ class Audio : public Service {
  public:
   /// `clock` must outlive the service (the world's does); clips load from `resources`.
   Audio(const Clock& clock, const Resources& resources, AudioConfig config = {});
+  /// With a backend of the caller's (tests); `jobs` as for AudioClips.
+  Audio(const Clock& clock, const Resources& resources, std::unique_ptr<AudioBackend> backend,
+        BackgroundJobs jobs = {});
   ~Audio() override;
 
   /// True when sound is simulated (headless, or no device could be opened).
@@ -42,8 +45,9 @@ class Audio : public Service {
   /// Shorthand for clips().load(path).
   ClipRef clip(const std::string& path) { return clips_->load(path); }
 
-  /// Moves the simulated device and the delayed starts forward by the frame's real time, and
-  /// hands the voices of finished sources back to the pool.
+  /// Hands the clips decoded since the last frame to the device, moves the simulated device and
+  /// the delayed starts forward by the frame's real time, and hands the voices of finished
+  /// sources back to the pool.
   void beginFrame() override;
 
   AudioBackend& backend() { return *backend_; }
@@ -54,6 +58,7 @@ class Audio : public Service {
   void remove(AudioSource* source);
   VoiceId acquireVoice();
   void releaseVoice(VoiceId voice);
+  void start(const Resources& resources, BackgroundJobs jobs);
 
   const Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;

@@ -2,14 +2,22 @@
 
 #include <sndfile.h>
 
+#include <algorithm>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 
+#include "engine/audio/decode_workers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/resources.hpp"
 
 namespace engine {
 
 namespace {
+
+// Two threads decode a scene's clips in about half the time, and leave the other cores to the
+// window and the drawing.
+constexpr int kDecodeThreads = 2;
 
 // OpenAL plays mono and stereo only; anything wider is mixed down to mono.
 void downmix(std::vector<int16_t>& samples, int& channels) {
@@ -26,20 +34,124 @@ void downmix(std::vector<int16_t>& samples, int& channels) {
 
 }  // namespace
 
+/// What the background decode of one file shares with its clip. The worker writes the results
+/// while `state` is Running; whoever sees Done (under the mutex) may read them.
+struct AudioClip::Decode {
+  enum class State { Queued, Running, Done };
+  std::string file;
+  bool wantsSamples = true;
+  std::mutex mutex;
+  std::condition_variable finished;
+  State state = State::Queued;
+
+  float seconds = 0;
+  int channels = 1;
+  int sampleRate = 44100;
+  PcmData pcm;
+  std::string problem;  ///< the warning to log; empty when the file decoded
+
+  /// Decodes here unless another thread has begun; false when it had.
+  bool runIfQueued() {
+    {
+      std::lock_guard lock(mutex);
+      if (state != State::Queued) return false;
+      state = State::Running;
+    }
+    decode();
+    {
+      std::lock_guard lock(mutex);
+      state = State::Done;
+    }
+    finished.notify_all();
+    return true;
+  }
+  void waitDone() {
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [this] { return state == State::Done; });
+  }
+  bool done() {
+    std::lock_guard lock(mutex);
+    return state == State::Done;
+  }
+
+ private:
+  void decode() {
+    SF_INFO info{};
+    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sf || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
+      problem = "audio: cannot read \"" + file + "\": " + sf_strerror(sf) + "; it plays silently";
+      if (sf) sf_close(sf);
+      return;
+    }
+    seconds = float(double(info.frames) / info.samplerate);
+    channels = info.channels;
+    sampleRate = info.samplerate;
+    pcm.channels = info.channels;
+    pcm.sampleRate = info.samplerate;
+    if (wantsSamples) {
+      pcm.samples.resize(size_t(info.frames) * size_t(info.channels));
+      const sf_count_t got = sf_readf_short(sf, pcm.samples.data(), info.frames);
+      pcm.samples.resize(size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
+      seconds = float(double(std::max<sf_count_t>(got, 0)) / info.samplerate);  // what was really read
+      downmix(pcm.samples, pcm.channels);
+    }
+    sf_close(sf);
+  }
+};
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<Decode> decode, AudioClips* owner)
+    : name_(std::move(name)), decode_(std::move(decode)), owner_(owner) {}
+
+AudioClip::~AudioClip() = default;
+
+float AudioClip::length() const {
+  settle();
+  return seconds_;
+}
+int AudioClip::channels() const {
+  settle();
+  return channels_;
+}
+int AudioClip::sampleRate() const {
+  settle();
+  return sampleRate_;
+}
+bool AudioClip::empty() const {
+  settle();
+  return buffer_ == 0 || seconds_ <= 0;
+}
+AudioBufferId AudioClip::buffer() const {
+  settle();
+  return buffer_;
+}
+bool AudioClip::ready() const { return decode_ == nullptr; }
+
+void AudioClip::settle() const {
+  if (!decode_) return;
+  Decode& d = *decode_;
+  // Needed now: a decode no worker has begun runs here rather than waiting its turn.
+  if (!d.runIfQueued()) d.waitDone();
+  owner_->upload(*this, d);
+  decode_.reset();
+}
+
+void AudioClip::abandon() const { decode_.reset(); }
+
+AudioClips::AudioClips(const Resources& resources, AudioBackend& backend, BackgroundJobs jobs)
+    : resources_(resources), backend_(backend), jobs_(std::move(jobs)) {
+  if (!jobs_) workers_ = std::make_unique<DecodeWorkers>(kDecodeThreads);
+}
+
 AudioClips::~AudioClips() {
-  for (auto& [path, clip] : clips_)
-    if (clip->buffer() != 0) backend_.destroyBuffer(clip->buffer());
+  workers_.reset();  // the decodes under way finish; the rest never start
+  for (auto& [path, clip] : clips_) {
+    if (!clip->ready()) clip->abandon();
+    else if (clip->buffer() != 0) backend_.destroyBuffer(clip->buffer());
+  }
 }
 
 ClipRef AudioClips::load(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-  ClipRef clip = decode(path);
-  clips_.emplace(path, clip);  // empty clips too: the warning is given once
-  return clip;
-}
-
-ClipRef AudioClips::decode(const std::string& path) {
-  auto emptyClip = [&] { return std::make_shared<const AudioClip>(path, 0.0f, 1, 44100, 0); };
   std::string file;
   for (const char* ext : {".ogg", ".wav", ""}) {
     const std::string candidate = path + ext;
@@ -49,35 +161,49 @@ ClipRef AudioClips::decode(const std::string& path) {
       break;
     }
   }
+  ClipRef clip;
   if (file.empty()) {
     log::warning("audio: no sound file for \"" + path + "\"; it plays silently");
-    return emptyClip();
+    clip = std::make_shared<const AudioClip>(path, 0.0f, 1, 44100, 0);
+  } else {
+    auto decode = std::make_shared<AudioClip::Decode>();
+    decode->file = file;
+    decode->wantsSamples = backend_.wantsSamples();
+    clip = ClipRef(new AudioClip(path, decode, this));
+    pending_.push_back(clip);
+    auto job = [decode] { decode->runIfQueued(); };
+    if (jobs_) jobs_(std::move(job));
+    else workers_->run(std::move(job));
   }
-  SF_INFO info{};
-  SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-  if (!sf || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
-    log::warning("audio: cannot read \"" + file + "\": " + sf_strerror(sf) + "; it plays silently");
-    if (sf) sf_close(sf);
-    return emptyClip();
+  clips_.emplace(path, clip);  // empty clips too: the warning is given once
+  return clip;
+}
+
+void AudioClips::uploadDecoded() {
+  for (const ClipRef& clip : pending_)
+    if (!clip->ready() && clip->decode_->done()) clip->settle();
+  std::erase_if(pending_, [](const ClipRef& clip) { return clip->ready(); });
+}
+
+size_t AudioClips::pending() const {
+  return size_t(std::count_if(pending_.begin(), pending_.end(), [](const ClipRef& clip) { return !clip->ready(); }));
+}
+
+void AudioClips::upload(const AudioClip& clip, AudioClip::Decode& decoded) const {
+  if (!decoded.problem.empty()) {
+    log::warning(decoded.problem);
+    return;
   }
-  float seconds = float(double(info.frames) / info.samplerate);
-  PcmData pcm;
-  pcm.channels = info.channels;
-  pcm.sampleRate = info.samplerate;
-  if (backend_.wantsSamples()) {
-    pcm.samples.resize(size_t(info.frames) * size_t(info.channels));
-    const sf_count_t got = sf_readf_short(sf, pcm.samples.data(), info.frames);
-    pcm.samples.resize(size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
-    seconds = float(double(std::max<sf_count_t>(got, 0)) / info.samplerate);  // what was really read
-    downmix(pcm.samples, pcm.channels);
-  }
-  sf_close(sf);
-  const AudioBufferId buffer = backend_.createBuffer(pcm, seconds);
+  const AudioBufferId buffer = backend_.createBuffer(decoded.pcm, decoded.seconds);
+  decoded.pcm = {};  // the device has its own copy
   if (buffer == 0) {
-    log::warning("audio: the device refused \"" + file + "\"; it plays silently");
-    return emptyClip();
+    log::warning("audio: the device refused \"" + decoded.file + "\"; it plays silently");
+    return;
   }
-  return std::make_shared<const AudioClip>(path, seconds, info.channels, info.samplerate, buffer);
+  clip.seconds_ = decoded.seconds;
+  clip.channels_ = decoded.channels;
+  clip.sampleRate_ = decoded.sampleRate;
+  clip.buffer_ = buffer;
 }
 
 }  // namespace engine

@@ -60,9 +60,21 @@ bool AudioSource::ensureVoice() {
   return voice_ != 0;
 }
 
+bool AudioSource::silentClip() {
+  if (!clip_ || !audio()) return true;
+  if (!clip_->ready() && !audio_->simulated()) return false;
+  return clip_->empty();
+}
+
 void AudioSource::startVoice() {
   delay_ = -1;
-  if (!clip_ || clip_->empty() || !ensureVoice()) return;
+  waitingForClip_ = false;
+  if (silentClip()) return;
+  if (!clip_->ready()) {
+    waitingForClip_ = true;  // tick starts it once the clip is on the device
+    return;
+  }
+  if (!ensureVoice()) return;
   AudioBackend& b = audio_->backend();
   b.stop(voice_);
   if (voiceBuffer_ != clip_->buffer()) {
@@ -92,7 +104,7 @@ void AudioSource::playDelayed(float seconds) {
   if (seconds <= 0) return play();
   if (!isActiveAndEnabled()) return;
   stop();
-  if (!clip_ || clip_->empty() || !audio()) return;
+  if (silentClip()) return;
   delay_ = seconds;
 }
 
@@ -111,13 +123,14 @@ void AudioSource::unPause() {
 
 void AudioSource::stop() {
   delay_ = -1;
+  waitingForClip_ = false;
   paused_ = pausedByDisable_ = false;
   releaseVoice();
 }
 
 bool AudioSource::isPlaying() const {
   if (paused_) return false;
-  if (delay_ >= 0) return true;  // scheduled counts as playing
+  if (delay_ >= 0 || waitingForClip_) return true;  // scheduled counts as playing
   return voice_ && audio_->backend().state(voice_) == VoiceState::Playing;
 }
 
@@ -132,6 +145,10 @@ void AudioSource::tick(float seconds) {
   if (delay_ >= 0) {
     delay_ -= seconds;
     if (delay_ <= 0) startVoice();
+    return;
+  }
+  if (waitingForClip_) {
+    if (clip_->ready()) startVoice();
     return;
   }
   // A finished clip gives its voice back, so a tower of silent bricks holds no device voices.

@@ -4,6 +4,10 @@
 //   pause() / unPause() hold and resume; stop() ends and rewinds
 // A source with no clip, or with an empty clip (a missing file), never starts: isPlaying()
 // stays false, so code that waits for a sound to end moves on at once.
+// On a sound device a clip still decoding in the background starts when it is ready, a frame
+// or a few later, and counts as playing meanwhile; the frame that asked is never held up.
+// Simulated sound waits for the decode instead (it reads only the length), so headless runs
+// repeat exactly.
 // Deactivating the object pauses a playing source and reactivating resumes it; with
 // playOnAwake it starts afresh every time it becomes active. Destroying it stops it.
 // Playing needs the world's Audio service; without one the source logs once and stays silent.
@@ -55,6 +59,8 @@ class AudioSource : public Component {
   bool ensureVoice();
   void startVoice();
   void releaseVoice();
+  /// No clip, or one known to be silent; a clip still decoding on a device is not (yet).
+  bool silentClip();
   void tick(float seconds);  // from Audio::beginFrame
 
   ClipRef clip_;
@@ -67,6 +73,7 @@ class AudioSource : public Component {
   VoiceId voice_ = 0;
   AudioBufferId voiceBuffer_ = 0;  // the buffer attached to voice_
   float delay_ = -1;               // seconds to a delayed start; negative: none pending
+  bool waitingForClip_ = false;    // asked to play while the clip was still decoding
   bool paused_ = false;            // by pause() or by deactivation
   bool pausedByDisable_ = false;
 };

@@ -66,6 +66,8 @@ class AudioBackend {
 
 /// The default OpenAL device, or nothing when none opens.
 std::unique_ptr<AudioBackend> openOpenAlBackend();
-std::unique_ptr<AudioBackend> makeSimulatedBackend();
+/// `takesSamples`: it asks for the samples as a real device does, so that the audio service
+/// treats it as one (tests of the device's ways).
+std::unique_ptr<AudioBackend> makeSimulatedBackend(bool takesSamples = false);
 
 }  // namespace engine

@@ -13,8 +13,9 @@ namespace {
 
 class SimulatedBackend final : public AudioBackend {
  public:
+  explicit SimulatedBackend(bool takesSamples) : takesSamples_(takesSamples) {}
   std::string name() const override { return "simulated"; }
-  bool wantsSamples() const override { return false; }
+  bool wantsSamples() const override { return takesSamples_; }
 
   AudioBufferId createBuffer(const PcmData&, float seconds) override {
     const AudioBufferId id = nextId_++;
@@ -103,6 +104,7 @@ class SimulatedBackend final : public AudioBackend {
     return it == buffers_.end() ? 0 : it->second;
   }
 
+  bool takesSamples_;
   uint32_t nextId_ = 1;
   std::unordered_map<AudioBufferId, float> buffers_;  // clip length, seconds
   std::unordered_map<VoiceId, Voice> voices_;
@@ -110,6 +112,8 @@ class SimulatedBackend final : public AudioBackend {
 
 }  // namespace
 
-std::unique_ptr<AudioBackend> makeSimulatedBackend() { return std::make_unique<SimulatedBackend>(); }
+std::unique_ptr<AudioBackend> makeSimulatedBackend(bool takesSamples) {
+  return std::make_unique<SimulatedBackend>(takesSamples);
+}
 
 }  // namespace engine

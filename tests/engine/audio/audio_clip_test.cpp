@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <thread>
+
 #include "audio_fixture.hpp"
 #include "engine/core/log.hpp"
 
 using namespace engine;
 using audio_testing::AudioTest;
+using audio_testing::DeviceAudioTest;
 using audio_testing::kFrame;
 
 namespace {
@@ -44,6 +48,74 @@ TEST_F(AudioTest, ShippedClipsDecode) {
   Audio shipped(world.clock(), Resources(BT_ASSETS_DIR), AudioConfig{true});
   EXPECT_FALSE(shipped.clip("sounds/click")->empty());
   EXPECT_GT(shipped.clip("sounds/click")->length(), 0);
+}
+
+TEST_F(DeviceAudioTest, AClipDecodesInTheBackgroundAndReachesTheDeviceAtTheNextFrame) {
+  ClipRef clip = audio.clip("sounds/half");
+  EXPECT_EQ(clip, source.clip());
+  EXPECT_FALSE(clip->ready());
+  EXPECT_EQ(audio.clips().pending(), 1u);
+  runDecodes();
+  EXPECT_FALSE(clip->ready()) << "decoded, but handed to the device only on the main thread";
+  frames(1);
+  EXPECT_TRUE(clip->ready());
+  EXPECT_EQ(audio.clips().pending(), 0u);
+  EXPECT_FLOAT_EQ(clip->length(), 0.5f);
+  EXPECT_NE(clip->buffer(), 0u);
+}
+
+TEST_F(DeviceAudioTest, AClipNeededAtOnceIsDecodedThereAndItsQueuedDecodeDoesNothing) {
+  ClipRef clip = audio.clip("sounds/both");
+  EXPECT_NEAR(clip->length(), 0.25f, 0.01f);  // no worker has run: decoded on this thread
+  EXPECT_TRUE(clip->ready());
+  const AudioBufferId buffer = clip->buffer();
+  runDecodes();
+  frames(1);
+  EXPECT_EQ(clip->buffer(), buffer);
+  EXPECT_FALSE(clip->empty());
+}
+
+TEST_F(DeviceAudioTest, AnUnreadableFileWarnsOnceWhenDecodedAndStaysSilent) {
+  LogCapture capture;
+  source.setClip(audio.clip("sounds/broken"));
+  EXPECT_EQ(capture.countLevel(LogLevel::Warning), 0) << "the file is there; only decoding tells";
+  source.play();
+  runDecodes();
+  frames(2);
+  EXPECT_EQ(capture.countLevel(LogLevel::Warning), 1);
+  EXPECT_TRUE(source.clip()->empty());
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, ClipsLeftDecodingWhenTheServiceGoesAreSilentAndTheirDecodesHarmless) {
+  std::vector<std::function<void()>> held;
+  ClipRef clip;
+  {
+    Audio device(world.clock(), world.resources(), makeSimulatedBackend(true),
+                 [&](std::function<void()> job) { held.push_back(std::move(job)); });
+    clip = device.clip("sounds/half");
+  }
+  for (auto& job : held) job();
+  EXPECT_TRUE(clip->ready());
+  EXPECT_TRUE(clip->empty());
+}
+
+TEST_F(AudioTest, TheWorkerThreadsDecodeEveryShippedClip) {
+  Audio device(world.clock(), Resources(BT_ASSETS_DIR), makeSimulatedBackend(true));
+  std::vector<ClipRef> clips;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(BT_ASSETS_DIR) / "sounds"))
+    if (e.path().extension() == ".ogg") clips.push_back(device.clip("sounds/" + e.path().stem().string()));
+  ASSERT_GT(clips.size(), 10u);
+  // Every other clip is asked for at once, racing the workers for it; the rest arrive.
+  for (size_t i = 0; i < clips.size(); i += 2) EXPECT_GT(clips[i]->length(), 0) << clips[i]->name();
+  for (int frame = 0; frame < 100000 && device.clips().pending() > 0; ++frame) {
+    device.beginFrame();
+    std::this_thread::yield();
+  }
+  for (const ClipRef& clip : clips) {
+    EXPECT_TRUE(clip->ready()) << clip->name();
+    EXPECT_FALSE(clip->empty()) << clip->name();
+  }
 }
 
 }  // namespace

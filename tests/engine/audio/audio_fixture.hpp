@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
@@ -40,6 +42,7 @@ struct ClipFolder {
     writeClip(root / "sounds/half.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     writeClip(root / "sounds/both.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     writeClip(root / "sounds/both.ogg", 0.25, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
+    std::ofstream(root / "sounds/broken.ogg") << "not a sound";
   }
   ~ClipFolder() {
     std::error_code ec;
@@ -58,6 +61,27 @@ struct AudioTest : ::testing::Test {
   AudioSource& source = object.addComponent<AudioSource>();
 
   AudioTest() { source.setClip(audio.clip("sounds/half")); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world.step(kFrame);
+  }
+};
+
+// Sound as a device has it (the service hands it samples and never waits for a decode), with
+// the decodes held back until the test runs them.
+struct DeviceAudioTest : ::testing::Test {
+  static inline ClipFolder folder;
+  std::vector<std::function<void()>> heldDecodes;
+  World world{WorldConfig{folder.root.string(), "", 1}};
+  Audio& audio = world.addService(std::make_unique<Audio>(
+      world.clock(), world.resources(), makeSimulatedBackend(true),
+      [this](std::function<void()> job) { heldDecodes.push_back(std::move(job)); }));
+  GameObject& object = world.createObject("speaker");
+  AudioSource& source = object.addComponent<AudioSource>();
+
+  DeviceAudioTest() { source.setClip(audio.clip("sounds/half")); }
+  void runDecodes() {
+    for (auto& job : std::exchange(heldDecodes, {})) job();
+  }
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step(kFrame);
   }

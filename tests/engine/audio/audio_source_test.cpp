@@ -7,6 +7,7 @@
 
 using namespace engine;
 using audio_testing::AudioTest;
+using audio_testing::DeviceAudioTest;
 using audio_testing::kFrame;
 
 namespace {
@@ -159,6 +160,47 @@ TEST_F(AudioTest, DestroyedSourceStopsAndFreesItsVoice) {
   s.play();
   EXPECT_TRUE(s.isPlaying());
   EXPECT_FLOAT_EQ(s.time(), 0);  // the reused voice starts clean
+}
+
+TEST_F(DeviceAudioTest, AClipStillDecodingCountsAsPlayingAndStartsOnceOnTheDevice) {
+  source.play();
+  EXPECT_TRUE(source.isPlaying());
+  frames(2);
+  EXPECT_TRUE(source.isPlaying());
+  EXPECT_FLOAT_EQ(source.time(), 0) << "nothing sounds before the clip is there";
+  runDecodes();
+  frames(1);  // on the device at this frame's start, and started there
+  EXPECT_TRUE(source.isPlaying());
+  frames(1);
+  EXPECT_FLOAT_EQ(source.time(), kFrame);
+  frames(4);  // the whole 0.5 s clip, from its own start
+  EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(DeviceAudioTest, AStartWaitingForItsClipKeepsWhatIsAskedOfItMeanwhile) {
+  struct Case { const char* what; std::function<void(AudioSource&)> meanwhile; bool plays; };
+  const Case cases[] = {
+      {"stopped", [](AudioSource& s) { s.stop(); }, false},
+      {"paused and resumed", [](AudioSource& s) { s.pause(); s.unPause(); }, true},
+      {"paused", [](AudioSource& s) { s.pause(); }, false},
+      {"given another clip", [](AudioSource& s) { s.setClip(nullptr); }, false},
+      {"delayed instead", [](AudioSource& s) { s.playDelayed(2 * kFrame); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World w{WorldConfig{folder.root.string(), "", 1}};
+    std::vector<std::function<void()>> held;
+    w.addService(std::make_unique<Audio>(w.clock(), w.resources(), makeSimulatedBackend(true),
+                                         [&](std::function<void()> job) { held.push_back(std::move(job)); }));
+    auto& s = w.createObject("speaker").addComponent<AudioSource>();
+    s.setClip(w.findService<Audio>()->clip("sounds/half"));
+    s.play();
+    c.meanwhile(s);
+    for (auto& job : held) job();
+    for (int i = 0; i < 3; ++i) w.step(kFrame);
+    EXPECT_EQ(s.isPlaying(), c.plays);
+    EXPECT_EQ(s.time() > 0, c.plays);
+  }
 }
 
 TEST(AudioWithoutServiceTest, SourceLogsAndStaysSilent) {

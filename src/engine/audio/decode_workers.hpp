@@ -1,0 +1,36 @@
+// Background threads for the clip cache: jobs run in the order given, on the first free
+// thread. Threads start with the first job, so a cache that never loads makes none.
+// Engine-internal.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace engine {
+
+class DecodeWorkers {
+ public:
+  explicit DecodeWorkers(int threads) : threadCount_(threads < 1 ? 1 : threads) {}
+  /// Waits for the jobs that have started; the ones still queued are dropped.
+  ~DecodeWorkers();
+  DecodeWorkers(const DecodeWorkers&) = delete;
+  DecodeWorkers& operator=(const DecodeWorkers&) = delete;
+
+  void run(std::function<void()> job);
+
+ private:
+  void work();
+
+  int threadCount_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::function<void()>> jobs_;
+  std::vector<std::thread> threads_;
+  bool stopping_ = false;
+};
+
+}  // namespace engine
