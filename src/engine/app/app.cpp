@@ -196,7 +196,10 @@ float App::nextFrameSeconds() {
     return kHeadlessFrame;
   }
   const uint64_t waitStart = SDL_GetPerformanceCounter();
-  waitForFrameRate();
+  // After a frame that was not shown (its scene was replaced at its end) the next one goes to
+  // the screen at once; the beat starts again from it.
+  if (render_->stats().presented) waitForFrameRate();
+  else deadline_ = 0;
   const uint64_t now = SDL_GetPerformanceCounter();
   lastWaitMs_ = msBetween(waitStart, now);
   const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
@@ -219,7 +222,7 @@ void App::frame() {
   time_ += seconds;
   ++frames_;
   const RenderStats& drawn = render_->stats();
-  if (translator_) {
+  if (translator_ && drawn.presented) {
     pacedAverage_ += (double(seconds) - lastWaitMs_ / 1000.0 - pacedAverage_) * 0.1;
     const int rate = world_->clock().targetFrameRate;
     if (rate > 0) jitterAverage_ += (std::fabs(double(seconds) - 1.0 / rate) - jitterAverage_) * 0.05;
@@ -248,7 +251,7 @@ int App::run() {
 void App::drawFrame() {
   const bool drawing = render_->drawFrames;
   render_->drawFrames = true;
-  render_->render();
+  render_->draw();
   render_->drawFrames = drawing;
 }
 

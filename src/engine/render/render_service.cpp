@@ -88,6 +88,21 @@ void RenderService::sortRenderers() {
 }
 
 void RenderService::render() {
+  const bool unshown = screenshotPath_.empty() && world_.scenes().buildsAtFrameEnd() &&
+                       unshownInARow_ < kUnshownFramesInARow;
+  if (!unshown || !drawFrames || !device_ || !batch_) {
+    unshownInARow_ = 0;
+    draw();
+    return;
+  }
+  ++unshownInARow_;
+  ++frame_;
+  stats_ = {};
+  stats_.renderers = int(renderers_.size());
+  drawAccumulatingTargets();
+}
+
+void RenderService::draw() {
   ++frame_;
   stats_ = {};
   stats_.renderers = int(renderers_.size());
@@ -132,6 +147,7 @@ void RenderService::render() {
   }
   const auto drawn = std::chrono::steady_clock::now();
   device_->present();
+  stats_.presented = true;
   stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
   stats_.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
 }

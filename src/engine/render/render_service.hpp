@@ -36,6 +36,7 @@ struct RenderStats {
   int drawCalls = 0;   ///< geometry calls sent to the renderer this frame
   double drawSeconds = 0;     ///< building and sending the frame
   double presentSeconds = 0;  ///< showing it (waits for the display with vsync)
+  bool presented = false;     ///< the frame went to the screen
 };
 
 class RenderService : public Service {
@@ -60,8 +61,15 @@ class RenderService : public Service {
   /// cameras that clear nothing still draw every frame, since what they keep is state.
   bool drawFrames = true;
 
-  /// Draws the frame and presents it (the only present of a frame).
+  /// The world's frame: draws it and presents it (the only present of a frame). A frame at
+  /// whose end a new scene is built is not drawn: it would show for no longer than the build
+  /// takes, and the next frame shows the new scene; so the first picture of a scene comes a
+  /// frame sooner and no present waits for the display in between. At most
+  /// `kUnshownFramesInARow` frames in a row go unshown, so a scene loading every frame shows.
   void render() override;
+  /// Draws the frame and presents it now, whatever the scenes do (screenshots, benchmarks).
+  void draw();
+  static constexpr int kUnshownFramesInARow = 3;
   /// Draws one camera now (Camera::render).
   void renderCamera(Camera& camera);
   /// Writes a PNG of the frame once the next frame is drawn.
@@ -124,6 +132,7 @@ class RenderService : public Service {
   std::vector<Canvas*> canvasOrder_;
   uint32_t nextSeq_ = 1;
   uint32_t frame_ = 0;
+  int unshownInARow_ = 0;
   RenderStats stats_;
   std::string screenshotPath_;
   struct MaskRect {

@@ -100,12 +100,24 @@ std::vector<std::string> SceneManager::loadedNames() const {
 
 Scene* SceneManager::activeScene() const { return loaded_.empty() ? nullptr : loaded_.front().get(); }
 
+namespace {
+// Background loads climb to 0.9 over a few frames, then wait for activation.
+constexpr float kAsyncStep = 0.3f, kAsyncLoaded = 0.9f;
+}  // namespace
+
+bool SceneManager::buildsAtFrameEnd() const {
+  for (const Op& op : ops_)
+    if (op.kind == Op::Load) return true;
+  for (const auto& op : async_)
+    if (op->allowSceneActivation && std::min(kAsyncLoaded, op->progress_ + kAsyncStep) >= kAsyncLoaded) return true;
+  return false;
+}
+
 void SceneManager::process() {
-  // Background loads climb to 0.9 over a few frames, then wait for activation.
   for (size_t i = 0; i < async_.size(); ++i) {
     auto op = async_[i];
-    if (op->progress_ < 0.9f) op->progress_ = std::min(0.9f, op->progress_ + 0.3f);
-    if (op->progress_ >= 0.9f && op->allowSceneActivation) {
+    if (op->progress_ < kAsyncLoaded) op->progress_ = std::min(kAsyncLoaded, op->progress_ + kAsyncStep);
+    if (op->progress_ >= kAsyncLoaded && op->allowSceneActivation) {
       loadNow(op->name_, op->mode_);
       op->progress_ = 1.0f;
       op->done_ = true;

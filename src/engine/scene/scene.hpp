@@ -79,6 +79,9 @@ class SceneManager {
 
   /// Advances background loads and applies queued loads and unloads (end of frame).
   void process();
+  /// Whether the end of this frame builds a scene: a load is queued, or a background load
+  /// that may activate reaches its activation.
+  bool buildsAtFrameEnd() const;
 
  private:
   struct Op {

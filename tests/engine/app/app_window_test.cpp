@@ -180,6 +180,47 @@ TEST_F(AppWindowTest, EachFrameIsPresentedOnce) {
   EXPECT_EQ(app_->render().device()->presents() - before, 10);
 }
 
+// A frame at whose end a scene is built is not shown (the next shows the scene), so the first
+// picture of a scene is not held back by a present of the one before; a scene loading every
+// frame still shows.
+TEST_F(AppWindowTest, AFrameWhoseEndBuildsASceneIsNotShown) {
+  SceneManager& scenes = app_->world().scenes();
+  scenes.registerScene("next", [](World& w, Scene&) { w.createObject("built"); });
+  RenderDevice& device = *app_->render().device();
+  struct Case { const char* what; int loadingFrames, framesShown; };
+  for (const Case c : {Case{"one load", 1, 1}, Case{"a load every frame", 8, 3}}) {
+    SCOPED_TRACE(c.what);
+    const long before = device.presents();
+    for (int i = 0; i < c.loadingFrames; ++i) {
+      scenes.load("next");
+      app_->frame();
+      EXPECT_FALSE(app_->world().find("built") == nullptr);
+    }
+    app_->frame();
+    EXPECT_EQ(device.presents() - before, c.framesShown);
+    EXPECT_TRUE(app_->render().stats().presented);
+  }
+  // A background load shows up to the frame at whose end it is built.
+  const long before = device.presents();
+  auto held = scenes.loadAsync("next");
+  held->allowSceneActivation = false;
+  for (int i = 0; i < 4; ++i) app_->frame();
+  EXPECT_EQ(device.presents() - before, 4);
+  held->allowSceneActivation = true;
+  app_->frame();
+  EXPECT_TRUE(held->isDone());
+  EXPECT_EQ(device.presents() - before, 4);
+}
+
+// A screenshot shows the frame as it is, even one at whose end a scene is built.
+TEST_F(AppWindowTest, ADrawAskedForIsShownWhateverTheScenesDo) {
+  app_->world().scenes().registerScene("next", [](World&, Scene&) {});
+  app_->world().scenes().load("next");
+  const long before = app_->render().device()->presents();
+  app_->drawFrame();
+  EXPECT_EQ(app_->render().device()->presents() - before, 1);
+}
+
 TEST(AppHeadless, EachDrawnFrameIsPresentedOnce) {
   log::setQuiet(true);
   AppConfig config;
