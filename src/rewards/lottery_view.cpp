@@ -247,6 +247,7 @@ void LotteryView::Close() {
 }
 
 void LotteryView::OnRestart() {
+  if (LeavingForRewards()) return;
   if (restartInLottery && !restartInLottery->interactable) return;
   ResetData();
   dispatcher().dispatch(ON_RESTART_GAME);
@@ -255,14 +256,19 @@ void LotteryView::OnRestart() {
 }
 
 void LotteryView::OnHome() {
+  if (LeavingForRewards()) return;
   ResetData();
   dispatcher().dispatch(ON_CLICK_HOME);
   Close();
   backKey.Clear();
 }
 
+// The way to the rewards scene runs on this screen's object: closing the screen before it is
+// done would stop it, and the rewards scene would never come.
+bool LotteryView::LeavingForRewards() const { return !nextScene.empty(); }
+
 void LotteryView::OnRewards() {
-  if (!nextScene.empty()) return;  // already on the way
+  if (LeavingForRewards()) return;  // already on the way
   CleanUpEffects();
   world().clock().timeScale = 1;
   if (clickSound) clickSound->play();

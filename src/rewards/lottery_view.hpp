@@ -105,6 +105,7 @@ class LotteryView : public fw::View {
   void CleanUpEffects();
   void ResetData();
   void Close();
+  bool LeavingForRewards() const;
   engine::Routine AppearLater();
   engine::Routine ShineLater();
   engine::Routine EnableRestartLater();

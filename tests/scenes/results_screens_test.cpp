@@ -202,6 +202,30 @@ TEST_F(ResultsTest, TheBackKeyHeldOnTheLotteryGoesHomeOnceAndAWaitingExtraLifeSt
   EXPECT_EQ(profile()["haveExtraLive"], true) << "a second extra life adds nothing and takes nothing";
 }
 
+// Once the lottery's "My bricks" is chosen the rewards scene comes: home or the back key while
+// the click plays do not switch the lottery off under its way out.
+TEST_F(ResultsTest, TheRewardsSceneComesFromTheLotteryWhateverIsPressedWhileTheClickPlays) {
+  for (const std::string what : {"back key", "home"}) {
+    SCOPED_TRACE(what);
+    boot(veteranProfile({"brick_red"}));
+    endRun(4, 4, 2);
+    h->seconds(2.6);
+    press("NextButton");
+    ASSERT_NE(lottery(), nullptr);
+    press("RewardsButton");
+    if (what == "back key") {
+      h->app().feed(engine::KeyDown{engine::Key::Escape});
+      h->frames(1);
+      h->app().feed(engine::KeyUp{engine::Key::Escape});
+    } else {
+      press("HomeButton");
+    }
+    ASSERT_TRUE(h->loaded(names::Game)) << "the click is still playing";
+    EXPECT_TRUE(h->runUntil([&] { return h->loaded(names::Rewards); }, 1));
+    EXPECT_FALSE(h->loaded(names::Game));
+  }
+}
+
 TEST_F(ResultsTest, WithEveryBrickOwnedABrickWinBecomesALossAndNoEmptyIdIsStored) {
   std::vector<std::string> all;
   boot();  // registers the templates, so their ids are known
