@@ -36,8 +36,11 @@ void Fly::ChooseTarget() {
 
 void Fly::update() {
   if (isDead) return;
-  if (distanceToTarget() < (isUI ? kCloseEnoughUI : kCloseEnough)) ChooseTarget();
-  hover::MoveLocal(transform(), newPosition, duration, move_);
+  if (distanceToTarget() < (isUI ? kCloseEnoughUI : kCloseEnough)) {
+    ChooseTarget();
+    move_.kill();
+  }
+  hover::KeepMovingLocal(transform(), newPosition, speed, move_);
 }
 
 void Fly::onDisable() { move_.kill(); }

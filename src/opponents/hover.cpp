@@ -15,9 +15,10 @@ engine::Vec3 Target(engine::Random& random, engine::Vec3 centre, float minX, flo
 
 float FlatDistance(engine::Vec3 a, engine::Vec3 b) { return engine::distance(a.xy(), b.xy()); }
 
-void MoveLocal(engine::Transform& transform, engine::Vec3 to, float seconds, engine::TweenHandle& move) {
-  move.kill();
+void KeepMovingLocal(engine::Transform& transform, engine::Vec3 to, float speed, engine::TweenHandle& move) {
+  if (move) return;
   auto* tweens = transform.gameObject().world().findService<engine::TweensB>();
+  const float seconds = speed > 0 ? FlatDistance(transform.localPosition(), to) / speed : 0;
   if (!tweens || seconds <= 0) {
     transform.setLocalPosition(to);
     return;

@@ -22,8 +22,11 @@ void VillainMotion::PositionChange() {
 }
 
 void VillainMotion::update() {
-  if (distanceToTarget() < kCloseEnough) PositionChange();
-  hover::MoveLocal(transform(), newPosition, duration, move_);
+  if (distanceToTarget() < kCloseEnough) {
+    PositionChange();
+    move_.kill();
+  }
+  hover::KeepMovingLocal(transform(), newPosition, speed, move_);
 }
 
 }  // namespace game

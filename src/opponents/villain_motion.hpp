@@ -1,7 +1,7 @@
 // The villain's hover: while switched on (enabled) it drifts about its hover centre, to a new
 // target within ±movingDistance of it whenever it has come within 1 unit of the last one.
-// Every frame a linear move towards the target starts afresh on tween engine B, lasting
-// `duration` (the target's distance when chosen ÷ speed), and replaces the frame before's.
+// It moves to each target in a straight line on tween engine B, at `speed` (`duration` is the
+// target's distance when chosen ÷ speed).
 #pragma once
 
 #include "engine/core/math.hpp"
