@@ -28,6 +28,8 @@ namespace bot {
 namespace {
 
 constexpr int kKeptInputs = 50;              // inputs shown with a soft-lock
+constexpr int kGateSearchFrames = 30;        // frames between searches of the world for gates
+constexpr int kButtonLookFrames = 6;         // frames between looks at what can be pressed
 constexpr double kAnswerLeadsSeconds = 3;    // from a gate's right answer to the address it opens
 // The monkey's draws come from a stream of their own, not the game's; any seed maps to its own
 // stream (an xor loses nothing, where `seed | 1` gave seeds 2 and 3 the same child).
@@ -202,15 +204,22 @@ class Monkey final : public engine::InputSource {
     if (lastChange_ < 0) lastChange_ = now;
     for (int i = 0; i < world.scenes().sceneCount(); ++i) visited_.insert(world.scenes().sceneAt(i).name());
     result_->scenesVisited = int(visited_.size());
+    bool changed = false;
     if (const uint64_t scenes = sceneSignature(world); scenes != scenes_) {
       scenes_ = scenes;
-      lastChange_ = now;
+      changed = true;
     }
-    if (const uint64_t buttons = buttonSignature(); buttons != buttons_) {
-      buttons_ = buttons;
-      lastChange_ = now;
+    // Laying the interface out is most of the monkey's own time: a look every few frames is
+    // soon enough for a detector that waits a minute (and for the gates, which judge for 0.5 s).
+    if (++framesSinceButtonLook_ >= kButtonLookFrames) {
+      framesSinceButtonLook_ = 0;
+      if (const uint64_t buttons = buttonSignature(); buttons != buttons_) {
+        buttons_ = buttons;
+        changed = true;
+      }
     }
-    watchGates(now);
+    if (changed) lastChange_ = now;
+    watchGates(now, changed);
     const auto& opened = app_.platform().openedUrls();
     for (; seenUrls_ < opened.size(); ++seenUrls_) {
       if (rightAnswerAt_ >= 0 && now - rightAnswerAt_ <= kAnswerLeadsSeconds) {
@@ -230,14 +239,29 @@ class Monkey final : public engine::InputSource {
     if (now - lastChange_ < options_.lockSeconds) lockReported_ = false;
   }
 
-  // A gate judging the digit that answers its question: what lets an address through.
-  void watchGates(double now) {
+  // A gate judging the digit that answers its question: what lets an address through. Looking
+  // through the whole world every frame would be most of the monkey's time, so the gates found
+  // are kept until the screen changes (a gate showing up changes what can be pressed), one of
+  // them goes, or half a second passes.
+  void watchGates(double now, bool screenChanged) {
     using game::MarrowbyUtils::MBGate;
     using game::MarrowbyUtils::MBGateView;
-    for (const MBGateView* gate : app_.world().findAll<MBGateView>())
-      if (gate->_checkingResult && gate->result && gate->result->text == gate->_correctResult) rightAnswerAt_ = now;
-    for (const MBGate* gate : app_.world().findAll<MBGate>())
-      if (gate->checkingResult && gate->input == gate->correctResult) rightAnswerAt_ = now;
+    const auto gone = [](const auto& ref) { return !ref; };
+    if (screenChanged || ++framesSinceGateSearch_ >= kGateSearchFrames ||
+        std::any_of(gateViews_.begin(), gateViews_.end(), gone) || std::any_of(gates_.begin(), gates_.end(), gone)) {
+      framesSinceGateSearch_ = 0;
+      const auto views = app_.world().findAll<MBGateView>();
+      gateViews_.assign(views.begin(), views.end());
+      const auto gates = app_.world().findAll<MBGate>();
+      gates_.assign(gates.begin(), gates.end());
+    }
+    for (const auto& ref : gateViews_)
+      if (const MBGateView* gate = ref.get();
+          gate && gate->_checkingResult && gate->result && gate->result->text == gate->_correctResult)
+        rightAnswerAt_ = now;
+    for (const auto& ref : gates_)
+      if (const MBGate* gate = ref.get(); gate && gate->checkingResult && gate->input == gate->correctResult)
+        rightAnswerAt_ = now;
   }
 
   void reportLock(double now) {
@@ -266,6 +290,10 @@ class Monkey final : public engine::InputSource {
   std::set<std::string> visited_;
   uint64_t scenes_ = 0;
   uint64_t buttons_ = 0;
+  std::vector<engine::Ref<game::MarrowbyUtils::MBGateView>> gateViews_;
+  std::vector<engine::Ref<game::MarrowbyUtils::MBGate>> gates_;
+  int framesSinceGateSearch_ = 0;
+  int framesSinceButtonLook_ = 0;
   double lastChange_ = -1;
   size_t seenUrls_ = 0;
   double rightAnswerAt_ = -1;
