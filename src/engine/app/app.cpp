@@ -9,6 +9,7 @@
 #include "engine/animation/alpha_writer.hpp"
 #include "engine/app/input_recorder.hpp"
 #include "engine/animation/particle_system.hpp"
+#include "engine/app/frame_pacer.hpp"
 #include "engine/app/frame_times.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
@@ -19,6 +20,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/render_work.hpp"
 #include "engine/render/particle_renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -92,8 +94,12 @@ App::App(AppConfig config) : config_(std::move(config)) {
   render_ = &world_->addService(
       std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
   render_->drawFrames = !config_.headless;
-  // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art.
-  if (!config_.headless) render_->sprites().setRasterBudget(0.006);
+  // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art, and new art goes
+  // into the atlas at the start of the next frame, where writing a page costs no wait.
+  if (!config_.headless) {
+    render_->sprites().setRasterBudget(0.006);
+    render_->sprites().setDeferredUploads(true);
+  }
   setAlphaWriter([](GameObject& o, float alpha) {
     if (auto* r = o.getComponent<SpriteRenderer>()) r->color.a = alpha;
   });
@@ -119,7 +125,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
     if (!recorder_->ok()) log::error("cannot write the recording " + config_.recordPath);
   }
   if (!config_.frameTimesFile.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimesFile);
-  vsync_ = rawDevice && rawDevice->vsync();
+  pacer_ = FramePacer(rawDevice && rawDevice->vsync());
   // The first frame's time runs from here: it is drawn at once, without waiting a frame.
   lastCounter_ = SDL_GetPerformanceCounter();
 }
@@ -166,42 +172,20 @@ double msBetween(uint64_t from, uint64_t to) {
 }
 }  // namespace
 
-void App::waitForFrameRate() {
-  const int rate = world_->clock().targetFrameRate;
-  const uint64_t frequency = SDL_GetPerformanceFrequency();
-  const uint64_t now = SDL_GetPerformanceCounter();
-  // With vsync that works, the present already waits for the display, so frames take a whole
-  // period, evenly, without any sleep; sleeping on top of it would push a frame past the next
-  // refresh (a frame shown twice). Drivers that grant vsync and do not wait, or wait unevenly
-  // (software GL on a virtual display, whose refresh is a coarse timer), are paced here.
-  const double period = rate > 0 ? 1.0 / rate : 0;
-  if (period <= 0 || (vsync_ && pacedAverage_ > 0.9 * period && jitterAverage_ < 0.001)) {
-    deadline_ = now;
-    return;
-  }
-  const uint64_t step = uint64_t(double(frequency) * period);
-  // Frames are due on a fixed beat; one that ran late restarts the beat rather than hurrying.
-  deadline_ = deadline_ == 0 || now > deadline_ + step ? now : deadline_ + step;
-  if (now >= deadline_) return;
-  // Sleep to 2 ms short of the deadline, then yield up to it: SDL_Delay often
-  // oversleeps by a millisecond or more.
-  const double left = double(deadline_ - now) / double(frequency);
-  if (left > 0.003) SDL_Delay(Uint32((left - 0.002) * 1000));
-  while (SDL_GetPerformanceCounter() < deadline_) SDL_Delay(0);
-}
-
 float App::nextFrameSeconds() {
   if (config_.headless || !translator_) {
     lastWaitMs_ = 0;
     return kHeadlessFrame;
   }
-  const uint64_t waitStart = SDL_GetPerformanceCounter();
   // After a frame that was not shown (its scene was replaced at its end) the next one goes to
   // the screen at once; the beat starts again from it.
-  if (render_->stats().presented) waitForFrameRate();
-  else deadline_ = 0;
+  if (render_->stats().presented) {
+    lastWaitMs_ = pacer_.wait(world_->clock().targetFrameRate);
+  } else {
+    pacer_.restart();
+    lastWaitMs_ = 0;
+  }
   const uint64_t now = SDL_GetPerformanceCounter();
-  lastWaitMs_ = msBetween(waitStart, now);
   const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
   return float(elapsed);
@@ -222,11 +206,7 @@ void App::frame() {
   time_ += seconds;
   ++frames_;
   const RenderStats& drawn = render_->stats();
-  if (translator_ && drawn.presented) {
-    pacedAverage_ += (double(seconds) - lastWaitMs_ / 1000.0 - pacedAverage_) * 0.1;
-    const int rate = world_->clock().targetFrameRate;
-    if (rate > 0) jitterAverage_ += (std::fabs(double(seconds) - 1.0 / rate) - jitterAverage_) * 0.05;
-  }
+  if (translator_ && drawn.presented) pacer_.observe(seconds, lastWaitMs_, world_->clock().targetFrameRate);
   if (frameTimes_) {
     FrameSample f;
     // Headless the frame time is simulated; the real time is what the frame cost.
@@ -237,8 +217,17 @@ void App::frame() {
     f.presentMs = drawn.presentSeconds * 1000.0;
     f.updateMs = std::max(0.0, msBetween(stepStart, stepEnd) - f.drawMs - f.presentMs);
     f.drawCalls = drawn.drawCalls;
+    f.triangles = drawn.triangles;
+    f.coverage = drawn.coverage;
+    const RenderWork& work = renderWork();
+    f.rasters = work.rasters;
+    f.rasterMs = work.rasterSeconds * 1000.0;
+    f.texts = work.texts;
+    f.textMs = work.textSeconds * 1000.0;
+    f.uploadedBytes = work.uploadedBytes;
     frameTimes_->record(f);
   }
+  renderWork() = {};
 }
 
 int App::run() {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/frame_pacer.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/app/script.hpp"
 #include "engine/app/script_player.hpp"
@@ -92,7 +93,6 @@ class App final : public ScriptTarget {
  private:
   void pollWindow();
   float nextFrameSeconds();
-  void waitForFrameRate();
 
   AppConfig config_;
   std::unique_ptr<World> world_;
@@ -112,10 +112,7 @@ class App final : public ScriptTarget {
   double time_ = 0;
   long frames_ = 0;
   uint64_t lastCounter_ = 0;  ///< when the last frame began; at first, when the app was made
-  uint64_t deadline_ = 0;     ///< when the next frame is due, without vsync
-  double pacedAverage_ = 0;   ///< seconds a frame takes without the app's own sleep, smoothed
-  double jitterAverage_ = 1;  ///< seconds a frame interval is off the target period, smoothed
-  bool vsync_ = false;
+  FramePacer pacer_;
   std::unique_ptr<FrameTimes> frameTimes_;
   double lastEventsMs_ = 0, lastWaitMs_ = 0;
 };

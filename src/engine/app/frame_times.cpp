@@ -23,6 +23,8 @@ FrameSummary summarise(const std::vector<double>& intervals, size_t from) {
   s.medianMs = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
   const size_t rank = size_t(std::ceil(0.99 * double(n)));
   s.p99Ms = sorted[std::clamp<size_t>(rank, 1, n) - 1];
+  constexpr double kTwoFrames = 33.0;  // ms: past it a 60 Hz display shows a frame twice
+  s.overTwoFrames = size_t(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), kTwoFrames));
   return s;
 }
 
@@ -37,7 +39,8 @@ FrameTimes::FrameTimes(const std::string& path) : out_(path) {
     log::error("cannot write the frame times to " + path);
     return;
   }
-  out_ << "# frame\tinterval_ms\tevents_ms\twait_ms\tupdate_ms\tdraw_ms\tpresent_ms\tdraw_calls\n";
+  out_ << "# frame\tinterval_ms\tevents_ms\twait_ms\tupdate_ms\tdraw_ms\tpresent_ms\tdraw_calls"
+          "\ttriangles\tcoverage\trasters\traster_ms\ttexts\ttext_ms\tupload_kb\n";
 }
 
 FrameTimes::~FrameTimes() { finish(); }
@@ -47,9 +50,11 @@ void FrameTimes::record(const FrameSample& f) {
   if (elapsedMs_ < 1000) firstAfterOneSecond_ = intervals_.size();
   elapsedMs_ += f.intervalMs;
   if (!out_) return;
-  char line[192];
-  std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\n", intervals_.size(),
-                f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs, f.drawCalls);
+  char line[320];
+  std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\n",
+                intervals_.size(), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs,
+                f.drawCalls, f.triangles, f.coverage, f.rasters, f.rasterMs, f.texts, f.textMs,
+                (f.uploadedBytes + 1023) / 1024);
   out_ << line;
 }
 
@@ -60,8 +65,9 @@ void FrameTimes::finish(long textureBytes) {
   auto write = [&](const char* what, const FrameSummary& s) {
     char line[256];
     std::snprintf(line, sizeof line,
-                  "# %s: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms (frame %ld)\n",
-                  what, s.frames, s.medianMs, s.p99Ms, s.worstMs, s.worstFrame);
+                  "# %s: %zu frames, median %.3f ms, 99th percentile %.3f ms, worst %.3f ms (frame %ld), "
+                  "%zu over 33 ms\n",
+                  what, s.frames, s.medianMs, s.p99Ms, s.worstMs, s.worstFrame, s.overTwoFrames);
     out_ << line;
   };
   write("interval", summarise(intervals_));

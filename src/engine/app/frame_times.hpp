@@ -4,6 +4,11 @@
 // (headless, the interval is the real time the frame took, not the simulated 1/60 s).
 //
 //   # frame  interval_ms  events_ms  wait_ms  update_ms  draw_ms  present_ms  draw_calls
+//     triangles  coverage  rasters  raster_ms  texts  text_ms  upload_kb
+//
+// The last columns say what a slow frame did: triangles drawn and the screens of pixels they
+// cover (overdraw: a software renderer pays for every one, at the present), pictures
+// rasterised and texts rendered (within update or draw) and the texture kilobytes uploaded.
 #pragma once
 
 #include <fstream>
@@ -20,15 +25,24 @@ struct FrameSample {
   double drawMs = 0;      ///< building and sending the frame's geometry
   double presentMs = 0;   ///< showing the frame (waits for the display with vsync)
   int drawCalls = 0;
+  int triangles = 0;
+  double coverage = 0;    ///< screens of pixels the triangles cover
+  int rasters = 0;        ///< pictures rasterised
+  double rasterMs = 0;
+  int texts = 0;          ///< texts rendered
+  double textMs = 0;
+  long uploadedBytes = 0;  ///< texture bytes uploaded
 };
 
 struct FrameSummary {
   double medianMs = 0, p99Ms = 0, worstMs = 0;
   long worstFrame = 0;  ///< 1-based
   size_t frames = 0;
+  size_t overTwoFrames = 0;  ///< intervals over 33 ms: a frame shown for two refreshes or more
 };
 
-/// Median, 99th percentile (nearest rank) and worst of `intervals` from index `from` on.
+/// Median, 99th percentile (nearest rank), worst and the count over 33 ms of `intervals` from
+/// index `from` on.
 FrameSummary summarise(const std::vector<double>& intervals, size_t from = 0);
 
 /// Peak resident memory of this process so far, bytes (0 when the system does not say).
@@ -48,6 +62,8 @@ class FrameTimes {
   /// textures' size as the renderer counts it, for the memory line.
   void finish(long textureBytes = 0);
   const std::vector<double>& intervals() const { return intervals_; }
+  /// The summary of the frames after the first second (the first ones load what they show).
+  FrameSummary summaryAfterFirstSecond() const { return summarise(intervals_, firstAfterOneSecond_); }
 
  private:
   std::ofstream out_;

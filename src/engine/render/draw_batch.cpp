@@ -1,8 +1,46 @@
 #include "engine/render/draw_batch.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 namespace {
+
+/// The area of the triangle a, b, c inside the rectangle [x0, x1] × [y0, y1] (pixels²): the
+/// triangle clipped edge by edge, then the polygon's area.
+double areaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float x0, float y0, float x1, float y1) {
+  SDL_FPoint poly[9] = {a, b, c}, next[9];
+  int n = 3;
+  auto clip = [&](auto inside, auto cross) {
+    int m = 0;
+    for (int i = 0; i < n; ++i) {
+      const SDL_FPoint p = poly[i], q = poly[(i + 1) % n];
+      const bool pin = inside(p), qin = inside(q);
+      if (pin) next[m++] = p;
+      if (pin != qin) next[m++] = cross(p, q);
+    }
+    n = m;
+    std::copy(next, next + m, poly);
+  };
+  auto atX = [](float x) {
+    return [x](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{x, p.y + (q.y - p.y) * (x - p.x) / (q.x - p.x)}; };
+  };
+  auto atY = [](float y) {
+    return [y](SDL_FPoint p, SDL_FPoint q) { return SDL_FPoint{p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y), y}; };
+  };
+  clip([&](SDL_FPoint p) { return p.x >= x0; }, atX(x0));
+  clip([&](SDL_FPoint p) { return p.x <= x1; }, atX(x1));
+  clip([&](SDL_FPoint p) { return p.y >= y0; }, atY(y0));
+  clip([&](SDL_FPoint p) { return p.y <= y1; }, atY(y1));
+  double twice = 0;
+  for (int i = 0; i < n; ++i) {
+    const SDL_FPoint p = poly[i], q = poly[(i + 1) % n];
+    twice += double(p.x) * q.y - double(q.x) * p.y;
+  }
+  return std::fabs(twice) * 0.5;
+}
+
 SDL_BlendMode toSdl(BlendMode b) {
   switch (b) {
     case BlendMode::Additive: return SDL_BLENDMODE_ADD;
@@ -91,6 +129,18 @@ void DrawBatch::flush() {
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
                        int(indices_.size()));
     ++calls_;
+    triangles_ += int(indices_.size() / 3);
+    float x0 = 0, y0 = 0, x1 = targetW_, y1 = targetH_;
+    if (clipOn_) {
+      x0 = std::max(x0, float(clip_.x));
+      y0 = std::max(y0, float(clip_.y));
+      x1 = std::min(x1, float(clip_.x + clip_.w));
+      y1 = std::min(y1, float(clip_.y + clip_.h));
+    }
+    if (x1 > x0 && y1 > y0)
+      for (size_t i = 0; i + 2 < indices_.size(); i += 3)
+        coveredPixels_ += areaInside(vertices_[size_t(indices_[i])].position, vertices_[size_t(indices_[i + 1])].position,
+                                     vertices_[size_t(indices_[i + 2])].position, x0, y0, x1, y1);
   }
   vertices_.clear();
   indices_.clear();

@@ -44,6 +44,11 @@ class DrawBatch {
            int count, SDL_Color color);
   void fan(const TextureRegion& region, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
            const Vec2* rimUv, int count, SDL_Color color);
+  /// The size of the target drawn into (pixels): what lies outside it covers nothing.
+  void setTargetSize(float width, float height) {
+    targetW_ = width;
+    targetH_ = height;
+  }
   /// Clips what follows (target pixels); null: no clip.
   void setClip(const SDL_Rect* clip);
   /// Sends what is queued to the renderer.
@@ -52,7 +57,15 @@ class DrawBatch {
   std::function<void(SDL_Texture*, BlendMode, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onFlush;
   /// Draw calls sent since the last `resetCalls`.
   int calls() const { return calls_; }
-  void resetCalls() { calls_ = 0; }
+  /// Triangles sent, and the target pixels they cover summed (overlaps counted each time: the
+  /// fill a software renderer pays for), since the last `resetCalls`.
+  int triangles() const { return triangles_; }
+  double coveredPixels() const { return coveredPixels_; }
+  void resetCalls() {
+    calls_ = 0;
+    triangles_ = 0;
+    coveredPixels_ = 0;
+  }
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);
@@ -60,6 +73,9 @@ class DrawBatch {
   SDL_Texture* ownWhite_ = nullptr;
   TextureRegion white_;
   int calls_ = 0;
+  int triangles_ = 0;
+  double coveredPixels_ = 0;
+  float targetW_ = 0, targetH_ = 0;
   SDL_Texture* texture_ = nullptr;
   BlendMode blend_ = BlendMode::Alpha;
   bool clipOn_ = false;

@@ -141,6 +141,8 @@ void RenderService::draw() {
   for (Camera* c : cameraOrder_) drawCamera(*c);
   walkCanvases(true);
   stats_.drawCalls = batch_->calls();
+  stats_.triangles = batch_->triangles();
+  stats_.coverage = batch_->coveredPixels() / (double(device_->width()) * double(device_->height()));
   if (!screenshotPath_.empty()) {
     device_->screenshot(screenshotPath_);
     screenshotPath_.clear();
@@ -187,6 +189,7 @@ void RenderService::drawCamera(Camera& camera) {
     SDL_RenderClear(r);
   }
   const Rect view = camera.worldView();
+  batch_->setTargetSize(tw, th);
   RenderContext ctx;
   ctx.batch = batch_.get();
   ctx.sprites = sprites_.get();
@@ -252,7 +255,10 @@ void RenderService::walkCanvases(bool draw) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->seq_ < b->seq_;
   });
   const bool drawing = draw && batch_;
-  if (drawing) SDL_SetRenderTarget(device_->sdl(), nullptr);
+  if (drawing) {
+    SDL_SetRenderTarget(device_->sdl(), nullptr);
+    batch_->setTargetSize(float(Screen::width()), float(Screen::height()));
+  }
   UiWalk walk;
   walk.ctx.batch = batch_.get();
   walk.ctx.fonts = fonts_.get();

@@ -34,6 +34,8 @@ struct RenderStats {
   int drawn = 0;       ///< renderer draws this frame, summed over cameras
   int uiElements = 0;  ///< UI graphics drawn this frame
   int drawCalls = 0;   ///< geometry calls sent to the renderer this frame
+  int triangles = 0;   ///< triangles in them
+  double coverage = 0;  ///< pixels they cover, in screens (overlaps counted each time)
   double drawSeconds = 0;     ///< building and sending the frame
   double presentSeconds = 0;  ///< showing it (waits for the display with vsync)
   bool presented = false;     ///< the frame went to the screen

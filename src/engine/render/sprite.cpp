@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/render/render_work.hpp"
 #include "engine/render/svg_raster.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -48,22 +49,16 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
   const int h = rasterSide(drawn.y, pixelSize_.y, maxSide_);
   for (const Raster& r : rasters_)
-    if (r.width == w && r.height == h) return r.region;
+    if (r.width == w && r.height == h) return ready(r) ? r.region : standIn(w, h);
   if (!renderer_) return {};
-  if (budget_ && budget_->spent()) {
-    // The nearest size made before stands in for a frame or two; else nothing yet.
-    const Raster* near = nullptr;
-    for (const Raster& r : rasters_)
-      if (!near || std::abs(r.width - w) + std::abs(r.height - h) < std::abs(near->width - w) + std::abs(near->height - h))
-        near = &r;
-    return near ? near->region : TextureRegion{};
-  }
+  if (budget_ && budget_->spent()) return standIn(w, h);
   const auto started = std::chrono::steady_clock::now();
   Raster raster{w, h, {}, nullptr};
   SDL_Surface* surface = svg_->rasterise(w, h);
   if (surface) {
     if (auto packed = atlas_ ? atlas_->add(*surface) : std::nullopt) {
-      raster.region = *packed;
+      raster.region = packed->region;
+      raster.piece = packed->piece;
     } else {
       raster.own = Texture::fromSurface(renderer_, surface);
       raster.region = TextureRegion::whole(*raster.own);
@@ -71,8 +66,23 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
     SDL_FreeSurface(surface);
   }
   rasters_.push_back(std::move(raster));
-  if (budget_) budget_->spentSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  return rasters_.back().region;
+  const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (budget_) budget_->spentSeconds += spent;
+  ++renderWork().rasters;
+  renderWork().rasterSeconds += spent;
+  return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
+}
+
+bool SpriteSource::ready(const Raster& r) const { return r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece); }
+
+TextureRegion SpriteSource::standIn(int w, int h) const {
+  // The nearest size made before stands in for a frame or two; else nothing yet.
+  const Raster* near = nullptr;
+  for (const Raster& r : rasters_)
+    if (ready(r) && (!near || std::abs(r.width - w) + std::abs(r.height - h) <
+                                  std::abs(near->width - w) + std::abs(near->height - h)))
+      near = &r;
+  return near ? near->region : TextureRegion{};
 }
 
 long SpriteSource::rasterisedPixels() const {
@@ -116,6 +126,15 @@ long SpriteSource::unpackedPixels() const {
   return n;
 }
 
+void SpriteCache::beginFrame() {
+  budget_.spentSeconds = 0;
+  if (atlas_) atlas_->uploadPending();
+}
+
+void SpriteCache::setDeferredUploads(bool deferred) {
+  if (atlas_) atlas_->setDeferredUploads(deferred);
+}
+
 long SpriteCache::textureBytes() const {
   long pixels = atlas_ ? atlas_->pixels() : 0;
   for (const auto& [path, source] : sources_) pixels += source->unpackedPixels();
@@ -129,8 +148,8 @@ TextureRegion SpriteCache::white() {
     if (s) {
       SDL_FillRect(s, nullptr, 0xffffffffu);
       if (auto r = atlas_->add(*s)) {
-        const Vec2 mid = r->uv({0.5f, 0.5f});
-        white_ = {r->texture, mid, mid, 1, 1};
+        const Vec2 mid = r->region.uv({0.5f, 0.5f});
+        white_ = {r->region.texture, mid, mid, 1, 1};
       }
       SDL_FreeSurface(s);
     }

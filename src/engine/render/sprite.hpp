@@ -64,7 +64,12 @@ class SpriteSource {
     int width, height;
     TextureRegion region;
     std::unique_ptr<Texture> own;  ///< set when the raster did not go into the atlas
+    long piece = -1;               ///< its number in the atlas; -1: not in the atlas
   };
+  /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame).
+  bool ready(const Raster& r) const;
+  /// What to show for a size that is not ready: the nearest ready size, or nothing.
+  TextureRegion standIn(int w, int h) const;
   SDL_Renderer* renderer_ = nullptr;
   TextureAtlas* atlas_ = nullptr;
   int maxSide_ = 2048;
@@ -120,7 +125,12 @@ class SpriteCache {
   void setMaxRasterSide(int pixels) { maxSide_ = std::max(16, pixels); }
   /// Limits the rasterising of each frame (seconds; 0: none); `beginFrame` starts a frame's share.
   void setRasterBudget(double perFrameSeconds) { budget_.perFrameSeconds = perFrameSeconds; }
-  void beginFrame() { budget_.spentSeconds = 0; }
+  /// Starts a frame: its rasterising share, and the atlas uploads held back from the last one.
+  void beginFrame();
+  /// Holds atlas uploads of pictures rasterised while a frame is drawn until the next frame
+  /// begins (window only: see TextureAtlas); such a picture shows from that frame on, and a
+  /// size made before stands in meanwhile.
+  void setDeferredUploads(bool deferred);
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
   /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).

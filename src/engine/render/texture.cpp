@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/log.hpp"
+#include "engine/render/render_work.hpp"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   if (!t) log::error(std::string("cannot create a texture: ") + SDL_GetError());
   else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  renderWork().uploadedBytes += long(surface->w) * surface->h * 4;
   return std::make_unique<Texture>(t, surface->w, surface->h);
 }
 

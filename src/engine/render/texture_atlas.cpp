@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/core/log.hpp"
+#include "engine/render/render_work.hpp"
 
 namespace engine {
 
@@ -17,12 +18,12 @@ TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int largest)
 
 TextureAtlas::~TextureAtlas() = default;
 
-std::optional<TextureRegion> TextureAtlas::add(const SDL_Surface& surface) {
+std::optional<TextureAtlas::Placed> TextureAtlas::add(const SDL_Surface& surface) {
   if (!renderer_ || surface.w > largest_ || surface.h > largest_ || surface.w <= 0 || surface.h <= 0)
     return std::nullopt;
   const int w = surface.w + 2 * kGutter, h = surface.h + 2 * kGutter;
   for (Page& page : pages_)
-    if (auto region = place(page, surface, w, h)) return region;
+    if (auto placed = place(page, surface, w, h)) return placed;
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                      pageSize_, pageSize_);
   if (!t) {
@@ -34,7 +35,25 @@ std::optional<TextureRegion> TextureAtlas::add(const SDL_Surface& surface) {
   return place(pages_.back(), surface, w, h);
 }
 
-std::optional<TextureRegion> TextureAtlas::place(Page& page, const SDL_Surface& surface, int w, int h) {
+void TextureAtlas::setDeferredUploads(bool deferred) {
+  if (!deferred) uploadPending();
+  deferred_ = deferred;
+}
+
+void TextureAtlas::uploadPending() {
+  for (const Pending& p : pending_) upload(p.page, p.x, p.y, p.w, p.h, &pendingPixels_[p.offset]);
+  pending_.clear();
+  pendingPixels_.clear();
+  firstPending_ = nextPiece_;
+}
+
+void TextureAtlas::upload(SDL_Texture* page, int x, int y, int w, int h, const uint32_t* pixels) {
+  const SDL_Rect rect{x, y, w, h};
+  SDL_UpdateTexture(page, &rect, pixels, w * 4);
+  renderWork().uploadedBytes += long(w) * h * 4;
+}
+
+std::optional<TextureAtlas::Placed> TextureAtlas::place(Page& page, const SDL_Surface& surface, int w, int h) {
   // The first shelf tall enough (and not much taller) with room left; else a new shelf.
   Shelf* shelf = nullptr;
   for (Shelf& s : page.shelves)
@@ -52,21 +71,30 @@ std::optional<TextureRegion> TextureAtlas::place(Page& page, const SDL_Surface& 
   shelf->x += w;
 
   // The picture with its gutter, written in one upload (the page's other pixels are never read).
-  staging_.assign(size_t(w) * size_t(h), 0u);
+  std::vector<uint32_t>& into = deferred_ ? pendingPixels_ : staging_;
+  const size_t offset = deferred_ ? pendingPixels_.size() : 0;
+  if (!deferred_) staging_.clear();
+  into.resize(offset + size_t(w) * size_t(h), 0u);
   for (int row = 0; row < surface.h; ++row)
-    std::memcpy(&staging_[size_t(row + kGutter) * size_t(w) + kGutter],
+    std::memcpy(&into[offset + size_t(row + kGutter) * size_t(w) + kGutter],
                 static_cast<const uint8_t*>(surface.pixels) + size_t(row) * size_t(surface.pitch),
                 size_t(surface.w) * 4);
-  const SDL_Rect rect{x, y, w, h};
-  SDL_UpdateTexture(page.texture->sdl(), &rect, staging_.data(), w * 4);
+  const long piece = nextPiece_++;
+  if (deferred_) {
+    pending_.push_back({page.texture->sdl(), x, y, w, h, offset});
+  } else {
+    upload(page.texture->sdl(), x, y, w, h, staging_.data());
+    firstPending_ = nextPiece_;
+  }
 
   const float inv = 1.0f / float(pageSize_);
   const float x0 = float(x + kGutter), y0 = float(y + kGutter);
-  return TextureRegion{page.texture->sdl(),
+  return Placed{TextureRegion{page.texture->sdl(),
                        {(x0 + 0.5f) * inv, (y0 + 0.5f) * inv},
                        {(x0 + float(surface.w) - 0.5f) * inv, (y0 + float(surface.h) - 0.5f) * inv},
                        surface.w,
-                       surface.h};
+                       surface.h},
+                piece};
 }
 
 }  // namespace engine

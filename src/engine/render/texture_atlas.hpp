@@ -2,6 +2,11 @@
 // share a texture and go out in one draw call. Pictures are placed on shelves as they are
 // rasterised; each keeps a transparent gutter, and its region's corners sit on the middle of
 // its edge texels, so linear filtering never reads a neighbour. Engine-internal.
+//
+// With deferred uploads (the window), a picture added while a frame is being drawn is copied to
+// its page only at the start of the next frame, before anything is drawn: writing into a page
+// that the frame has already drawn from makes a software GL driver finish that drawing first
+// (10-20 ms for a picture of a few pixels), while at the start of a frame the page is idle.
 #pragma once
 
 #include <memory>
@@ -23,8 +28,20 @@ class TextureAtlas {
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
 
-  /// Copies the surface into a page; nullopt when it is too large or no page can be made.
-  std::optional<TextureRegion> add(const SDL_Surface& surface);
+  /// A picture placed in a page, and the number it was added as (see `uploaded`).
+  struct Placed {
+    TextureRegion region;
+    long piece = 0;
+  };
+  /// Copies the surface into a page (at once, or with deferred uploads at the next
+  /// `uploadPending`); nullopt when it is too large or no page can be made.
+  std::optional<Placed> add(const SDL_Surface& surface);
+  /// Holds the uploads of pictures added from now on until `uploadPending`.
+  void setDeferredUploads(bool deferred);
+  /// Copies every picture added since the last call into its page.
+  void uploadPending();
+  /// Whether the picture added as `piece` is in its page yet.
+  bool uploaded(long piece) const { return piece < firstPending_; }
   int pages() const { return int(pages_.size()); }
   /// Pixels of every page (memory checks).
   long pixels() const { return long(pages_.size()) * pageSize_ * pageSize_; }
@@ -38,12 +55,22 @@ class TextureAtlas {
     std::vector<Shelf> shelves;
     int top = 0;  ///< first row below the last shelf
   };
-  std::optional<TextureRegion> place(Page& page, const SDL_Surface& surface, int w, int h);
+  struct Pending {
+    SDL_Texture* page;
+    int x, y, w, h;
+    size_t offset;  ///< first pixel in pendingPixels_
+  };
+  std::optional<Placed> place(Page& page, const SDL_Surface& surface, int w, int h);
+  void upload(SDL_Texture* page, int x, int y, int w, int h, const uint32_t* pixels);
 
   SDL_Renderer* renderer_;
   int pageSize_, largest_;
   std::vector<Page> pages_;
   std::vector<uint32_t> staging_;
+  bool deferred_ = false;
+  long nextPiece_ = 0, firstPending_ = 0;
+  std::vector<Pending> pending_;
+  std::vector<uint32_t> pendingPixels_;
 };
 
 }  // namespace engine

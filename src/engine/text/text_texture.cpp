@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/render_work.hpp"
 #include "engine/text/font.hpp"
 
 namespace engine {
@@ -101,7 +103,10 @@ Texture* TextTexture::get(FontLibrary& fonts, SDL_Renderer* renderer, const Text
   if (!valid_ || !(key == key_)) {
     key_ = std::move(key);
     valid_ = true;
+    const auto started = std::chrono::steady_clock::now();
     render(fonts, renderer, key_);
+    ++renderWork().texts;
+    renderWork().textSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   }
   return texture_ && texture_->sdl() ? texture_.get() : nullptr;
 }

@@ -21,9 +21,11 @@ TEST(FrameTimes, SummaryGivesMedianNinetyNinthPercentileAndWorst) {
   EXPECT_DOUBLE_EQ(all.p99Ms, 30);  // the 198th of 200 sorted
   EXPECT_DOUBLE_EQ(all.worstMs, 90);
   EXPECT_EQ(all.worstFrame, 1);
+  EXPECT_EQ(all.overTwoFrames, 2u);  // 90 and 40; 30 is within two refreshes
   const FrameSummary later = summarise(intervals, 1);
   EXPECT_DOUBLE_EQ(later.worstMs, 40);
   EXPECT_EQ(later.worstFrame, 151);
+  EXPECT_EQ(later.overTwoFrames, 1u);
   EXPECT_EQ(summarise({}, 0).frames, 0u);
   EXPECT_DOUBLE_EQ(summarise({10, 20}).medianMs, 15);
 }
@@ -46,7 +48,7 @@ TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
   EXPECT_EQ(frames, 70);
   ASSERT_EQ(comments.size(), 4u);  // the header, two summaries and the memory
   EXPECT_NE(comments[1].find("median 16.000 ms"), std::string::npos) << comments[1];
-  EXPECT_NE(comments[1].find("worst 50.000 ms (frame 1)"), std::string::npos) << comments[1];
+  EXPECT_NE(comments[1].find("worst 50.000 ms (frame 1), 1 over 33 ms"), std::string::npos) << comments[1];
   EXPECT_NE(comments[2].find("after the first second: 9 frames"), std::string::npos) << comments[2];
   EXPECT_NE(comments[3].find("live sprite textures 4.0 MB"), std::string::npos) << comments[3];
 }
