@@ -94,10 +94,12 @@ App::App(AppConfig config) : config_(std::move(config)) {
   render_ = &world_->addService(
       std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
   render_->drawFrames = !config_.headless;
-  // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art, and new art goes
-  // into the atlas at the start of the next frame, where writing a page costs no wait.
+  // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art, large pictures are
+  // made on a thread of their own, and new art goes into the atlas at the start of the next
+  // frame, where writing a page costs no wait.
   if (!config_.headless) {
     render_->sprites().setRasterBudget(0.006);
+    render_->sprites().setRasterWorker(true);
     render_->sprites().setDeferredUploads(true);
   }
   setAlphaWriter([](GameObject& o, float alpha) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/render/raster_worker.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/render/svg_raster.hpp"
 #include "engine/render/texture_atlas.hpp"
@@ -48,24 +49,21 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   if (!svg_) return {};
   const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
   const int h = rasterSide(drawn.y, pixelSize_.y, maxSide_);
+  collect();
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return ready(r) ? r.region : standIn(w, h);
   if (!renderer_) return {};
+  RasterWorker* worker = budget_ ? budget_->worker : nullptr;
+  // While the worker holds the image, every new size goes to it too: one handle, one thread.
+  if (worker && (long(w) * h >= kWorkerPixels || making_ > 0)) {
+    rasters_.push_back({w, h, {}, nullptr, -1, worker->submit(svg_, w, h)});
+    ++making_;
+    return standIn(w, h);
+  }
   if (budget_ && budget_->spent()) return standIn(w, h);
   const auto started = std::chrono::steady_clock::now();
-  Raster raster{w, h, {}, nullptr};
-  SDL_Surface* surface = svg_->rasterise(w, h);
-  if (surface) {
-    if (auto packed = atlas_ ? atlas_->add(*surface) : std::nullopt) {
-      raster.region = packed->region;
-      raster.piece = packed->piece;
-    } else {
-      raster.own = Texture::fromSurface(renderer_, surface);
-      raster.region = TextureRegion::whole(*raster.own);
-    }
-    SDL_FreeSurface(surface);
-  }
-  rasters_.push_back(std::move(raster));
+  rasters_.push_back({w, h, {}, nullptr, -1, nullptr});
+  store(rasters_.back(), svg_->rasterise(w, h));
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (budget_) budget_->spentSeconds += spent;
   ++renderWork().rasters;
@@ -73,7 +71,44 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
 }
 
-bool SpriteSource::ready(const Raster& r) const { return r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece); }
+void SpriteSource::store(Raster& raster, SDL_Surface* surface) {
+  if (!surface) return;
+  if (auto packed = atlas_ ? atlas_->add(*surface) : std::nullopt) {
+    raster.region = packed->region;
+    raster.piece = packed->piece;
+  } else {
+    raster.own = Texture::fromSurface(renderer_, surface);
+    raster.region = TextureRegion::whole(*raster.own);
+  }
+  SDL_FreeSurface(surface);
+}
+
+void SpriteSource::collect() {
+  if (making_ == 0 || (budget_ && budget_->spent())) return;
+  for (size_t i = 0; i < rasters_.size(); ++i) {
+    Raster& r = rasters_[i];
+    if (!r.job || !r.job->done.load(std::memory_order_acquire)) continue;
+    if (r.job->dropped) {  // the worker stopped first: made again when next asked for
+      rasters_.erase(rasters_.begin() + long(i--));
+      --making_;
+      continue;
+    }
+    // Only the upload is the frame's.
+    const auto started = std::chrono::steady_clock::now();
+    store(r, r.job->take());
+    r.job.reset();
+    --making_;
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (budget_) budget_->spentSeconds += spent;
+    ++renderWork().rasters;
+    renderWork().rasterSeconds += spent;
+    if (budget_ && budget_->spent()) return;
+  }
+}
+
+bool SpriteSource::ready(const Raster& r) const {
+  return !r.job && (r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece));
+}
 
 TextureRegion SpriteSource::standIn(int w, int h) const {
   // The nearest size made before stands in for a frame or two; else nothing yet.
@@ -129,6 +164,12 @@ long SpriteSource::unpackedPixels() const {
 void SpriteCache::beginFrame() {
   budget_.spentSeconds = 0;
   if (atlas_) atlas_->uploadPending();
+}
+
+void SpriteCache::setRasterWorker(bool on) {
+  if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+  if (!on) worker_.reset();  // sources with pictures in the making keep their jobs
+  budget_.worker = worker_.get();
 }
 
 void SpriteCache::setDeferredUploads(bool deferred) {

@@ -19,6 +19,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class RasterWorker;
+struct RasterJob;
 class SvgImage;
 class TextureAtlas;
 
@@ -28,6 +30,8 @@ class TextureAtlas;
 struct RasterBudget {
   double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
   double spentSeconds = 0;
+  /// Where large pictures are rasterised meanwhile, off the frame (window only); null: in it.
+  RasterWorker* worker = nullptr;
   bool spent() const { return perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
 };
 
@@ -58,16 +62,25 @@ class SpriteSource {
   /// `kBuckets` that covers it; never over `maxSide`.
   static int rasterSide(float drawn, float own, int maxSide);
   static constexpr std::array<int, 12> kBuckets = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
+  /// Rasters of at least this many pixels go to the worker, when there is one: smaller ones
+  /// take well under a millisecond and show in the frame that asks for them.
+  static constexpr long kWorkerPixels = 256 * 256;
 
  private:
   struct Raster {
     int width, height;
     TextureRegion region;
-    std::unique_ptr<Texture> own;  ///< set when the raster did not go into the atlas
-    long piece = -1;               ///< its number in the atlas; -1: not in the atlas
+    std::unique_ptr<Texture> own;     ///< set when the raster did not go into the atlas
+    long piece = -1;                  ///< its number in the atlas; -1: not in the atlas
+    std::shared_ptr<RasterJob> job;   ///< set while the worker makes it
   };
-  /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame).
+  /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
+  /// large picture is still being made).
   bool ready(const Raster& r) const;
+  /// Puts a rasterised surface into the atlas or a texture of its own (and frees it).
+  void store(Raster& raster, SDL_Surface* surface);
+  /// Stores the pictures the worker has finished.
+  void collect();
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;
   SDL_Renderer* renderer_ = nullptr;
@@ -75,9 +88,10 @@ class SpriteSource {
   int maxSide_ = 2048;
   RasterBudget* budget_ = nullptr;
   std::string path_;
-  std::unique_ptr<SvgImage> svg_;
+  std::shared_ptr<const SvgImage> svg_;
   std::shared_ptr<Texture> fixed_;
   std::vector<Raster> rasters_;
+  int making_ = 0;  ///< rasters the worker has not handed over yet
   Vec2 pixelSize_;
   bool placeholder_ = false;
 };
@@ -131,6 +145,9 @@ class SpriteCache {
   /// begins (window only: see TextureAtlas); such a picture shows from that frame on, and a
   /// size made before stands in meanwhile.
   void setDeferredUploads(bool deferred);
+  /// Rasterises large pictures on a thread of their own (window only): until one is done, a
+  /// size made before stands in, or nothing the first time.
+  void setRasterWorker(bool on);
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
   /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).
@@ -143,6 +160,7 @@ class SpriteCache {
   SDL_Renderer* renderer_;
   std::unique_ptr<TextureAtlas> atlas_;
   int maxSide_ = 2048;
+  std::unique_ptr<RasterWorker> worker_;
   RasterBudget budget_;
   TextureRegion white_;
   std::string root_;

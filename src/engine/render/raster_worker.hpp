@@ -1,0 +1,53 @@
+// Rasterises pictures on a thread of its own (the window only), so that a frame never waits for
+// a large one: a 1280 × 1280 sky takes 10-30 ms, more than a frame's share. The frame asks,
+// goes on drawing what it has, and picks the picture up in a later frame once it is done.
+// Engine-internal: the sprite cache owns one.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+struct SDL_Surface;
+
+namespace engine {
+
+class SvgImage;
+
+/// One picture to make: the worker fills `surface` and then sets `done`.
+struct RasterJob {
+  std::shared_ptr<const SvgImage> svg;
+  int width = 0, height = 0;
+  std::atomic<bool> done{false};
+  SDL_Surface* surface = nullptr;  ///< null when the picture could not be made
+  bool dropped = false;            ///< the worker stopped before making it: ask again
+  ~RasterJob();
+  /// The finished surface, handed over (the caller frees it); null before `done`.
+  SDL_Surface* take();
+};
+
+class RasterWorker {
+ public:
+  RasterWorker();
+  /// Finishes the picture in progress; the rest are marked done and dropped.
+  ~RasterWorker();
+  RasterWorker(const RasterWorker&) = delete;
+  RasterWorker& operator=(const RasterWorker&) = delete;
+
+  /// Queues `svg` at `width` × `height`. The image must not be rasterised elsewhere until the
+  /// job is done (a librsvg handle draws on one thread at a time).
+  std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height);
+
+ private:
+  void run();
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::deque<std::shared_ptr<RasterJob>> queue_;
+  bool stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+// In the window, large pictures are rasterised on a thread of their own: the frame that asks
+// for one goes on without it, and a later frame shows it. Small ones still show at once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/render/sprite_renderer.hpp"
+#include "support/render_fixture.hpp"
+
+using namespace engine;
+using testing_support::hex;
+using testing_support::near;
+
+namespace {
+
+const char* kRed = "#ea5a4b";   // the middle of the red brick's art
+const char* kBlue = "#4a94dc";  // and of the blue one
+
+struct RasterWorkerTest : testing_support::RenderFixture {
+  RasterWorkerTest() { service->sprites().setRasterWorker(true); }
+  SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) {
+    auto& r = world.createObject(art).addComponent<SpriteRenderer>();
+    r.transform().setPosition(at);
+    r.setSprite(std::string("art/bricks/") + art);
+    r.size = size;
+    return r;
+  }
+  /// Frames until the pixel turns `colour`, a millisecond apart; false if it never does.
+  bool framesUntil(int x, int y, const char* colour) {
+    for (int i = 0; i < 5000; ++i) {
+      frame();
+      if (near(pixel(x, y), hex(colour))) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+};
+
+TEST_F(RasterWorkerTest, ALargePictureShowsOnceMadeASmallOneAtOnce) {
+  brick("brick_red", {0, 0, 0}, {12, 12});  // about 590 px square on screen: to the worker
+  brick("brick_blue", {0, -10, 0}, {2, 1});  // about 100 × 50 px: made in the frame
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), Color::black()));  // asked for, not there yet
+  EXPECT_TRUE(near(pixel(360, 640 + 490), hex(kBlue)));
+  EXPECT_TRUE(framesUntil(360, 640, kRed));
+}
+
+TEST_F(RasterWorkerTest, StoppingTheWorkerWithPicturesInTheMakingLosesNone) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0}, {12, 12});
+  for (int i = 0; i < 3; ++i) {
+    camera->orthographicSize = 13.0f - float(i);  // three sizes queued at once
+    frame();
+  }
+  service->sprites().setRasterWorker(false);
+  frame();
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), hex(kRed)));
+  EXPECT_GE(red.sprite.source()->rasterisedCount(), 1);
+}
+
+}  // namespace
