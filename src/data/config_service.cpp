@@ -272,14 +272,20 @@ void ConfigService::CalculateMaxRewardLevel() {
 std::string ConfigService::GetNewRewardBrick(const std::vector<std::string>& userBricks) {
   if (maxRewardLevel == -1) CalculateMaxRewardLevel();
   if (maxRewardLevel < 1) return "";
+  // A tutorial brick is never a prize: served as the next run's first brick it would wait for
+  // tutorial steps that never come. Every profile the game makes owns it; one made elsewhere
+  // (or an old one) may not, so it counts as owned here.
+  std::vector<std::string> owned = userBricks;
+  for (const BrickRow& brick : bricks)
+    if (brick.id.find("tutorial") != std::string::npos && !owns(owned, brick.id)) owned.push_back(brick.id);
   // Counting levels up from 1 would take as many steps as the highest reward level (billions
   // for a damaged table). The first level that offers anything is the lowest reward_at among
   // the unowned bricks (1 when that is lower), so one walk over the rows finds it.
   std::optional<int32_t> lowest;
   for (const BrickRow& brick : bricks)
-    if (!owns(userBricks, brick.id) && (!lowest || brick.reward_at < *lowest)) lowest = brick.reward_at;
+    if (!owns(owned, brick.id) && (!lowest || brick.reward_at < *lowest)) lowest = brick.reward_at;
   if (!lowest) return "";
-  const auto rewards = GetBrickRewards(std::max<int32_t>(*lowest, 1), &userBricks);
+  const auto rewards = GetBrickRewards(std::max<int32_t>(*lowest, 1), &owned);
   if (rewards.empty()) return "";
   return rewards[size_t(RandomUtils::Generator().range(0, int(rewards.size())))];
 }

@@ -109,6 +109,17 @@ TEST(ConfigService, RewardsComeFromTheLowestLevelWithUnownedBricks) {
   EXPECT_EQ(config.GetNewRewardBrick({"S", "N", "R1", "R2"}), "");
 }
 
+// A profile that does not list the tutorial's brick (made by hand, or an old one) never wins it:
+// served as the next run's first brick it would hang waiting for tutorial steps.
+TEST(ConfigService, ATutorialBrickIsNeverAPrize) {
+  ConfigService config = withTables({{"bricks", R"([{"id":"brick_tutorial","probability":0,"unlock_level":-1,"reward_at":0},
+      {"id":"S","probability":1,"unlock_level":1,"reward_at":0},
+      {"id":"R1","probability":1,"unlock_level":1,"reward_at":1}])"}});
+  EXPECT_EQ(config.GetBrickRewards(0, nullptr), (std::vector<std::string>{"brick_tutorial", "S"})) << "a new profile owns it";
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(config.GetNewRewardBrick({"S"}), "R1");
+  EXPECT_EQ(config.GetNewRewardBrick({"S", "R1"}), "") << "nothing left to win";
+}
+
 // A damaged table with a reward level at the 32-bit maximum: the query walks the rows, it does
 // not count up to that level (billions of steps, then an overflow that never ends the loop).
 TEST(ConfigService, AHugeRewardLevelIsAnsweredFromTheRows) {
