@@ -7,7 +7,9 @@ namespace game {
 
 bool BackKey::IsDown(const engine::World& world) {
   const auto* input = world.findService<engine::Input>();
-  return input && input->backKey();
+  // A press that went down and up between two frames (a quick tap, a phone's back button) was
+  // down in this frame too, though it is no longer held at its end.
+  return input && (input->backKey() || input->backKeyDown());
 }
 
 bool BackKey::WentDown(const engine::World& world) {

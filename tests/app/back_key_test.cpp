@@ -46,6 +46,20 @@ TEST_F(BackKeyTest, HeldFormAnswersOncePerLongPressAndPressedFormEveryPress) {
   EXPECT_EQ(pressedCount, 2);
 }
 
+// A phone's back button, or a quick tap of Escape, can go down and up between two frames: it
+// was down in that frame, so both forms answer it.
+TEST_F(BackKeyTest, APressAndReleaseWithinOneFrameCountsForBothForms) {
+  BackKey held, pressed;
+  press();
+  release();
+  frame();
+  EXPECT_TRUE(BackKey::IsDown(world));
+  EXPECT_TRUE(held.Held(world));
+  EXPECT_TRUE(pressed.Pressed(world));
+  frame();
+  EXPECT_FALSE(BackKey::IsDown(world)) << "released: the next frame no longer sees it";
+}
+
 TEST_F(BackKeyTest, ConditionsGateBothForms) {
   BackKey key;
   press();
