@@ -5,17 +5,19 @@
 #include <cstddef>
 
 #include "engine/core/math.hpp"
+#include "engine/scene/transform.hpp"
 
 class b2Body;
 
 namespace engine {
 
-class Transform;
 class Rigidbody2D;
 
 namespace detail {
 
-struct BodyRecord {
+/// Registered, it watches its transform: a change of the local pose queues it for the next
+/// step's teleport check.
+struct BodyRecord : TransformWatch {
   b2Body* body = nullptr;
   Transform* transform = nullptr;
   Rigidbody2D* rigidbody = nullptr;  // null for a static collider's own body

@@ -26,13 +26,18 @@ Physics2D::Physics2D(World& world, const Physics2DDef& def)
   std::fill(std::begin(matrix_), std::end(matrix_), kAllLayers);
   // A tower of a few hundred bricks: room for every body and its contacts without growing.
   impl_->bodies.reserve(512);
+  impl_->moved.reserve(512);
+  impl_->checking.reserve(512);
   impl_->events.reserve(256);
   impl_->delivering.reserve(256);
   impl_->movers.reserve(16);
 }
 
-// The world destroys every object (and so every body) before its services.
-Physics2D::~Physics2D() = default;
+// The world destroys every object (and so every body) before its services; a body still
+// registered stops watching its transform all the same.
+Physics2D::~Physics2D() {
+  for (detail::BodyRecord* r : impl_->bodies) r->transform->removeWatch(*r);
+}
 
 b2World& Physics2D::b2world() { return impl_->world; }
 
@@ -91,6 +96,9 @@ void detail::BodyRecord::track(b2Body* b, Transform& t, Rigidbody2D* rb, bool aw
 void Physics2D::registerBody(detail::BodyRecord& record) {
   record.index = impl_->bodies.size();
   impl_->bodies.push_back(&record);
+  record.queue = &impl_->moved;
+  record.queued = false;
+  record.transform->addWatch(record);
 }
 
 void Physics2D::unregisterBody(detail::BodyRecord& record) {
@@ -100,6 +108,12 @@ void Physics2D::unregisterBody(detail::BodyRecord& record) {
   v[record.index]->index = record.index;
   v.pop_back();
   record.index = size_t(-1);
+  record.transform->removeWatch(record);
+  if (record.queued) {
+    auto& moved = impl_->moved;
+    moved.erase(std::remove(moved.begin(), moved.end(), &record), moved.end());
+    record.queued = false;  // also read while checking: a record gone since it was queued is skipped
+  }
 }
 
 void Physics2D::queueReattach(Collider2D& collider) { impl_->reattach.emplace_back(&collider); }
@@ -194,16 +208,28 @@ void rebuildCollidersOf(detail::BodyRecord& r) {
 
 void Physics2D::syncBeforeStep(float dt) {
   flush();
-  // Teleports: the transform differs from what physics wrote last.
-  for (size_t i = 0; i < impl_->bodies.size(); ++i) {
-    detail::BodyRecord& r = *impl_->bodies[i];
+  // Teleports: the transform differs from what physics wrote last. Only transforms changed
+  // since the last step can differ; they are checked in registry order, as Box2D sees them.
+  auto& checking = impl_->checking;
+  std::swap(impl_->moved, checking);
+  std::sort(checking.begin(), checking.end(), [](const TransformWatch* a, const TransformWatch* b) {
+    return static_cast<const detail::BodyRecord*>(a)->index < static_cast<const detail::BodyRecord*>(b)->index;
+  });
+  for (TransformWatch* w : checking) {
+    if (!w->queued) continue;  // unregistered (or registered anew) since
+    w->queued = false;
+    detail::BodyRecord& r = static_cast<detail::BodyRecord&>(*w);
     const Transform& t = *r.transform;
     const Vec3 lp = t.localPosition();
     const float lr = t.localRotation();
-    // The pose first: most bodies were not moved, and their Box2D body need not be looked at.
     if (lp == r.localPosition && lr == r.localRotation && t.localScale() == r.localScale) continue;
     b2Body* b = r.body;
-    if (!b->IsEnabled()) continue;
+    if (!b->IsEnabled()) {
+      // Taken over when the body is enabled again; until then it stays queued.
+      r.queued = true;
+      impl_->moved.push_back(&r);
+      continue;
+    }
     if (lp != r.localPosition || lr != r.localRotation) {
       const Vec3 wp = t.position();
       b->SetTransform({wp.x, wp.y}, t.rotation() * kDegToRad);
@@ -213,9 +239,10 @@ void Physics2D::syncBeforeStep(float dt) {
     }
     if (t.localScale() != r.localScale) {
       r.localScale = t.localScale();
-      rebuildCollidersOf(r);  // may reorder nothing in the registry: same bodies
+      rebuildCollidersOf(r);  // a static collider's body is registered anew
     }
   }
+  checking.clear();
   // movePosition / moveRotation: the velocity that arrives in one step.
   const float inv = dt > 0 ? 1.0f / dt : 0.0f;
   for (auto& ref : impl_->movers) {
@@ -290,6 +317,10 @@ void Physics2D::syncAfterStep(float dt) {
     r.wasAwake = awake;
     if (r.rigidbody) r.transform->gameObject().setBodySleeping(!awake);
     Transform& t = *r.transform;
+    // Physics' own write is no teleport: the record counts as queued while it writes, so that
+    // its transform does not queue it.
+    const bool queued = r.queued;
+    r.queued = true;
     const b2Vec2 p = b->GetPosition();
     const float deg = b->GetAngle() * kRadToDeg;
     if (Transform* parent = t.parent()) {
@@ -302,6 +333,7 @@ void Physics2D::syncAfterStep(float dt) {
     }
     r.localPosition = t.localPosition();
     r.localRotation = t.localRotation();
+    r.queued = queued;
   }
 
   // Breakable welds.

@@ -46,6 +46,10 @@ struct Physics2D::Impl : b2ContactListener, b2DestructionListener, b2ContactFilt
   b2World world;
   b2Body* ground = nullptr;  // the anchor of joints welded to the world
   std::vector<detail::BodyRecord*> bodies;
+  // Bodies whose transform changed since the last step (queued by the transform), and the
+  // ones being checked now; both keep their room, so a step allocates nothing.
+  std::vector<TransformWatch*> moved;
+  std::vector<TransformWatch*> checking;
   std::vector<Ref<Collider2D>> reattach;
   std::vector<Ref<Rigidbody2D>> movers;
   std::vector<FixedJoint2D*> breakable;

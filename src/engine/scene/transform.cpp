@@ -46,15 +46,11 @@ Vec3 Transform::position() const {
   return parent_->transformPoint(localPosition_);
 }
 
-void Transform::setPosition(Vec3 world) {
-  localPosition_ = parent_ ? parent_->inverseTransformPoint(world) : world;
-}
+void Transform::setPosition(Vec3 world) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(world) : world); }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
-void Transform::setRotation(float degrees) {
-  localRotation_ = parent_ ? degrees - parent_->rotation() : degrees;
-}
+void Transform::setRotation(float degrees) { setLocalRotation(parent_ ? degrees - parent_->rotation() : degrees); }
 
 Vec3 Transform::lossyScale() const {
   if (!parent_) return localScale_;
@@ -80,6 +76,28 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
   if (det == 0 || m.zScale == 0) return {};
   const float x = world.x - m.tx, y = world.y - m.ty;
   return {(m.d * x - m.c * y) / det, (-m.b * x + m.a * y) / det, (world.z - m.z) / m.zScale};
+}
+
+void Transform::addWatch(TransformWatch& watch) {
+  watch.next = watches_;
+  watches_ = &watch;
+}
+
+void Transform::removeWatch(TransformWatch& watch) {
+  for (TransformWatch** w = &watches_; *w; w = &(*w)->next)
+    if (*w == &watch) {
+      *w = watch.next;
+      watch.next = nullptr;
+      return;
+    }
+}
+
+void Transform::queueWatches() {
+  for (TransformWatch* w = watches_; w; w = w->next)
+    if (!w->queued) {
+      w->queued = true;
+      w->queue->push_back(w);
+    }
 }
 
 void Transform::detachFromParent() {
@@ -108,8 +126,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);
     const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
-    localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                   ps.z != 0 ? worldScale.z / ps.z : 0};
+    setLocalScale({ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                   ps.z != 0 ? worldScale.z / ps.z : 0});
   }
   owner_.onHierarchyChanged(wasActive);
 }

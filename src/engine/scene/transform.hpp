@@ -10,6 +10,15 @@ namespace engine {
 
 class GameObject;
 
+/// A service's watch on a transform it mirrors (a physics body): the first change of the local
+/// pose after the watch was last taken queues it, so that the service looks only at transforms
+/// that game code moved instead of at every one each step.
+struct TransformWatch {
+  std::vector<TransformWatch*>* queue = nullptr;  ///< where a change queues the watch
+  bool queued = false;  ///< in the queue; the service clears it when it takes the change
+  TransformWatch* next = nullptr;  // the transform's next watch
+};
+
 class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(owner) {}
@@ -19,11 +28,25 @@ class Transform {
   GameObject& gameObject() const { return owner_; }
 
   Vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(Vec3 p) { localPosition_ = p; }
+  void setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    poseChanged();
+  }
   float localRotation() const { return localRotation_; }  ///< degrees about z
-  void setLocalRotation(float degrees) { localRotation_ = degrees; }
+  void setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    poseChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void setLocalScale(Vec3 s) { localScale_ = s; }
+  void setLocalScale(Vec3 s) {
+    localScale_ = s;
+    poseChanged();
+  }
+
+  /// Watches: every change of the local pose (position, rotation, scale, also through the world
+  /// setters and re-parenting) queues each watch once. The watch must be removed before it goes.
+  void addWatch(TransformWatch& watch);
+  void removeWatch(TransformWatch& watch);
 
   Vec3 position() const;  ///< world position
   void setPosition(Vec3 world);
@@ -63,6 +86,10 @@ class Transform {
  private:
   Affine localMatrix() const;
   void detachFromParent();
+  void poseChanged() {
+    if (watches_) queueWatches();
+  }
+  void queueWatches();
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -70,6 +97,7 @@ class Transform {
   Vec3 localScale_ = Vec3::one();
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  TransformWatch* watches_ = nullptr;
 };
 
 }  // namespace engine
