@@ -97,7 +97,7 @@ void Physics2D::registerBody(detail::BodyRecord& record) {
   record.index = impl_->bodies.size();
   impl_->bodies.push_back(&record);
   record.queue = &impl_->moved;
-  record.queued = false;
+  record.queued = record.reparented = false;
   record.transform->addWatch(record);
 }
 
@@ -222,7 +222,8 @@ void Physics2D::syncBeforeStep(float dt) {
     const Transform& t = *r.transform;
     const Vec3 lp = t.localPosition();
     const float lr = t.localRotation();
-    if (lp == r.localPosition && lr == r.localRotation && t.localScale() == r.localScale) continue;
+    const bool placed = lp != r.localPosition || lr != r.localRotation || r.reparented;
+    if (!placed && t.localScale() == r.localScale) continue;
     b2Body* b = r.body;
     if (!b->IsEnabled()) {
       // Taken over when the body is enabled again; until then it stays queued.
@@ -230,12 +231,13 @@ void Physics2D::syncBeforeStep(float dt) {
       impl_->moved.push_back(&r);
       continue;
     }
-    if (lp != r.localPosition || lr != r.localRotation) {
+    if (placed) {
       const Vec3 wp = t.position();
       b->SetTransform({wp.x, wp.y}, t.rotation() * kDegToRad);
       if (b->GetType() != b2_staticBody) b->SetAwake(true);
       r.localPosition = lp;
       r.localRotation = lr;
+      r.reparented = false;
     }
     if (t.localScale() != r.localScale) {
       r.localScale = t.localScale();

@@ -93,6 +93,7 @@ void Rigidbody2D::applyEnabled() {
     body_->SetTransform({wp.x, wp.y}, t.rotation() * kDegToRad);
     record_.localPosition = t.localPosition();
     record_.localRotation = t.localRotation();
+    record_.reparented = false;
     record_.wasAwake = true;
   }
 }

@@ -10,6 +10,12 @@ World& Component::world() const { return owner_->world(); }
 
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
+void Component::setRestsWithBody(bool rests) {
+  if (rests == restsWithBody_) return;
+  restsWithBody_ = rests;
+  if (owner_ && owner_->bodySleeping()) world().restingChanged(!rests);
+}
+
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -61,7 +61,7 @@ class Component : public Object {
   /// true: fixedUpdate is not called while the Rigidbody2D on this object sleeps (a body at
   /// rest that nothing moves): for behaviour that only acts on a moving body. A body that wakes
   /// by a contact gets its fixedUpdate from the next step on, one woken by code at once.
-  void setRestsWithBody(bool rests) { restsWithBody_ = rests; }
+  void setRestsWithBody(bool rests);
   bool restsWithBody() const { return restsWithBody_; }
 
  private:

@@ -20,6 +20,15 @@ Scene* GameObject::scene() const {
 
 void GameObject::setLayer(int layer) { layer_ = std::clamp(layer, 0, 31); }
 
+void GameObject::changeBodySleeping(bool sleeping) {
+  bodySleeping_ = sleeping;
+  for (const auto& c : components_)
+    if (c->restsWithBody_) {
+      world_.restingChanged(!sleeping);
+      return;
+    }
+}
+
 void GameObject::refreshActiveInHierarchy() {
   const GameObject* p = parent();
   const bool now = activeSelf_ && (!p || p->activeInHierarchy_);

@@ -94,7 +94,9 @@ class GameObject : public Object {
 
   /// Whether the Rigidbody2D on this object sleeps (kept by the physics; false without one).
   bool bodySleeping() const { return bodySleeping_; }
-  void setBodySleeping(bool sleeping) { bodySleeping_ = sleeping; }
+  void setBodySleeping(bool sleeping) {
+    if (sleeping != bodySleeping_) changeBodySleeping(sleeping);
+  }
 
   /// Called by Transform when the parent changed; replays enable/disable as needed.
   void onHierarchyChanged(bool wasActiveInHierarchy);
@@ -122,6 +124,7 @@ class GameObject : public Object {
       return true;
   }
   void attach(std::unique_ptr<Component> component);
+  void changeBodySleeping(bool sleeping);
   void propagateActivation(bool nowActive);
   /// Recomputes the cached active-in-hierarchy flag of this subtree from the parent's.
   void refreshActiveInHierarchy();

@@ -122,6 +122,9 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     parent->children_.push_back(this);
   }
   owner_.rootChanged(oldScene, wasRoot);
+  // The local pose is now relative to another parent: it cannot be compared with the old one.
+  for (TransformWatch* w = watches_; w; w = w->next) w->reparented = true;
+  poseChanged();
   if (worldPositionStays) {
     setPosition(worldPos);
     setRotation(worldRot);

@@ -16,6 +16,7 @@ class GameObject;
 struct TransformWatch {
   std::vector<TransformWatch*>* queue = nullptr;  ///< where a change queues the watch
   bool queued = false;  ///< in the queue; the service clears it when it takes the change
+  bool reparented = false;  ///< put under another parent since: the local pose is on another footing
   TransformWatch* next = nullptr;  // the transform's next watch
 };
 
@@ -44,7 +45,7 @@ class Transform {
   }
 
   /// Watches: every change of the local pose (position, rotation, scale, also through the world
-  /// setters and re-parenting) queues each watch once. The watch must be removed before it goes.
+  /// setters) and of the parent queues each watch once. The watch must be removed before it goes.
   void addWatch(TransformWatch& watch);
   void removeWatch(TransformWatch& watch);
 

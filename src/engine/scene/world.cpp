@@ -215,17 +215,23 @@ void World::runFixedStep() {
   const float frameDelta = clock_.deltaTime;
   clock_.time = clock_.fixedTime;
   clock_.deltaTime = clock_.fixedDeltaTime;
-  // Components without a fixedUpdate are not visited; the ones not started yet start after
-  // the loop, as those created during it do.
-  const size_t n = fixedBehaviours_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = fixedBehaviours_[i];
-    if (!c || !c->enabled_ || c->destroyed_) continue;  // isActiveAndEnabled, spelt out for the hot loop
-    const GameObject& o = *c->owner_;
-    if (!o.activeInHierarchy_ || (c->restsWithBody_ && o.bodySleeping_)) continue;
-    if (!c->started_) c->runStart();
-    c->fixedUpdate();
+  // Components without a fixedUpdate are not visited, nor those resting with a sleeping body;
+  // the ones not started yet start after the loop, as those created during it do.
+  if (steppersDirty_) collectSteppers();
+  const size_t all = fixedBehaviours_.size(), n = steppers_.size();
+  walkingSteppers_ = true;
+  restingWoke_ = false;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t i = steppers_[k];
+    stepFixed(fixedBehaviours_[i]);
+    if (restingWoke_) {
+      // Code woke a body during the walk: a component resting with it that comes later in the
+      // order steps at once, so the rest of the walk visits every one.
+      for (size_t j = i + 1; j < all; ++j) stepFixed(fixedBehaviours_[j]);
+      break;
+    }
   }
+  walkingSteppers_ = false;
   startPending();
   for (auto& s : services_) s->fixedStep(clock_.fixedDeltaTime);
   clock_.time = frameTime;
@@ -293,11 +299,20 @@ void World::forgetBehaviour(Component* c) {
   behavioursDirty_ = true;
 }
 
+void World::collectSteppers() {
+  steppers_.clear();
+  for (size_t i = 0; i < fixedBehaviours_.size(); ++i)
+    if (const Component* c = fixedBehaviours_[i]; c && !(c->restsWithBody_ && c->owner_->bodySleeping_))
+      steppers_.push_back(i);
+  steppersDirty_ = false;
+}
+
 void World::compactBehaviours() {
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
   fixedBehaviours_.erase(std::remove(fixedBehaviours_.begin(), fixedBehaviours_.end(), nullptr), fixedBehaviours_.end());
   for (size_t i = 0; i < fixedBehaviours_.size(); ++i) fixedBehaviours_[i]->fixedIndex_ = i;
+  steppersDirty_ = true;  // their slots moved
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());
   behavioursDirty_ = false;
 }

@@ -128,11 +128,27 @@ class World {
     if (c->hasFixedUpdate_) {
       c->fixedIndex_ = fixedBehaviours_.size();
       fixedBehaviours_.push_back(c);
+      if (!steppersDirty_) steppers_.push_back(c->fixedIndex_);  // last in creation order
     }
   }
   void forgetBehaviour(Component* c);
   void startPending();
   void runFixedStep();
+  /// A component that rests with its body may rest or step now (its body slept or woke, or
+  /// it was told to rest or not); `mayStep` when it may step.
+  void restingChanged(bool mayStep) {
+    steppersDirty_ = true;
+    if (mayStep && walkingSteppers_) restingWoke_ = true;
+  }
+  void collectSteppers();
+  /// One component's physics step, if it takes part now.
+  void stepFixed(Component* c) {
+    if (!c || !c->enabled_ || c->destroyed_) return;  // isActiveAndEnabled, spelt out for the hot loop
+    const GameObject& o = *c->owner_;
+    if (!o.activeInHierarchy_ || (c->restsWithBody_ && o.bodySleeping_)) return;
+    if (!c->started_) c->runStart();
+    c->fixedUpdate();
+  }
   void flushDestroyQueue();
   void destroyObjectTree(GameObject& object);
   void compactBehaviours();
@@ -153,6 +169,13 @@ class World {
   // The awake components that have a fixedUpdate, in the same order: a tower's sprites,
   // colliders and sounds have none, and the physics step does not walk past them.
   std::vector<Component*> fixedBehaviours_;
+  // Slots in fixedBehaviours_ of the ones that may step: a component resting with its
+  // sleeping body is left out, so a tower at rest is not walked brick by brick. Collected
+  // again before the next step after a change.
+  std::vector<size_t> steppers_;
+  bool steppersDirty_ = true;
+  bool walkingSteppers_ = false;  // in the physics step's walk
+  bool restingWoke_ = false;      // code woke a resting component during the walk
   std::vector<Component*> pendingAwake_;
   std::vector<Component*> pendingStart_;
   std::vector<GameObject*> destroyQueue_;

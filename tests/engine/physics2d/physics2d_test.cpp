@@ -281,6 +281,138 @@ TEST_F(Physics2DTest, ComponentsRestingWithTheirBodyStepOnlyWhileItMoves) {
   EXPECT_GT(resting.steps, before + 10);  // awake from the landing until it sleeps again
 }
 
+/// Wakes the bodies it is given in its next physics step, and destroys a component there.
+class Waker : public Component {
+ public:
+  void fixedUpdate() override {
+    for (Rigidbody2D* b : wake) b->wakeUp();
+    wake.clear();
+    if (doomed) world().destroyNow(*std::exchange(doomed, nullptr));
+  }
+  std::vector<Rigidbody2D*> wake;
+  Component* doomed = nullptr;
+};
+
+// Code that wakes a body inside the physics step: a component resting with it that comes
+// later in the order steps in that same step, one that came before from the next step on.
+TEST_F(Physics2DTest, ABodyWokenDuringTheStepStepsItsRestingComponentsLaterInTheOrderAtOnce) {
+  auto restingBox = [&](const std::string& name, float x) -> StepCounter& {
+    GameObject& o = box(name, {x, 5}, {.gravityScale = 0});
+    auto& counter = o.addComponent<StepCounter>();
+    counter.setRestsWithBody(true);
+    return counter;
+  };
+  StepCounter& early = restingBox("early", 0);
+  Waker& waker = world.createObject("waker").addComponent<Waker>();
+  StepCounter& late = restingBox("late", 3);
+  StepCounter& doomed = restingBox("doomed", 6);
+  StepCounter& told = restingBox("told", 9);
+  Rigidbody2D* bodies[] = {obj("early")->getComponent<Rigidbody2D>(), obj("late")->getComponent<Rigidbody2D>(),
+                           obj("doomed")->getComponent<Rigidbody2D>(), obj("told")->getComponent<Rigidbody2D>()};
+  world.stepPhysics();
+  for (Rigidbody2D* b : bodies) b->sleep();
+  world.stepPhysics();
+  const int earlySteps = early.steps, lateSteps = late.steps, toldSteps = told.steps;
+  EXPECT_EQ(doomed.steps, lateSteps);
+
+  waker.wake = {bodies[0], bodies[1], bodies[2]};
+  waker.doomed = &doomed;  // woken too, but gone before its turn
+  told.setRestsWithBody(false);
+  world.stepPhysics();
+  EXPECT_EQ(early.steps, earlySteps);
+  EXPECT_EQ(late.steps, lateSteps + 1);
+  EXPECT_EQ(told.steps, toldSteps + 1);
+  world.stepPhysics();
+  EXPECT_EQ(early.steps, earlySteps + 1);
+  EXPECT_EQ(late.steps, lateSteps + 2);
+}
+
+// Every way game code places an object is taken over by its body at the next step, also for
+// a sleeping body (a tower at rest) and for several moved in the same step.
+TEST_F(Physics2DTest, EveryWayCodePlacesAnObjectIsTakenOverAtTheNextStep) {
+  struct Placement {
+    const char* name;
+    float holderTurn;  ///< degrees
+    void (*place)(Transform& brick, Transform& otherHolder);
+    Vec2 offset;     ///< from where the brick stood, world units
+    float rotation;  ///< degrees, world
+  };
+  const Placement placements[] = {
+      {"local position", 0, [](Transform& t, Transform&) { t.setLocalPosition({1, 2, 0}); }, {1, 2}, 0},
+      {"world position", 90, [](Transform& t, Transform&) { t.setPosition(t.position() + Vec3{0, 3, 0}); }, {0, 3}, 90},
+      {"rotation", 0, [](Transform& t, Transform&) { t.setRotation(30); }, {0, 0}, 30},
+      {"local rotation under a turned holder", 20, [](Transform& t, Transform&) { t.setLocalRotation(10); }, {0, 0}, 30},
+      {"taken out of its holder",
+       0,
+       [](Transform& t, Transform&) {
+         t.setParent(nullptr);
+         t.setPosition(t.position() + Vec3{-1, 0, 0});
+       },
+       {-1, 0},
+       0},
+  };
+  std::vector<GameObject*> bricks, otherHolders;
+  std::vector<Vec2> stood;
+  for (size_t i = 0; i < std::size(placements); ++i) {
+    GameObject& holder = world.createObject("holder");
+    holder.transform().setPosition({float(i) * 10, 20, 0});
+    otherHolders.push_back(&world.createObject("other holder"));
+    otherHolders.back()->transform().setPosition({float(i) * 10 + 5, 25, 0});
+    holder.transform().setRotation(placements[i].holderTurn);
+    GameObject& brick = box(placements[i].name, {0, 0}, {.gravityScale = 0});
+    brick.transform().setParent(&holder.transform());
+    brick.transform().setLocalPosition({});
+    brick.transform().setLocalRotation(0);
+    bricks.push_back(&brick);
+    stood.push_back(brick.transform().position().xy());
+  }
+  // A static collider moved, and an object with two of them rescaled (both are built anew
+  // while the moves are taken over).
+  GameObject& wall = ground({-30, 0}, {1, 4});
+  GameObject& pair = ground({-40, 0}, {1, 1});
+  pair.addComponent<CircleCollider2D>(0.5f);
+  steps(1);
+  for (GameObject* b : bricks) b->getComponent<Rigidbody2D>()->sleep();
+  steps(1);
+
+  for (size_t i = 0; i < std::size(placements); ++i) placements[i].place(bricks[i]->transform(), otherHolders[i]->transform());
+  wall.transform().setPosition({-30, 10, 0});
+  pair.transform().setLocalScale({3, 3, 1});
+  steps(1);
+  for (size_t i = 0; i < std::size(placements); ++i) {
+    SCOPED_TRACE(placements[i].name);
+    const Rigidbody2D& body = *bricks[i]->getComponent<Rigidbody2D>();
+    EXPECT_TRUE(body.isAwake());
+    EXPECT_NEAR(body.position().x, stood[i].x + placements[i].offset.x, 1e-4f);
+    EXPECT_NEAR(body.position().y, stood[i].y + placements[i].offset.y, 1e-4f);
+    EXPECT_NEAR(body.rotation(), placements[i].rotation, 1e-3f);
+  }
+  EXPECT_NE(physics.overlapPoint({-30, 11.5f}), nullptr);
+  EXPECT_EQ(physics.overlapPoint({-30, 0}), nullptr);
+  EXPECT_NE(physics.overlapPoint({-41.2f, 0}), nullptr);  // the box scaled up
+}
+
+// A body moved and then destroyed (or taken off its object) before the step leaves nothing
+// behind in the step.
+TEST_F(Physics2DTest, BodiesMovedThenRemovedBeforeTheStepAreForgotten) {
+  GameObject& gone = box("gone", {0, 5}, {.gravityScale = 0});
+  GameObject& unbodied = box("unbodied", {3, 5}, {.gravityScale = 0});
+  GameObject& kept = box("kept", {6, 5}, {.gravityScale = 0});
+  steps(1);
+  gone.transform().setPosition({0, 8, 0});
+  unbodied.transform().setPosition({3, 8, 0});
+  kept.transform().setPosition({6, 8, 0});
+  world.destroyNow(gone);
+  world.destroyNow(*unbodied.getComponent<Rigidbody2D>());
+  steps(1);
+  EXPECT_NEAR(kept.getComponent<Rigidbody2D>()->position().y, 8, 1e-5f);
+  EXPECT_NE(physics.overlapPoint({3, 8}), nullptr);  // its collider stands as a static one, where it was put
+  unbodied.transform().setPosition({3, 12, 0});
+  steps(1);
+  EXPECT_NE(physics.overlapPoint({3, 12}), nullptr);
+  EXPECT_EQ(physics.bodyCount(), 2u);
+}
+
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
   for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
   auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
