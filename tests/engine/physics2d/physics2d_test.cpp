@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics2d/sweep_reference.hpp"
@@ -350,6 +351,8 @@ TEST_F(Physics2DTest, EveryWayCodePlacesAnObjectIsTakenOverAtTheNextStep) {
        },
        {-1, 0},
        0},
+      // The local pose stays: the world pose is the other holder's, 5 units right and up.
+      {"put into another holder", 0, [](Transform& t, Transform& other) { t.setParent(&other, false); }, {5, 5}, 0},
   };
   std::vector<GameObject*> bricks, otherHolders;
   std::vector<Vec2> stood;
