@@ -6,7 +6,8 @@
 // visits the rewards tower instead, scrolls it, comes back and presses Play. In a first run it
 // follows the tutorial: it taps the welcome away and drags the tutorial brick left, right and
 // down as each step asks, then plays on. Cards that stop the game it closes with their button.
-// With --headless it prints one line per run, ending with the lottery's outcome. Its decisions
+// With --headless it prints one line per run, ending with the lottery's outcome and the memory
+// in use when the run's first brick hung (what a soak compares from run to run). Its decisions
 // depend on the game's state only, so a seed repeats a run.
 #include <cmath>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "engine/app/app.hpp"
+#include "engine/core/memory.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/physics2d.hpp"
@@ -132,6 +134,8 @@ class PlayBot : public engine::Service {
       return;
     }
     runStarted_ = true;
+    // Once per run, with the last run's tower gone and this one's first brick on the rope.
+    if (heapAtStart_ < 0) heapAtStart_ = long(engine::heapInUseKilobytes());
     steer(*dispenser);
   }
 
@@ -244,6 +248,7 @@ class PlayBot : public engine::Service {
   void beginRun() {
     if (reportDue_) report();  // the last run ended without a lottery
     over_ = false;
+    heapAtStart_ = -1;
     villainsMet_ = 0;
     villainsDefeated_ = 0;
     livesAtStart_ = game::Singleton::Get<game::GameModel>().currentLives;
@@ -259,7 +264,7 @@ class PlayBot : public engine::Service {
     reportDue_ = true;
     const game::GameModel& model = game::Singleton::Get<game::GameModel>();
     run_ = {model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
-            model.brickLevel - 1, villainsMet_, villainsDefeated_};
+            model.brickLevel - 1, villainsMet_, villainsDefeated_, std::max(heapAtStart_, 0L)};
     lotteryOutcome_ = "-";
   }
 
@@ -276,9 +281,9 @@ class PlayBot : public engine::Service {
     reportDue_ = false;
     ++runs_;
     if (app_.headless())
-      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s\n",
+      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s, heap at its start %ld KB\n",
                   runs_, run_.height, run_.bricks, run_.livesLost, run_.milestones, run_.villainsMet,
-                  run_.villainsDefeated, lotteryOutcome_.c_str());
+                  run_.villainsDefeated, lotteryOutcome_.c_str(), run_.heapAtStart);
     std::fflush(stdout);
   }
 
@@ -462,11 +467,13 @@ class PlayBot : public engine::Service {
   std::optional<engine::Vec2> tapUp_;
   bool runStarted_ = false;
   bool over_ = false;
+  long heapAtStart_ = -1;  ///< KB; -1 until the run's first brick hangs
   bool reportDue_ = false;
   int runs_ = 0;
   int livesAtStart_ = 0;
   struct RunFigures {
     int height = 0, bricks = 0, livesLost = 0, milestones = 0, villainsMet = 0, villainsDefeated = 0;
+    long heapAtStart = 0;  ///< KB of memory in use when its first brick hung (0: not known)
   } run_;
   std::string lotteryOutcome_ = "-";
   Phase phase_ = Phase::Playing;

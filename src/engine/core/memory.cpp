@@ -3,6 +3,10 @@
 #include <fstream>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace engine {
 
 namespace {
@@ -18,5 +22,14 @@ size_t statusField(const char* name) {
 
 size_t residentKilobytes() { return statusField("VmRSS:"); }
 size_t peakResidentKilobytes() { return statusField("VmHWM:"); }
+
+size_t heapInUseKilobytes() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+  const struct mallinfo2 info = mallinfo2();
+  return (info.uordblks + info.hblkhd) / 1024;  // small blocks in use plus mapped big ones
+#else
+  return 0;
+#endif
+}
 
 }  // namespace engine
