@@ -19,6 +19,7 @@
 #include "play/brick_kind.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
+#include "templates/bricks_manifest.hpp"
 #include "templates/data_report.hpp"
 #include "templates/particle_presets.hpp"
 #include "tutorial/tutorial_brick.hpp"
@@ -30,34 +31,12 @@ namespace {
 
 using nlohmann::json;
 
-constexpr const char* kManifest = "art/bricks/bricks_manifest";
 constexpr float kRopeLength = 8;      // world units above the brick
 constexpr float kRopeWidth = 0.14f;
 constexpr float kIceMargin = 0.12f;   // world units around the brick
 
 // Draw order of a brick's pieces (within the default sorting layer).
 enum Order { kRope = -1, kBody = 0, kFace = 1, kExtra = 2, kIce = 3, kAlert = 4 };
-
-struct FaceDef {
-  engine::Vec2 at;
-  float size = 1;
-  std::string eyesOpen, eyesClosed, mouth, mouthAlt;
-};
-struct ExtraDef {
-  std::string file;
-  engine::Vec2 at;
-  float size = 0.4f;
-};
-struct ManifestEntry {
-  std::vector<FaceDef> faces;
-  std::vector<ExtraDef> extras;
-};
-
-std::string artPath(const std::string& file) {
-  std::string p = "art/" + file;
-  if (p.size() > 4 && p.ends_with(".svg")) p.resize(p.size() - 4);
-  return p;
-}
 
 constexpr float kMaxBrickSide = 20;    // world units
 constexpr float kMinDensity = 0.01f;  // mass per square unit: a brick always has weight
@@ -82,111 +61,11 @@ std::string shown(float value) {
   return s.str();
 }
 
-// Reads the members of one manifest entry into its fields; a member of the wrong type (a quoted
-// number, null) is reported and makes the caller skip the entry.
-class EntryReader {
- public:
-  EntryReader(const json& entry, DataReport& report, std::string where)
-      : entry_(entry), report_(report), where_(std::move(where)) {
-    if (!entry_.is_object()) fail("must be an object");
-  }
-  bool ok() const { return ok_; }
-  void number(const char* key, float& field, bool positive = false) {
-    const auto it = entry_.find(key);
-    if (it == entry_.end()) return;
-    float value = 0;
-    if (!readNumber(*it, value) || (positive && value <= 0))
-      fail(std::string("'") + key + "' must be a" + (positive ? " positive" : "") + " number, not " + it->dump());
-    else field = value;
-  }
-  void art(const json& from, const char* key, std::string& field, const std::string& name) {
-    const auto it = from.find(key);
-    if (it == from.end()) return;
-    if (!it->is_string()) return fail("'" + name + "' must be a file name, not " + it->dump());
-    field = artPath(it->get<std::string>());
-  }
-  void fail(const std::string& message) {
-    if (ok_) report_.add(where_, message + "; skipped");
-    ok_ = false;
-  }
-
- private:
-  const json& entry_;
-  DataReport& report_;
-  std::string where_;
-  bool ok_ = true;
-};
-
-std::optional<FaceDef> readFace(const json& f, DataReport& report, const std::string& where) {
-  EntryReader r(f, report, where);
-  if (!r.ok()) return std::nullopt;
-  FaceDef face;
-  r.number("x", face.at.x);
-  r.number("y", face.at.y);
-  r.number("size", face.size, true);
-  if (auto eyes = f.find("eyes"); eyes != f.end()) {
-    if (!eyes->is_object()) r.fail("'eyes' must be an object with 'open' and 'closed'");
-    else {
-      r.art(*eyes, "open", face.eyesOpen, "eyes.open");
-      r.art(*eyes, "closed", face.eyesClosed, "eyes.closed");
-    }
-  }
-  r.art(f, "mouth", face.mouth, "mouth");
-  r.art(f, "mouth_alt", face.mouthAlt, "mouth_alt");
-  if (!r.ok()) return std::nullopt;
-  return face;
-}
-
-std::optional<ExtraDef> readExtra(const json& x, DataReport& report, const std::string& where) {
-  EntryReader r(x, report, where);
-  if (!r.ok()) return std::nullopt;
-  ExtraDef extra;
-  if (!x.contains("file")) r.fail("missing 'file'");
-  else r.art(x, "file", extra.file, "file");
-  r.number("x", extra.at.x);
-  r.number("y", extra.at.y);
-  r.number("size", extra.size, true);
-  if (!r.ok()) return std::nullopt;
-  return extra;
-}
-
-// A list member of a manifest entry, read item by item; a bad item is skipped on its own.
-template <class Def, class Read>
-void readList(const json& entry, const char* key, const std::string& id, DataReport& report, std::vector<Def>& out,
-              Read read) {
-  const auto it = entry.find(key);
-  if (it == entry.end()) return;
-  if (!it->is_array()) return report.add(id, std::string("'") + key + "' must be a list; skipped");
-  const std::string singular = std::string(key).substr(0, std::string(key).size() - 1);  // "faces" -> "face"
-  for (size_t i = 0; i < it->size(); ++i)
-    if (auto def = read((*it)[i], report, id + " " + singular + " " + std::to_string(i + 1))) out.push_back(*def);
-}
-
-std::unordered_map<std::string, ManifestEntry> readManifest(const engine::Resources& resources,
-                                                            std::vector<game::DataProblem>* problems) {
-  std::unordered_map<std::string, ManifestEntry> out;
-  DataReport report(std::string(kManifest) + ".json", problems);
-  auto t = resources.loadText(kManifest);
-  if (!t) {
-    report.add("", "the file is missing; bricks have no faces");
-    return out;
-  }
-  const json j = json::parse(*t, nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("bricks") || !j["bricks"].is_object()) {
-    report.add("", "must be a JSON object with a \"bricks\" object; bricks have no faces");
-    return out;
-  }
-  for (const auto& [id, b] : j["bricks"].items()) {
-    if (!b.is_object()) {
-      report.add(id, "must be an object; skipped");
-      continue;
-    }
-    ManifestEntry e;
-    readList(b, "faces", id, report, e.faces, readFace);
-    readList(b, "extras", id, report, e.extras, readExtra);
-    out[id] = std::move(e);
-  }
-  return out;
+// The manifest the game reads; a missing file leaves every brick without faces.
+BricksManifest readManifest(const engine::Resources& resources, std::vector<game::DataProblem>* problems) {
+  if (auto text = resources.loadText(kBricksManifest)) return parseBricksManifest(*text, problems);
+  DataReport(std::string(kBricksManifest) + ".json", problems).add("", "the file is missing; bricks have no faces");
+  return {};
 }
 
 engine::SpriteRenderer& addSprite(engine::GameObject& o, const std::string& path, engine::Vec2 size, int order) {
@@ -211,7 +90,7 @@ engine::AudioSource& addSource(engine::GameObject& o, const std::string& clip) {
   return s;
 }
 
-void buildFace(engine::World& w, engine::GameObject& brick, const FaceDef& f, int index) {
+void buildFace(engine::World& w, engine::GameObject& brick, const BrickFaceArt& f, int index) {
   engine::GameObject& face = child(w, brick, "face_" + std::to_string(index), f.at, -0.01f);
   const engine::Vec2 square{f.size, f.size};
   addSprite(child(w, face, "eyes", {}), f.eyesOpen, square, kFace);
@@ -227,7 +106,7 @@ void buildFace(engine::World& w, engine::GameObject& brick, const FaceDef& f, in
 }
 
 engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, const BrickTemplateDef& d,
-                               const ManifestEntry* art) {
+                               const BrickArt* art) {
   engine::GameObject& root = w.createObject(d.id, parent);
   root.setLayer(game::kBrickLayer);
   addSprite(root, d.sprite, d.size, kBody);
@@ -261,9 +140,9 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
 
   if (art && d.characters) {
     int i = 0;
-    for (const FaceDef& f : art->faces) buildFace(w, root, f, i++);
+    for (const BrickFaceArt& f : art->faces) buildFace(w, root, f, i++);
     i = 0;
-    for (const ExtraDef& x : art->extras)
+    for (const BrickExtraArt& x : art->extras)
       addSprite(child(w, root, "extra_" + std::to_string(i++), x.at, -0.015f), x.file, {x.size, x.size}, kExtra);
   }
   if (d.mask) {
@@ -466,7 +345,7 @@ const std::vector<std::string>& brickTemplateIds() { return registeredIds(); }
 
 std::vector<std::string> registerBrickTemplates(engine::World& world) {
   std::vector<std::string> ids;
-  auto manifest = std::make_shared<std::unordered_map<std::string, ManifestEntry>>(readManifest(world.resources(), nullptr));
+  auto manifest = std::make_shared<BricksManifest>(readManifest(world.resources(), nullptr));
   for (const std::string& stem : brickTemplateFiles(world.resources())) {
     auto source = world.resources().loadText("Bricks/" + stem);
     if (!source) continue;
