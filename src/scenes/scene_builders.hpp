@@ -2,7 +2,6 @@
 // "05_Game" are declared with the objects they share in game/game_scene.hpp.
 #pragma once
 
-#include <string>
 
 #include "engine/scene/scene.hpp"
 #include "engine/scene/world.hpp"
@@ -18,13 +17,5 @@ void buildSettingsScene(engine::World& world, engine::Scene& scene);      // "06
 void buildLanguagesScene(engine::World& world, engine::Scene& scene);     // "07_Languages"
 void buildRewardScene(engine::World& world, engine::Scene& scene);        // "08_Reward", the rewards tower
 void buildCreditsScene(engine::World& world, engine::Scene& scene);       // "09_Credits"
-
-namespace detail {
-/// The stand-in page of a scene whose screen is not built yet: a camera, a sky backdrop, a
-/// window titled with the text of `titleId`, and "BackButton": click sound, wait for it to
-/// end, load "05_Game" additively, then unload `sceneName`.
-void buildPlaceholderPage(engine::World& world, const std::string& sceneName, const std::string& titleId,
-                          const std::string& iconArt);
-}  // namespace detail
 
 }  // namespace scenes
