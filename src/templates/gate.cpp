@@ -47,14 +47,20 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
 
   p.container = &ui::rect(w, "GatePanel", parent, {0.5f, 0.5f}, {0, 0}, {640, 820});
   ui::image(*p.container, "art/ui/gate/gate_panel");
-  GameObject& headline = ui::rect(w, "Headline", *p.container, {0.5f, 0}, {0, 88}, {500, 60});
+  // The headline keeps clear of the close button, which overlaps the strip's top-right corner;
+  // long translations shrink to their box.
+  GameObject& headline = ui::rect(w, "Headline", *p.container, {0.5f, 0}, {0, 88}, {440, 60});
   p.headline = &ui::label(headline, game::Language::GetText("gate.headline"), 42, kPlum);
+  p.headline->shrinkToFit = true;
   GameObject& question = ui::rect(w, "Question", *p.container, {0.5f, 0}, {0, 140}, {500, 40});
-  ui::label(question, game::Language::GetText("gate.question"), 28, kSlate);
-  GameObject& task = ui::rect(w, "Task", *p.container, {0.5f, 0}, {-30, 240}, {200, 90});
-  p.task = &ui::label(task, "", 56, kPlum);
-  GameObject& result = ui::rect(w, "Result", *p.container, {0.5f, 0}, {100, 240}, {80, 90});
-  p.result = &ui::label(result, "", 64, *Color::fromHex("#2f8f4e"));
+  ui::label(question, game::Language::GetText("gate.question"), 28, kSlate).shrinkToFit = true;
+  // The sum and the pressed digit share the answer box (x 190..450, y 190..290 of the panel):
+  // the sum in its left 190 px, the digit in the rest.
+  GameObject& task = ui::rect(w, "Task", *p.container, {0.5f, 0}, {-23, 240}, {186, 90});
+  p.task = &ui::label(task, "", 44, kPlum);
+  p.task->shrinkToFit = true;
+  GameObject& result = ui::rect(w, "Result", *p.container, {0.5f, 0}, {97, 240}, {50, 90});
+  p.result = &ui::label(result, "", 56, *Color::fromHex("#2f8f4e"));
 
   for (int digit = 0; digit <= 9; ++digit) {
     const int row = digit == 0 ? 3 : (digit - 1) / 3;

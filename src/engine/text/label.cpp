@@ -19,8 +19,9 @@ void Label::drawUi(UiDrawContext& ctx) {
   if (!ctx.fonts || text.empty()) return;
   Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color);
   if (!tex) return;
-  const Vec2 size = picture_.size();
   const Vec2 lo = ctx.rectMin, hi = ctx.rectMax;
+  Vec2 size = picture_.size();
+  if (shrinkToFit && size.x > hi.x - lo.x && hi.x > lo.x) size = size * ((hi.x - lo.x) / size.x);
   const float x0 = alignment == TextAlign::Left    ? lo.x
                    : alignment == TextAlign::Right ? hi.x - size.x
                                                    : (lo.x + hi.x - size.x) / 2;

@@ -14,6 +14,9 @@ namespace engine {
 class Label : public UiGraphic, public TextStyle {
  public:
   Label() { raycastTarget = false; }
+  /// A text wider than the element's rectangle is drawn scaled down to its width, so that a
+  /// long translation stays inside its box instead of running over its edges.
+  bool shrinkToFit = false;
   /// The text's size in pixels as last drawn (or measured now).
   Vec2 preferredSize();
   const TextTexture& picture() const { return picture_; }

@@ -26,6 +26,17 @@ struct LabelTest : testing_support::RenderFixture {
     for (size_t i = 0; i < px.size(); i += 4) n += px[i] > 128;
     return n;
   }
+  /// Lit pixels left of column `x0` or right of `x1`.
+  int litOutside(int x0, int x1) const {
+    const auto px = service->device()->readPixels();
+    const int w = service->device()->width();
+    int n = 0;
+    for (size_t i = 0; i < px.size(); i += 4) {
+      const int x = int(i / 4) % w;
+      n += px[i] > 128 && (x < x0 || x > x1);
+    }
+    return n;
+  }
 };
 
 TEST_F(LabelTest, DrawsText) {
@@ -62,6 +73,35 @@ TEST_F(LabelTest, WrapsAtMaxWidth) {
   l.maxWidth = 200;
   EXPECT_GT(l.preferredSize().y, oneLine * 2);
   EXPECT_LE(l.preferredSize().x, 200 + 4);
+}
+
+// A line twice as wide as its 200 px box (centred on the 720 px canvas: columns 260..460) runs
+// over both edges, unless it shrinks to fit.
+TEST_F(LabelTest, ShrinkToFitKeepsALongLineInsideItsBox) {
+  for (const bool shrink : {false, true}) {
+    Label& l = label("Frag einen Erwachsenen");
+    l.gameObject().getComponent<RectTransform>()->size = {200, 200};
+    l.shrinkToFit = shrink;
+    ASSERT_GT(l.preferredSize().x, 400);
+    frame();
+    if (shrink) {
+      EXPECT_EQ(litOutside(260, 460), 0);
+      EXPECT_GT(litPixels(), 300) << "still drawn";
+    } else {
+      EXPECT_GT(litOutside(260, 460), 500);
+    }
+    world.destroyNow(*l.gameObject().parent());
+  }
+}
+
+TEST_F(LabelTest, ShrinkToFitLeavesAShortLineAsItIs) {
+  Label& l = label("12");
+  l.shrinkToFit = true;
+  frame();
+  const int fitted = litPixels();
+  l.shrinkToFit = false;
+  frame();
+  EXPECT_EQ(litPixels(), fitted);
 }
 
 TEST_F(LabelTest, PicksAFaceWithTheGlyphsOfEachText) {
