@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 constexpr float kBelowView = 3;  // world units under the view's bottom edge
-constexpr float kLostY = -200;
+constexpr float kBallLostY = -200;  // world units: far below everything
 }  // namespace
 
 void StickyBall::start() {
@@ -29,7 +29,7 @@ void StickyBall::onCollisionEnter2D(const engine::Collision2D& collision) {
 
 void StickyBall::update() {
   const float y = transform().position().y;
-  if (y < kLostY) {
+  if (y < kBallLostY) {
     world().destroy(gameObject());
     return;
   }

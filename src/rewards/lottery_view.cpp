@@ -33,16 +33,12 @@
 namespace game {
 
 namespace {
-constexpr float kPopSeconds = 0.3f, kTitleDelay = 1.3f;
-
-void setActive(const engine::Ref<engine::GameObject>& o, bool active) {
-  if (o) o->setActive(active);
-}
+constexpr float kTicketPopSeconds = 0.3f, kTicketTitleDelay = 1.3f;
 
 void popIn(engine::World& world, engine::GameObject& o, float delay) {
   engine::TweensB& tweens = world.service<engine::TweensB>();
   tweens.kill(o.transform(), true);
-  tweens.scale(o.transform(), 0.0f, kPopSeconds).from().setEase(engine::Ease::OutBack).setDelay(delay);
+  tweens.scale(o.transform(), 0.0f, kTicketPopSeconds).from().setEase(engine::Ease::OutBack).setDelay(delay);
 }
 }  // namespace
 
@@ -81,7 +77,7 @@ void LotteryView::Show() {
   }
   if (engine::GameObject* t = textTilte.get()) {
     t->setActive(true);
-    popIn(world(), *t, kTitleDelay);
+    popIn(world(), *t, kTicketTitleDelay);
   }
   setActive(winLoseText, false);
 

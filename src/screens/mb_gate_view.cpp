@@ -11,10 +11,6 @@ namespace game::MarrowbyUtils {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 void call(std::function<void()>& outcome) {
   // Taken out first: an outcome may show the gate again.
   auto f = std::move(outcome);

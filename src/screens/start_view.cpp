@@ -17,10 +17,6 @@ namespace game {
 
 namespace {
 
-void setActive(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (object) object->setActive(active);
-}
-
 bool isGerman() { return Language::GetCurrent() == "de"; }
 
 }  // namespace

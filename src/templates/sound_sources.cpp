@@ -6,6 +6,11 @@
 
 namespace scenes {
 
+engine::ClipRef clip(engine::World& world, const std::string& path) {
+  auto* audio = world.findService<engine::Audio>();
+  return audio ? audio->clip(path) : nullptr;
+}
+
 engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume,
                            bool loop) {
   auto& source = object.addComponent<engine::AudioSource>();

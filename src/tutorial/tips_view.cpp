@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->setActive(active);
-}
-}  // namespace
-
 void TipsView::ShowTip() {
   if (!userState) return;
   const int runCount = userState->sessions;
@@ -28,11 +22,11 @@ engine::Routine TipsView::ShowTipRoutine(int runCount) {
   engine::GameObject* card = nullptr;
   if (runCount == 1 && userState->isFirstTip) {
     card = buildWider.get();
-    show(background, true);
+    setActive(background, true);
     userState->isFirstTip = false;
   } else if (runCount == 2 && userState->isSecondip) {
     card = buildSlower.get();
-    show(background, true);
+    setActive(background, true);
     userState->isSecondip = false;
   } else {
     co_return;
@@ -58,9 +52,9 @@ void TipsView::OnClose() {
   world().clock().timeScale = 1;
   showTip = false;
   if (auto* s = clickSound.get()) s->play();
-  show(buildWider, false);
-  show(buildSlower, false);
-  show(background, false);
+  setActive(buildWider, false);
+  setActive(buildSlower, false);
+  setActive(background, false);
   stopAllRoutines();
 }
 

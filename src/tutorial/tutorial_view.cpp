@@ -6,9 +6,6 @@
 namespace game {
 
 namespace {
-void show(const engine::Ref<engine::GameObject>& object, bool active) {
-  if (auto* o = object.get()) o->setActive(active);
-}
 void play(const engine::Ref<engine::AudioSource>& sound) {
   if (auto* s = sound.get()) s->play();
 }
@@ -23,17 +20,17 @@ void TutorialView::Init() {
 
 void TutorialView::Reset() {
   stopAllRoutines();
-  show(blocker, false);
-  show(welcomeText, false);
-  show(fingerLeft, false);
-  show(fingerRight, false);
-  show(fingerDown, false);
+  setActive(blocker, false);
+  setActive(welcomeText, false);
+  setActive(fingerLeft, false);
+  setActive(fingerRight, false);
+  setActive(fingerDown, false);
 }
 
 engine::Routine TutorialView::Welcome() {
   co_await engine::WaitSeconds{WELCOME_DELAY};
-  show(blocker, true);
-  show(welcomeText, true);
+  setActive(blocker, true);
+  setActive(welcomeText, true);
   play(stepSound);
   startRoutine(BecomeClickable());
 }
@@ -46,17 +43,17 @@ engine::Routine TutorialView::BecomeClickable() {
 
 void TutorialView::OnBlockerClick() {
   if (!isBlockerClickable) return;
-  show(blocker, false);
-  show(welcomeText, false);
+  setActive(blocker, false);
+  setActive(welcomeText, false);
   ShowSwipeLeft();
 }
 
 engine::Routine TutorialView::FingerLoop(engine::Ref<engine::GameObject> finger) {
   for (;;) {
     co_await engine::WaitSeconds{FINGER_HIDDEN};
-    show(finger, true);
+    setActive(finger, true);
     co_await engine::WaitSeconds{FINGER_SHOWN};
-    show(finger, false);
+    setActive(finger, false);
   }
 }
 
@@ -68,24 +65,24 @@ void TutorialView::StartFinger(const engine::Ref<engine::GameObject>& finger) {
 void TutorialView::ShowSwipeLeft() {
   dispatcher().dispatch(SWIPE_LEFT);
   StartFinger(fingerLeft);
-  show(welcomeText, false);
+  setActive(welcomeText, false);
 }
 
 void TutorialView::ShowSwipeRight() {
   stopAllRoutines();
-  show(fingerLeft, false);
+  setActive(fingerLeft, false);
   StartFinger(fingerRight);
 }
 
 void TutorialView::ShowSwipeDown() {
   stopAllRoutines();
-  show(fingerRight, false);
+  setActive(fingerRight, false);
   StartFinger(fingerDown);
 }
 
 void TutorialView::SwipeDownDone() {
   stopAllRoutines();
-  show(fingerDown, false);
+  setActive(fingerDown, false);
   play(doneSound);
 }
 

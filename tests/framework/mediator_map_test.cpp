@@ -9,13 +9,13 @@
 
 namespace {
 
-struct Journal {
+struct ViewJournal {
   std::vector<std::string> entries;
   void add(std::string e) { entries.push_back(std::move(e)); }
 };
 
 struct ScoreView : fw::View {
-  Journal* journal = nullptr;
+  ViewJournal* journal = nullptr;
   std::string label;
   void onAwake() override { journal->add("view awake"); }
   void start() override { journal->add("view start, label " + label); }
@@ -23,8 +23,8 @@ struct ScoreView : fw::View {
 
 // Scoped listening on the shared channel.
 struct ScoreMediator : fw::Mediator<ScoreView> {
-  Journal* journal = nullptr;
-  void inject(fw::Injector& in) override { journal = &in.get<Journal>(); }
+  ViewJournal* journal = nullptr;
+  void inject(fw::Injector& in) override { journal = &in.get<ViewJournal>(); }
   void onRegister() override {
     journal->add("mediator register");
     view->label = std::string(1, '0');  // (a literal here trips a false -Wrestrict in GCC 12)
@@ -55,9 +55,9 @@ struct LivesMediator : fw::Mediator<LivesView> {
 
 struct UnmappedView : fw::View {};
 
-struct TestContext : fw::Context {
+struct MediatorTestContext : fw::Context {
   using Context::Context;
-  Journal* journal = nullptr;
+  ViewJournal* journal = nullptr;
   void mapBindings() override {
     injector().bindValue(*journal);
     mediators().mapView<ScoreView, ScoreMediator>();
@@ -67,9 +67,9 @@ struct TestContext : fw::Context {
 };
 
 struct MediatorMapTest : ::testing::Test {
-  Journal journal;  // outlives the world, whose teardown still reports
+  ViewJournal journal;  // outlives the world, whose teardown still reports
   engine::World world;
-  TestContext context{&world};  // goes before the world: mediators outlive their context
+  MediatorTestContext context{&world};  // goes before the world: mediators outlive their context
   void SetUp() override {
     context.journal = &journal;
     context.start();
@@ -146,14 +146,14 @@ TEST_F(MediatorMapTest, UnmappedViewRegistersHarmlesslyWithOneWarning) {
 }
 
 TEST(ContextlessViewTest, ViewWaitsForTheContextToStart) {
-  Journal journal;
+  ViewJournal journal;
   engine::World world;
   auto& lives = world.createObject("hearts").addComponent<LivesView>();
   EXPECT_FALSE(lives.registered());
   world.step(1.0f / 60);
   lives.dispatcher().dispatch("Home");  // no context: the private channel still works, unheard
   {
-    TestContext context(&world);
+    MediatorTestContext context(&world);
     context.journal = &journal;
     EXPECT_FALSE(lives.registered());  // made, not yet started
     context.start();

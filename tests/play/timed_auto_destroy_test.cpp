@@ -6,14 +6,15 @@
 
 namespace {
 
-struct Case {
+struct DelayCase {
   int seconds;
   double aliveUntil;  // game time up to which the object still exists (< 0: not even one step)
   double goneBy;      // game time by which it has gone
 };
 
 TEST(TimedAutoDestroy, GoesOnceItsTimeHasPassed) {
-  for (const Case c : {Case{-1, -1, 0.04}, Case{0, -1, 0.04}, Case{1, 0.98, 1.06}, Case{2, 1.98, 2.06}}) {
+  const DelayCase cases[] = {{-1, -1, 0.04}, {0, -1, 0.04}, {1, 0.98, 1.06}, {2, 1.98, 2.06}};
+  for (const DelayCase& c : cases) {
     engine::World world;
     engine::GameObject& o = world.createObject("Effect");
     o.addComponent<game::TimedAutoDestroy>().secondsUntilRemove = c.seconds;

@@ -12,10 +12,11 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "rewards/particle_pool.hpp"
+#include "support/frame.hpp"
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 class ScratchCardTest : public ::testing::Test {
  protected:

@@ -19,6 +19,7 @@
 #include "screens/mb_gate.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "screens/mb_promo_button.hpp"
+#include "support/frame.hpp"
 
 namespace {
 
@@ -26,7 +27,7 @@ using game::MarrowbyUtils::MBGate;
 using game::MarrowbyUtils::MBGateView;
 using game::MarrowbyUtils::MBPromoButton;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 constexpr const char* kShop = "https://store.example/publisher";
 
 class GateTest : public ::testing::Test {

@@ -20,13 +20,14 @@
 #include "screens/start_button_animation.hpp"
 #include "screens/title_animation.hpp"
 #include "screens/ui_safe_area.hpp"
+#include "support/frame.hpp"
 
 namespace {
 
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 class ScreenAnimationTest : public ::testing::Test {
  protected:

@@ -22,13 +22,14 @@
 #include "screens/sky_flights.hpp"
 #include "screens/sky_mediator.hpp"
 #include "screens/sky_motion.hpp"
+#include "support/frame.hpp"
 #include "support/shared_objects_context.hpp"
 
 namespace {
 
 using engine::GameObject;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 class SkyTest : public ::testing::Test {
  protected:

@@ -28,6 +28,7 @@
 #include "screens/more_apps_mediator.hpp"
 #include "screens/sound_button_mediator.hpp"
 #include "screens/start_mediator.hpp"
+#include "support/frame.hpp"
 #include "support/shared_objects_context.hpp"
 
 namespace {
@@ -36,7 +37,7 @@ using engine::GameObject;
 using engine::Vec3;
 namespace ET = game::EventTypes;
 
-constexpr float kFrame = 1.0f / 60.0f;
+using testing_support::kFrame;
 
 void mapStartMenu(fw::Context& c) {
   c.mediators().mapView<game::StartView, game::StartMediator>();

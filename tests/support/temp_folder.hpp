@@ -18,4 +18,13 @@ inline std::string freshFolder(const std::string& prefix) {
   return dir.string();
 }
 
+/// A fresh folder that is removed again, with everything in it, when the test ends.
+struct TempFolder {
+  std::filesystem::path path;
+  explicit TempFolder(const std::string& prefix) : path(freshFolder(prefix)) {}
+  ~TempFolder() { std::filesystem::remove_all(path); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+};
+
 }  // namespace test

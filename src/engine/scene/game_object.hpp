@@ -142,4 +142,9 @@ class GameObject : public Object {
   size_t worldIndex_ = 0;
 };
 
+/// Shows or hides an object that may be gone: nothing happens through a null reference.
+inline void setActive(const Ref<GameObject>& object, bool active) {
+  if (object) object->setActive(active);
+}
+
 }  // namespace engine

@@ -20,7 +20,7 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr int kCharacterOrder = -60;  // in front of the home screen's meadow
+constexpr int kHomeCharacterOrder = -60;  // in front of the home screen's meadow
 
 // Where the child stands: its feet 39 % of the screen's height from the left edge (a little
 // right of the centre on a 720 x 1280 screen) and 4.6 % of the height above the bottom edge,
@@ -83,7 +83,7 @@ GameObject& homeCharacter(GameScene& s, GameObject& parent, const std::string& n
   RigDef def;
   def.folder = "art/characters/" + character;
   def.name = name;
-  def.sortingOrder = kCharacterOrder;
+  def.sortingOrder = kHomeCharacterOrder;
   def.hiddenParts = {"bucket"};  // at home the children come without their mud buckets
   Rig rig = buildRig(world, &parent, def);
   GameObject& o = *rig.root;

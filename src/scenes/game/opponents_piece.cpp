@@ -31,6 +31,7 @@
 #include "play/hero_meter_view.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "templates/rigs.hpp"
+#include "templates/sound_sources.hpp"
 #include "templates/world_sprites.hpp"
 #include "templates/opponents.hpp"
 #include "templates/ui_elements.hpp"
@@ -56,11 +57,6 @@ constexpr float kSpawnBelowCamera = 27;
 /// The baby's picture stands this far above its origin, so 5 below the view's edge shows it
 /// from the knees up.
 constexpr float kBabyPictureLift = 4.0f;
-
-engine::ClipRef clip(engine::World& world, const std::string& path) {
-  auto* audio = world.findService<engine::Audio>();
-  return audio ? audio->clip(path) : nullptr;
-}
 
 engine::SpriteRenderer& sprite(engine::World& world, GameObject& parent, const std::string& name,
                                const std::string& art, Vec3 at, Vec2 size, int order) {

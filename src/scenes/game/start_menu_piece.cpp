@@ -31,6 +31,7 @@
 #include "screens/start_view.hpp"
 #include "templates/gate.hpp"
 #include "templates/palette.hpp"
+#include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 #include "templates/world_sprites.hpp"
 
@@ -54,12 +55,6 @@ constexpr int kCloudOrder = -95;
 constexpr int kMeadowOrder = -90;
 
 using palette::kPlum;
-const Color kCream = *Color::fromHex("#fff3d6");
-
-engine::ClipRef clip(engine::World& world, const std::string& path) {
-  auto* audio = world.findService<engine::Audio>();
-  return audio ? audio->clip(path) : nullptr;
-}
 
 /// A caption in the game's look: white letters with a plum outline.
 engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset,

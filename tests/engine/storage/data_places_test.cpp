@@ -7,18 +7,12 @@
 
 #include "engine/storage/resource_root.hpp"
 #include "engine/storage/user_data_folder.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("bt-places-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(reinterpret_cast<uintptr_t>(this)));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
 
 void write(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
@@ -41,7 +35,7 @@ std::string read(const fs::path& file) {
 }  // namespace
 
 TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
-  TempDir dir;
+  test::TempFolder dir("bt-places");
   makeDataFolder(dir.path / "usr" / "share" / "bricktower");
   EXPECT_EQ(findResourceRoot(dir.path / "usr" / "bin"), dir.path / "usr" / "share" / "bricktower");
 
@@ -55,7 +49,7 @@ TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
 }
 
 TEST(ResourceRoot, AnIncompleteFolderNamesWhatIsMissing) {
-  TempDir dir;
+  test::TempFolder dir("bt-places");
   makeDataFolder(dir.path);
   EXPECT_TRUE(missingResourceEntries(dir.path).empty());
   fs::remove(dir.path / "locale" / "translations.json");
@@ -79,7 +73,7 @@ TEST(UserDataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
 }
 
 TEST(UserDataFolder, AnEarlierProfileMovesOverOnceAndNeverOverAnExistingOne) {
-  TempDir dir;
+  test::TempFolder dir("bt-places");
   const fs::path earlier = dir.path / "Marrowby" / "BrickTower";
   const fs::path current = dir.path / "bricktower";
   write(earlier / "user.json", "{\"highScore\":40}");
@@ -97,7 +91,7 @@ TEST(UserDataFolder, AnEarlierProfileMovesOverOnceAndNeverOverAnExistingOne) {
   EXPECT_EQ(read(earlier / "user.json"), "{\"highScore\":3}");
 
   // Nothing earlier: nothing happens.
-  TempDir fresh;
+  test::TempFolder fresh("bt-places");
   EXPECT_TRUE(adoptEarlierDataFolder(fresh.path, fresh.path / "bricktower"));
   EXPECT_FALSE(fs::exists(fresh.path / "bricktower"));
 }

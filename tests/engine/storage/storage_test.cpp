@@ -8,21 +8,15 @@
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/storage/resources.hpp"
+#include "support/temp_folder.hpp"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TempDir {
-  fs::path path = fs::temp_directory_path() / ("bt-storage-" + std::to_string(::getpid()) + "-" +
-                                               std::to_string(reinterpret_cast<uintptr_t>(this)));
-  TempDir() { fs::create_directories(path); }
-  ~TempDir() { fs::remove_all(path); }
-};
-
 TEST(DataFolder, WritesReplaceTheFileWithoutLeavingTemporaries) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   DataFolder folder(dir.path.string());
   ASSERT_TRUE(folder.writeText("user.json", "{\"a\":1}"));
   ASSERT_TRUE(folder.writeText("user.json", "{\"a\":2}", false));
@@ -33,7 +27,7 @@ TEST(DataFolder, WritesReplaceTheFileWithoutLeavingTemporaries) {
 }
 
 TEST(DataFolder, ReadTellsAMissingFileFromOneThatCannotBeRead) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   DataFolder folder(dir.path.string());
   EXPECT_EQ(folder.read("user.json").status, FileRead::Status::Missing);
   fs::create_symlink("user.json", dir.path / "user.json");  // a loop: there, but never readable
@@ -49,7 +43,7 @@ TEST(DataFolder, ReadTellsAMissingFileFromOneThatCannotBeRead) {
 }
 
 TEST(DataFolder, PrepareNamesWhyAFolderCannotHoldTheProfile) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   std::ofstream(dir.path / "file") << "x";
   std::string why;
   EXPECT_TRUE(DataFolder::prepare((dir.path / "new" / "deeper").string(), &why)) << why;
@@ -69,7 +63,7 @@ TEST(DataFolder, PrepareNamesWhyAFolderCannotHoldTheProfile) {
 }
 
 TEST(Prefs, SurviveAReloadWithTheirTypes) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   DataFolder folder(dir.path.string());
   {
     Prefs prefs(folder);
@@ -87,7 +81,7 @@ TEST(Prefs, SurviveAReloadWithTheirTypes) {
 }
 
 TEST(Prefs, UnreadableFileReadsEmptyAndIsRewrittenOnFlush) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   std::ofstream(dir.path / "prefs.json") << "{not json";
   DataFolder folder(dir.path.string());
   LogCapture capture;
@@ -100,7 +94,7 @@ TEST(Prefs, UnreadableFileReadsEmptyAndIsRewrittenOnFlush) {
 }
 
 TEST(Prefs, ValuesThatDoNotFitTheirTypeAreLeftOut) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   std::ofstream(dir.path / "prefs.json") << R"({"big": 99999999999, "far": 1e300, "ok": 2, "MinValue": 1.5})";
   DataFolder folder(dir.path.string());
   Prefs prefs(folder);
@@ -111,7 +105,7 @@ TEST(Prefs, ValuesThatDoNotFitTheirTypeAreLeftOut) {
 }
 
 TEST(Prefs, AFileThatCannotBeOpenedIsNotWrittenOver) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   fs::create_symlink("prefs.json", dir.path / "prefs.json");  // there, but never readable
   DataFolder folder(dir.path.string());
   LogCapture capture;
@@ -123,7 +117,7 @@ TEST(Prefs, AFileThatCannotBeOpenedIsNotWrittenOver) {
 }
 
 TEST(Resources, ReadsByPathWithoutExtensionAndStaysInside) {
-  TempDir dir;
+  test::TempFolder dir("bt-storage");
   fs::create_directories(dir.path / "config");
   std::ofstream(dir.path / "config" / "bricks.json") << "[]";
   Resources res(dir.path.string());
