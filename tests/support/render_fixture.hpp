@@ -40,4 +40,8 @@ inline ::testing::AssertionResult near(engine::Color a, engine::Color b, float t
 
 inline engine::Color hex(const char* h) { return *engine::Color::fromHex(h); }
 
+/// The colours in the middle of the red and the blue brick's art.
+inline constexpr const char* kRed = "#ea5a4b";
+inline constexpr const char* kBlue = "#4a94dc";
+
 }  // namespace testing_support

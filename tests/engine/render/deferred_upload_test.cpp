@@ -8,6 +8,7 @@
 
 using namespace engine;
 using testing_support::hex;
+using testing_support::kRed;
 using testing_support::near;
 
 namespace {
@@ -16,7 +17,6 @@ struct DeferredUploadTest : testing_support::RenderFixture {
   DeferredUploadTest() { service->sprites().setDeferredUploads(true); }
 };
 
-const char* kRed = "#ea5a4b";  // the middle of the red brick's art
 
 TEST_F(DeferredUploadTest, NewArtShowsFromTheNextFrameAndANewSizeKeepsTheOldOneMeanwhile) {
   auto& o = world.createObject("brick");

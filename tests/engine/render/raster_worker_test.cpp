@@ -10,12 +10,12 @@
 
 using namespace engine;
 using testing_support::hex;
+using testing_support::kRed;
+using testing_support::kBlue;
 using testing_support::near;
 
 namespace {
 
-const char* kRed = "#ea5a4b";   // the middle of the red brick's art
-const char* kBlue = "#4a94dc";  // and of the blue one
 
 struct RasterWorkerTest : testing_support::RenderFixture {
   RasterWorkerTest() { service->sprites().setRasterWorker(true); }

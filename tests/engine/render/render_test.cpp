@@ -11,6 +11,8 @@
 
 using namespace engine;
 using testing_support::hex;
+using testing_support::kRed;
+using testing_support::kBlue;
 using testing_support::near;
 
 namespace {
@@ -39,8 +41,6 @@ struct RenderTest : testing_support::RenderFixture {
 };
 
 // Brick bodies are these colours at the middle of the art.
-const char* kRed = "#ea5a4b";
-const char* kBlue = "#4a94dc";
 
 TEST_F(RenderTest, SortingOrderDecidesWhichBrickIsOnTop) {
   struct Case {
