@@ -17,6 +17,7 @@
 #include "engine/input/sdl_input.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/physics3d/physics3d.hpp"
+#include "engine/render/art_prefetch.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
@@ -67,6 +68,10 @@ App::App(AppConfig config) : config_(std::move(config)) {
     wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder() : config_.dataDir;
   }
   world_ = std::make_unique<World>(wc);
+  // The art is parsed on other cores while the window and the sound device open. Headless runs
+  // (tests, the bot) parse on first use: most draw nothing, and their cores run other tests.
+  std::shared_ptr<ArtPrefetch> art;
+  if (!config_.headless) art = std::make_shared<ArtPrefetch>(config_.resourceRoot + "/art");
 
   // Services run in the order they are added: input first (it applies the frame's events),
   // drawing last.
@@ -94,6 +99,7 @@ App::App(AppConfig config) : config_(std::move(config)) {
   render_ = &world_->addService(
       std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
   render_->drawFrames = !config_.headless;
+  if (art) render_->sprites().usePrefetch(std::move(art));
   // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art, large pictures are
   // made on a thread of their own, and new art goes into the atlas at the start of the next
   // frame, where writing a page costs no wait.

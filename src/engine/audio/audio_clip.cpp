@@ -3,12 +3,11 @@
 #include <sndfile.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <filesystem>
-#include <mutex>
 
-#include "engine/audio/decode_workers.hpp"
+#include "engine/core/background_workers.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/once_job.hpp"
 #include "engine/storage/resources.hpp"
 
 namespace engine {
@@ -34,15 +33,12 @@ void downmix(std::vector<int16_t>& samples, int& channels) {
 
 }  // namespace
 
-/// What the background decode of one file shares with its clip. The worker writes the results
-/// while `state` is Running; whoever sees Done (under the mutex) may read them.
+/// What the background decode of one file shares with its clip. The results are written by
+/// whoever runs `job`, and read once it is done.
 struct AudioClip::Decode {
-  enum class State { Queued, Running, Done };
   std::string file;
   bool wantsSamples = true;
-  std::mutex mutex;
-  std::condition_variable finished;
-  State state = State::Queued;
+  OnceJob job;
 
   float seconds = 0;
   int channels = 1;
@@ -50,31 +46,6 @@ struct AudioClip::Decode {
   PcmData pcm;
   std::string problem;  ///< the warning to log; empty when the file decoded
 
-  /// Decodes here unless another thread has begun; false when it had.
-  bool runIfQueued() {
-    {
-      std::lock_guard lock(mutex);
-      if (state != State::Queued) return false;
-      state = State::Running;
-    }
-    decode();
-    {
-      std::lock_guard lock(mutex);
-      state = State::Done;
-    }
-    finished.notify_all();
-    return true;
-  }
-  void waitDone() {
-    std::unique_lock lock(mutex);
-    finished.wait(lock, [this] { return state == State::Done; });
-  }
-  bool done() {
-    std::lock_guard lock(mutex);
-    return state == State::Done;
-  }
-
- private:
   void decode() {
     SF_INFO info{};
     SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
@@ -130,7 +101,7 @@ void AudioClip::settle() const {
   if (!decode_) return;
   Decode& d = *decode_;
   // Needed now: a decode no worker has begun runs here rather than waiting its turn.
-  if (!d.runIfQueued()) d.waitDone();
+  d.job.runOrWait([&d] { d.decode(); });
   owner_->upload(*this, d);
   decode_.reset();
 }
@@ -139,7 +110,7 @@ void AudioClip::abandon() const { decode_.reset(); }
 
 AudioClips::AudioClips(const Resources& resources, AudioBackend& backend, BackgroundJobs jobs)
     : resources_(resources), backend_(backend), jobs_(std::move(jobs)) {
-  if (!jobs_) workers_ = std::make_unique<DecodeWorkers>(kDecodeThreads);
+  if (!jobs_) workers_ = std::make_unique<BackgroundWorkers>(kDecodeThreads);
 }
 
 AudioClips::~AudioClips() {
@@ -171,7 +142,7 @@ ClipRef AudioClips::load(const std::string& path) {
     decode->wantsSamples = backend_.wantsSamples();
     clip = ClipRef(new AudioClip(path, decode, this));
     pending_.push_back(clip);
-    auto job = [decode] { decode->runIfQueued(); };
+    auto job = [decode] { decode->job.runIfQueued([&] { decode->decode(); }); };
     if (jobs_) jobs_(std::move(job));
     else workers_->run(std::move(job));
   }
@@ -181,7 +152,7 @@ ClipRef AudioClips::load(const std::string& path) {
 
 void AudioClips::uploadDecoded() {
   for (const ClipRef& clip : pending_)
-    if (!clip->ready() && clip->decode_->done()) clip->settle();
+    if (!clip->ready() && clip->decode_->job.done()) clip->settle();
   std::erase_if(pending_, [](const ClipRef& clip) { return clip->ready(); });
 }
 

@@ -22,7 +22,7 @@
 namespace engine {
 
 class AudioClips;
-class DecodeWorkers;
+class BackgroundWorkers;
 
 class AudioClip {
  public:
@@ -93,7 +93,7 @@ class AudioClips {
 
   Resources resources_;  // a copy: it is only the folder's path
   AudioBackend& backend_;
-  std::unique_ptr<DecodeWorkers> workers_;
+  std::unique_ptr<BackgroundWorkers> workers_;
   BackgroundJobs jobs_;
   std::unordered_map<std::string, ClipRef> clips_;
   std::vector<ClipRef> pending_;

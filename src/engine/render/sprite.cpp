@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/core/log.hpp"
+#include "engine/render/art_prefetch.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/render/svg_raster.hpp"
@@ -143,7 +144,9 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   const bool escapes = path.empty() || path.front() == '/' || path.find("..") != std::string::npos;
   if (!escapes) {
     const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
-    auto svg = std::make_unique<SvgImage>(root_ + "/" + path + (hasExt ? "" : ".svg"));
+    const std::string file = root_ + "/" + path + (hasExt ? "" : ".svg");
+    std::unique_ptr<SvgImage> svg = prefetch_ ? prefetch_->take(file) : nullptr;
+    if (!svg) svg = std::make_unique<SvgImage>(file);
     if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
   }
   if (!source) {

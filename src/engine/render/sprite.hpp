@@ -19,6 +19,7 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class ArtPrefetch;
 class RasterWorker;
 struct RasterJob;
 class SvgImage;
@@ -148,6 +149,8 @@ class SpriteCache {
   /// Rasterises large pictures on a thread of their own (window only): until one is done, a
   /// size made before stands in, or nothing the first time.
   void setRasterWorker(bool on);
+  /// Takes art parsed ahead from `prefetch` instead of parsing it on first use.
+  void usePrefetch(std::shared_ptr<ArtPrefetch> prefetch) { prefetch_ = std::move(prefetch); }
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
   /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).
@@ -165,6 +168,7 @@ class SpriteCache {
   TextureRegion white_;
   std::string root_;
   std::shared_ptr<Texture> checker_;
+  std::shared_ptr<ArtPrefetch> prefetch_;
   std::unordered_map<std::string, std::shared_ptr<SpriteSource>> sources_;
 };
 

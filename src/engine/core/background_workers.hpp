@@ -1,6 +1,6 @@
-// Background threads for the clip cache: jobs run in the order given, on the first free
-// thread. Threads start with the first job, so a cache that never loads makes none.
-// Engine-internal.
+// Background threads for loading work (sound decoding, art parsing): jobs run in the order
+// given, on the first free thread. Threads start with the first job, so an owner that never
+// gives one makes none. Engine-internal.
 #pragma once
 
 #include <condition_variable>
@@ -12,13 +12,13 @@
 
 namespace engine {
 
-class DecodeWorkers {
+class BackgroundWorkers {
  public:
-  explicit DecodeWorkers(int threads) : threadCount_(threads < 1 ? 1 : threads) {}
+  explicit BackgroundWorkers(int threads) : threadCount_(threads < 1 ? 1 : threads) {}
   /// Waits for the jobs that have started; the ones still queued are dropped.
-  ~DecodeWorkers();
-  DecodeWorkers(const DecodeWorkers&) = delete;
-  DecodeWorkers& operator=(const DecodeWorkers&) = delete;
+  ~BackgroundWorkers();
+  BackgroundWorkers(const BackgroundWorkers&) = delete;
+  BackgroundWorkers& operator=(const BackgroundWorkers&) = delete;
 
   void run(std::function<void()> job);
 

@@ -1,8 +1,8 @@
-#include "engine/audio/decode_workers.hpp"
+#include "engine/core/background_workers.hpp"
 
 namespace engine {
 
-DecodeWorkers::~DecodeWorkers() {
+BackgroundWorkers::~BackgroundWorkers() {
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -12,7 +12,7 @@ DecodeWorkers::~DecodeWorkers() {
   for (std::thread& t : threads_) t.join();
 }
 
-void DecodeWorkers::run(std::function<void()> job) {
+void BackgroundWorkers::run(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -21,7 +21,7 @@ void DecodeWorkers::run(std::function<void()> job) {
   wake_.notify_one();
 }
 
-void DecodeWorkers::work() {
+void BackgroundWorkers::work() {
   for (;;) {
     std::function<void()> job;
     {

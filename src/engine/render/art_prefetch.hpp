@@ -1,0 +1,39 @@
+// Parses the SVG art under a folder on background threads, so that a scene built a moment
+// later finds its pictures parsed instead of parsing each as it asks (the game scene asks for
+// 130). The app starts it before it opens the window, whose making leaves the other cores
+// idle. A picture asked for before a thread has reached it is parsed by the one asking; none
+// is parsed twice. Parsing is all it does: pictures are rasterised when first drawn.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/background_workers.hpp"
+
+namespace engine {
+
+class SvgImage;
+
+class ArtPrefetch {
+ public:
+  /// Starts parsing every ".svg" file under `folder`, and its subfolders, on `threads` threads.
+  explicit ArtPrefetch(const std::string& folder, int threads = 2);
+  /// Waits for the parses under way; the others never start.
+  ~ArtPrefetch();
+  ArtPrefetch(const ArtPrefetch&) = delete;
+  ArtPrefetch& operator=(const ArtPrefetch&) = delete;
+
+  /// The parsed picture of `file` (the folder's path joined with the file's), handed over once;
+  /// null when the folder did not hold it or it was taken before. Main thread.
+  std::unique_ptr<SvgImage> take(const std::string& file);
+  /// Pictures not taken yet.
+  size_t left() const { return entries_.size(); }
+
+ private:
+  struct Entry;
+  std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
+  BackgroundWorkers workers_;  // after the entries: it goes first, while they still exist
+};
+
+}  // namespace engine
