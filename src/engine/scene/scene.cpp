@@ -101,8 +101,9 @@ std::vector<std::string> SceneManager::loadedNames() const {
 Scene* SceneManager::activeScene() const { return loaded_.empty() ? nullptr : loaded_.front().get(); }
 
 namespace {
-// Background loads climb to 0.9 over a few frames, then wait for activation.
-constexpr float kAsyncStep = 0.3f, kAsyncLoaded = 0.9f;
+// A background load has nothing to wait for: its builder runs when it is activated. So it is
+// loaded (0.9) at the first frame's end, and a skipped intro hands over without idle frames.
+constexpr float kAsyncStep = 0.9f, kAsyncLoaded = 0.9f;
 }  // namespace
 
 bool SceneManager::buildsAtFrameEnd() const {

@@ -32,8 +32,9 @@ class Scene {
 
 enum class LoadMode { Additive, Single };
 
-/// A background load. Progress climbs to 0.9 while loading; the scene is activated (built and
-/// awake) once `allowSceneActivation` is true, after which progress is 1 and `isDone` true.
+/// A background load. Progress is 0.9 from the end of the frame that asked (the scene is built
+/// when activated, so there is nothing to wait for); the scene is activated (built and awake)
+/// once `allowSceneActivation` is true, after which progress is 1 and `isDone` true.
 class AsyncLoad {
  public:
   float progress() const { return progress_; }
