@@ -5,7 +5,8 @@
 //    in one call. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
 //  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
-//    (the logo intro replaced by an empty scene that hands over at once), against a bare SDL
+//    (the logo intro replaced by an empty scene that hands over at once, or the game's intro
+//    with its skip button pressed at once), against a bare SDL
 //    window's first frame (window, renderer, clear, present) in the same run. Counter
 //    "extra_ms" is game − bare (target: at most 25 ms). Uses $DISPLAY when set (run it under
 //    Xvfb for the real GL window), else SDL's dummy driver.
@@ -215,33 +216,48 @@ double bareFirstFrameMs() {
 
 struct LaunchTimes {
   double appMs = 0, initMs = 0, framesMs = 0;
+  long frames = 0;
   double total() const { return appMs + initMs + framesMs; }
 };
 
-/// The game from making the app to its first presented frame of the start menu.
-LaunchTimes gameFirstMenuFrame(const Profile& profile) {
+/// The game from making the app to its first presented frame of the start menu, the intro
+/// skipped: `realIntro` false, the logo intro is an empty scene that hands over at once (the
+/// profile, tables and texts are then not loaded); true, the game's own intro, its skip button
+/// pressed as soon as it is shown (the profile, tables and texts load meanwhile).
+LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
   LaunchTimes times;
   auto t0 = Clock::now();
   auto app = makeApp(profile, false);
   times.appMs = msSince(t0);
   t0 = Clock::now();
   engine::World& world = app->world();
-  // The logos are skipped: the intro hands over to the start menu at once.
-  world.scenes().registerScene(game::SceneNames::Intro, [](engine::World& w, engine::Scene&) {
-    w.scenes().load(game::SceneNames::StartMenu);
-  });
+  if (!realIntro)
+    world.scenes().registerScene(game::SceneNames::Intro, [](engine::World& w, engine::Scene&) {
+      w.scenes().load(game::SceneNames::StartMenu);
+    });
   world.scenes().loadNow(game::SceneNames::Init);
   times.initMs = msSince(t0);
   t0 = Clock::now();
-  for (int i = 0; i < 20 && !world.scenes().isLoaded(game::SceneNames::StartMenu); ++i) app->frame();
-  app->frame();  // the start menu's first frame, drawn and presented
+  bool skipped = false;
+  for (int i = 0; i < 30; ++i) {
+    // Scenes change only at a frame's end: what is loaded now is what the next frame draws.
+    // The game's intro covers the screen until it is unloaded, a frame after the menu's build.
+    const bool menuDrawn = world.scenes().isLoaded(game::SceneNames::Game) &&
+                           !(realIntro && world.scenes().isLoaded(game::SceneNames::Intro));
+    // Pressed once the intro is on the screen, as a child can.
+    if (realIntro && !skipped && app->render().stats().presented) skipped = press(*app, "SkipButton");
+    app->frame();
+    if (menuDrawn && app->render().stats().presented) break;
+  }
   times.framesMs = msSince(t0);
+  times.frames = app->frameCount();
   app.reset();
   game::Singleton::ResetAll();
   game::Language::ResetInstance();
   return times;
 }
 
+/// Arg 0: the intro replaced by an empty scene; 1: the game's intro with its skip pressed.
 void BM_LaunchToStartMenu(benchmark::State& state) {
   engine::log::setQuiet(true);
   Profile profile;
@@ -249,18 +265,20 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   LaunchTimes game;
   for (auto _ : state) {
     bare = bareFirstFrameMs();
-    game = gameFirstMenuFrame(profile);
+    game = gameFirstMenuFrame(profile, state.range(0) == 1);
     state.SetIterationTime(game.total() / 1e3);
   }
   // The app (window, renderer, sound, services), the lasting scene, the frames to the menu's.
   state.counters["app_ms"] = game.appMs;
   state.counters["init_ms"] = game.initMs;
   state.counters["frames_ms"] = game.framesMs;
+  state.counters["frames"] = double(game.frames);
   state.counters["game_ms"] = game.total();
   state.counters["bare_ms"] = bare;
   state.counters["extra_ms"] = game.total() - bare;
+  state.SetLabel(state.range(0) == 1 ? "intro skipped by its button" : "intro replaced");
 }
-BENCHMARK(BM_LaunchToStartMenu)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToStartMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A bare SDL GL window at the game's window size presenting a cleared frame with vsync, for
 /// the frame intervals and the peak memory the display and driver alone give. Run it alone

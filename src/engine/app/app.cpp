@@ -57,7 +57,7 @@ std::string defaultDataFolder() {
   return folder.string();
 }
 
-App::App(AppConfig config) : config_(std::move(config)) {
+App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerformanceCounter()) {
   WorldConfig wc;
   wc.resourceRoot = config_.resourceRoot;
   // A seed from the clock is fixed here, so that a recording can name it.
@@ -233,6 +233,7 @@ void App::frame() {
     f.texts = work.texts;
     f.textMs = work.textSeconds * 1000.0;
     f.uploadedBytes = work.uploadedBytes;
+    f.atMs = msBetween(began_, stepEnd);
     frameTimes_->record(f);
   }
   renderWork() = {};

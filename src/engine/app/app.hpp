@@ -111,6 +111,7 @@ class App final : public ScriptTarget {
   bool quitRequested_ = false;
   double time_ = 0;
   long frames_ = 0;
+  uint64_t began_ = 0;        ///< when the app began to be made
   uint64_t lastCounter_ = 0;  ///< when the last frame began; at first, when the app was made
   FramePacer pacer_;
   std::unique_ptr<FrameTimes> frameTimes_;

@@ -40,7 +40,7 @@ FrameTimes::FrameTimes(const std::string& path) : out_(path) {
     return;
   }
   out_ << "# frame\tinterval_ms\tevents_ms\twait_ms\tupdate_ms\tdraw_ms\tpresent_ms\tdraw_calls"
-          "\ttriangles\tcoverage\trasters\traster_ms\ttexts\ttext_ms\tupload_kb\n";
+          "\ttriangles\tcoverage\trasters\traster_ms\ttexts\ttext_ms\tupload_kb\tat_ms\n";
 }
 
 FrameTimes::~FrameTimes() { finish(); }
@@ -50,11 +50,11 @@ void FrameTimes::record(const FrameSample& f) {
   if (elapsedMs_ < 1000) firstAfterOneSecond_ = intervals_.size();
   elapsedMs_ += f.intervalMs;
   if (!out_) return;
-  char line[320];
-  std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\n",
+  char line[352];
+  std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\t%.3f\n",
                 intervals_.size(), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs,
                 f.drawCalls, f.triangles, f.coverage, f.rasters, f.rasterMs, f.texts, f.textMs,
-                (f.uploadedBytes + 1023) / 1024);
+                (f.uploadedBytes + 1023) / 1024, f.atMs);
   out_ << line;
 }
 

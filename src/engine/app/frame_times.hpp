@@ -4,11 +4,14 @@
 // (headless, the interval is the real time the frame took, not the simulated 1/60 s).
 //
 //   # frame  interval_ms  events_ms  wait_ms  update_ms  draw_ms  present_ms  draw_calls
-//     triangles  coverage  rasters  raster_ms  texts  text_ms  upload_kb
+//     triangles  coverage  rasters  raster_ms  texts  text_ms  upload_kb  at_ms
 //
 // The last columns say what a slow frame did: triangles drawn and the screens of pixels they
 // cover (overdraw: a software renderer pays for every one, at the present), pictures
 // rasterised and texts rendered (within update or draw) and the texture kilobytes uploaded.
+//
+// at_ms is when the frame ended, milliseconds since the app began making its window: the
+// launch's first picture is the first frame's at_ms (a frame with no present is not shown).
 #pragma once
 
 #include <fstream>
@@ -32,6 +35,7 @@ struct FrameSample {
   int texts = 0;          ///< texts rendered
   double textMs = 0;
   long uploadedBytes = 0;  ///< texture bytes uploaded
+  double atMs = 0;         ///< when the frame ended, since the app began
 };
 
 struct FrameSummary {

@@ -36,17 +36,24 @@ TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
     FrameTimes times(path.string());
     ASSERT_TRUE(times.ok());
     // 70 frames, 50 ms then 16 ms each: frame 62 is the first to begin after one second.
-    for (int i = 0; i < 70; ++i) times.record({i == 0 ? 50.0 : 16.0, 0.1, 12, 0.5, 1, 2, 3});
+    for (int i = 0; i < 70; ++i) {
+      FrameSample f{i == 0 ? 50.0 : 16.0, 0.1, 12, 0.5, 1, 2, 3};
+      f.atMs = 50.0 + 16 * i;
+      times.record(f);
+    }
     times.finish(4 << 20);
   }
   std::ifstream in(path);
   std::string line;
   int frames = 0;
   std::vector<std::string> comments;
-  while (std::getline(in, line)) (line.rfind('#', 0) == 0 ? comments.push_back(line), 0 : ++frames);
+  std::string lastFrame;
+  while (std::getline(in, line)) (line.rfind('#', 0) == 0 ? comments.push_back(line), 0 : (lastFrame = line, ++frames));
   std::filesystem::remove(path);
   EXPECT_EQ(frames, 70);
   ASSERT_EQ(comments.size(), 4u);  // the header, two summaries and the memory
+  EXPECT_EQ(comments[0].substr(comments[0].rfind('\t') + 1), "at_ms");
+  EXPECT_EQ(lastFrame.substr(lastFrame.rfind('\t') + 1), "1154.000") << "when frame 70 ended";
   EXPECT_NE(comments[1].find("median 16.000 ms"), std::string::npos) << comments[1];
   EXPECT_NE(comments[1].find("worst 50.000 ms (frame 1), 1 over 33 ms"), std::string::npos) << comments[1];
   EXPECT_NE(comments[2].find("after the first second: 9 frames"), std::string::npos) << comments[2];
