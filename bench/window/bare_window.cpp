@@ -110,6 +110,7 @@ double msBetween(uint64_t from, uint64_t to) { return double(to - from) * 1000.0
 }  // namespace
 
 int main(int argc, char** argv) {
+  const uint64_t began = SDL_GetPerformanceCounter();  // at_ms counts from here, as the game's from its app
   Options o;
   if (!parse(argc, argv, o)) {
     std::fprintf(stderr, "usage: bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L]\n");
@@ -202,6 +203,7 @@ int main(int argc, char** argv) {
     f.drawCalls = int(layers.size()) + 1;
     f.triangles = 2 * (o.layers + o.quads);
     f.coverage = covered / (double(kCanvasW) * kCanvasH);
+    f.atMs = msBetween(began, presented);
     times.record(f);
   }
   times.finish();
