@@ -81,8 +81,18 @@ function(bt_tests name)
   target_include_directories(${name} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE BT_ASSETS_DIR="${BT_ASSETS_DIR}")
-  # Every test file includes GoogleTest; parsing it once per program keeps CI quick.
-  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+  # Every test file includes GoogleTest, parsed once into a precompiled header that the programs
+  # share (made by the first; one that sees a platform library's definitions, such as SDL's
+  # -D_REENTRANT, makes its own, since a header precompiled without them does not fit it).
+  get_property(shared_pch GLOBAL PROPERTY BT_TEST_PCH)
+  if(A_DEPS MATCHES "PkgConfig::" OR NOT shared_pch)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <string> <vector> <memory> <functional>)
+    if(NOT A_DEPS MATCHES "PkgConfig::")
+      set_property(GLOBAL PROPERTY BT_TEST_PCH ${name})
+    endif()
+  else()
+    target_precompile_headers(${name} REUSE_FROM ${shared_pch})
+  endif()
   # The test code itself needs no speed (the libraries it tests keep theirs): in the release
   # build a light optimisation level compiles it a quarter quicker.
   target_compile_options(${name} PRIVATE $<$<CONFIG:Release>:-Og>)
