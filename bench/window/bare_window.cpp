@@ -1,14 +1,15 @@
 // A bare SDL window drawing a frame like the game's, to measure the game's frame times against
 // what the libraries and the display give on the same machine in the same sitting:
 //
-//   bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L]
+//   bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L] [--opaque-sky]
 //
 // The window opens as the game's does (9:16, nine tenths of the desktop's height, a 720 x 1280
 // logical canvas, vsync asked for, linear filtering), and every frame clears, draws L full-screen
-// textured layers (a sky, then translucent haze) and N textured quads of bricks from one
-// 2048 x 2048 atlas page in one call, then presents. Frames are paced to 60 a second as the
-// game paces them, and recorded in the game's `--frame-times` format with its summary (median,
-// 99th percentile, worst, after the first second), which is also printed at the end.
+// textured layers (a sky, then translucent haze; `--opaque-sky` draws the sky without blending)
+// and N textured quads of bricks from one 2048 x 2048 atlas page in one call, then presents.
+// Frames are paced to 60 a second as the game paces them, and recorded in the game's
+// `--frame-times` format with its summary (median, 99th percentile, worst, after the first
+// second), which is also printed at the end.
 #include <SDL.h>
 
 #include <cmath>
@@ -33,6 +34,7 @@ struct Options {
   std::string frameTimes;
   int quads = 120;  // about what a mid-run frame of the game draws
   int layers = 2;   // the sky and its haze
+  bool opaqueSky = false;
 };
 
 bool parse(int argc, char** argv, Options& o) {
@@ -43,6 +45,7 @@ bool parse(int argc, char** argv, Options& o) {
     else if (a == "--frame-times" && hasValue) o.frameTimes = argv[++i];
     else if (a == "--quads" && hasValue) o.quads = std::atoi(argv[++i]);
     else if (a == "--layers" && hasValue) o.layers = std::atoi(argv[++i]);
+    else if (a == "--opaque-sky") o.opaqueSky = true;
     else return false;
   }
   return o.seconds > 0 && o.quads >= 0 && o.layers >= 0;
@@ -113,7 +116,7 @@ int main(int argc, char** argv) {
   const uint64_t began = SDL_GetPerformanceCounter();  // at_ms counts from here, as the game's from its app
   Options o;
   if (!parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L]\n");
+    std::fprintf(stderr, "usage: bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L] [--opaque-sky]\n");
     return 2;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -142,6 +145,7 @@ int main(int argc, char** argv) {
 
   std::vector<SDL_Texture*> layers;
   for (int i = 0; i < o.layers; ++i) layers.push_back(makeLayer(renderer, i));
+  if (o.opaqueSky && !layers.empty() && layers[0]) SDL_SetTextureBlendMode(layers[0], SDL_BLENDMODE_NONE);
   SDL_Texture* bricks = makeBricks(renderer);
 
   engine::FrameTimes times(o.frameTimes.empty() ? "/dev/null" : o.frameTimes);

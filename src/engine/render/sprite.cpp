@@ -72,11 +72,17 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
 }
 
-void SpriteSource::store(Raster& raster, SDL_Surface* surface) {
+void SpriteSource::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+
+void SpriteSource::store(Raster& raster, SDL_Surface* surface, bool gradually) {
   if (!surface) return;
   if (auto packed = atlas_ ? atlas_->add(*surface) : std::nullopt) {
     raster.region = packed->region;
     raster.piece = packed->piece;
+  } else if (gradually && (raster.own = Texture::blank(renderer_, surface->w, surface->h))->sdl()) {
+    raster.region = TextureRegion::whole(*raster.own);
+    raster.unsent.reset(surface);  // sent a band of rows at a time from now on
+    return;
   } else {
     raster.own = Texture::fromSurface(renderer_, surface);
     raster.region = TextureRegion::whole(*raster.own);
@@ -84,31 +90,59 @@ void SpriteSource::store(Raster& raster, SDL_Surface* surface) {
   SDL_FreeSurface(surface);
 }
 
+void SpriteSource::sendRows(Raster& r) {
+  // 128 rows of a 1280 px picture are 640 KB, about a millisecond; the whole picture in one go
+  // took 5-17 ms of a frame.
+  constexpr int kRows = 128;
+  const SDL_Surface& s = *r.unsent;
+  const int rows = std::min(kRows, s.h - r.rowsSent);
+  const SDL_Rect band{0, r.rowsSent, s.w, rows};
+  SDL_UpdateTexture(r.own->sdl(), &band, static_cast<const uint8_t*>(s.pixels) + size_t(r.rowsSent) * size_t(s.pitch),
+                    s.pitch);
+  renderWork().uploadedBytes += long(s.w) * rows * 4;
+  r.rowsSent += rows;
+  if (r.rowsSent >= s.h) r.unsent.reset();
+}
+
 void SpriteSource::collect() {
-  if (making_ == 0 || (budget_ && budget_->spent())) return;
-  for (size_t i = 0; i < rasters_.size(); ++i) {
-    Raster& r = rasters_[i];
-    if (!r.job || !r.job->done.load(std::memory_order_acquire)) continue;
-    if (r.job->dropped) {  // the worker stopped first: made again when next asked for
-      rasters_.erase(rasters_.begin() + long(i--));
-      --making_;
-      continue;
-    }
-    // Only the upload is the frame's.
-    const auto started = std::chrono::steady_clock::now();
-    store(r, r.job->take());
-    r.job.reset();
-    --making_;
-    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  if (making_ == 0) return;
+  using Clock = std::chrono::steady_clock;
+  // Only the uploads are the frame's work; the rasterising was the worker's.
+  auto account = [&](Clock::time_point started) {
+    const double spent = std::chrono::duration<double>(Clock::now() - started).count();
     if (budget_) budget_->spentSeconds += spent;
-    ++renderWork().rasters;
     renderWork().rasterSeconds += spent;
-    if (budget_ && budget_->spent()) return;
+  };
+  for (size_t i = 0; i < rasters_.size() && !(budget_ && budget_->spent()); ++i) {
+    Raster& r = rasters_[i];
+    if (r.job) {
+      if (!r.job->done.load(std::memory_order_acquire)) continue;
+      if (r.job->dropped) {  // the worker stopped first: made again when next asked for
+        rasters_.erase(rasters_.begin() + long(i--));
+        --making_;
+        continue;
+      }
+      const auto started = Clock::now();
+      store(r, r.job->take(), true);
+      r.job.reset();
+      ++renderWork().rasters;
+      account(started);
+      if (!r.unsent) --making_;
+      continue;  // a large picture's bands start in the next frame
+    }
+    // A large picture goes to its texture a band at a time, as the frame's share allows.
+    if (!r.unsent) continue;
+    while (r.unsent && !(budget_ && budget_->spent())) {
+      const auto started = Clock::now();
+      sendRows(r);
+      account(started);
+    }
+    if (!r.unsent) --making_;
   }
 }
 
 bool SpriteSource::ready(const Raster& r) const {
-  return !r.job && (r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece));
+  return !r.job && !r.unsent && (r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece));
 }
 
 TextureRegion SpriteSource::standIn(int w, int h) const {

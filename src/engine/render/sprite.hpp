@@ -16,6 +16,7 @@
 #include "engine/render/texture.hpp"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -68,19 +69,28 @@ class SpriteSource {
   static constexpr long kWorkerPixels = 256 * 256;
 
  private:
+  struct SurfaceFree {
+    void operator()(SDL_Surface* s) const;
+  };
   struct Raster {
     int width, height;
     TextureRegion region;
     std::unique_ptr<Texture> own;     ///< set when the raster did not go into the atlas
     long piece = -1;                  ///< its number in the atlas; -1: not in the atlas
     std::shared_ptr<RasterJob> job;   ///< set while the worker makes it
+    std::unique_ptr<SDL_Surface, SurfaceFree> unsent;  ///< pixels still to go to `own`
+    int rowsSent = 0;                 ///< of `unsent`, from the top
   };
   /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
   /// large picture is still being made).
   bool ready(const Raster& r) const;
-  /// Puts a rasterised surface into the atlas or a texture of its own (and frees it).
-  void store(Raster& raster, SDL_Surface* surface);
-  /// Stores the pictures the worker has finished.
+  /// Puts a rasterised surface into the atlas or a texture of its own (and frees it); one of
+  /// its own `gradually` goes there in bands of rows over the next frames.
+  void store(Raster& raster, SDL_Surface* surface, bool gradually = false);
+  /// Sends the next band of rows of a picture going to its texture gradually.
+  void sendRows(Raster& r);
+  /// Stores the pictures the worker has finished and sends large ones on, within the frame's
+  /// share.
   void collect();
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;

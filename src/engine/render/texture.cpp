@@ -18,6 +18,13 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
   return std::make_unique<Texture>(t, surface->w, surface->h);
 }
 
+std::unique_ptr<Texture> Texture::blank(SDL_Renderer* renderer, int w, int h) {
+  SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!t) log::error(std::string("cannot create a texture: ") + SDL_GetError());
+  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_unique<Texture>(t, w, h);
+}
+
 Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }

@@ -18,6 +18,8 @@ class Texture {
   Texture(SDL_Texture* texture, int width, int height) : texture_(texture), width_(width), height_(height) {}
   /// Uploads a surface (the surface stays the caller's).
   static std::unique_ptr<Texture> fromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  /// A texture of w × h ARGB pixels to fill later (its pixels are undefined until then).
+  static std::unique_ptr<Texture> blank(SDL_Renderer* renderer, int w, int h);
   virtual ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;

@@ -59,4 +59,18 @@ TEST_F(RasterWorkerTest, StoppingTheWorkerWithPicturesInTheMakingLosesNone) {
   EXPECT_GE(red.sprite.source()->rasterisedCount(), 1);
 }
 
+TEST_F(RasterWorkerTest, APictureTooLargeForTheAtlasShowsWholeOnceAllItsRowsAreSent) {
+  service->sprites().setRasterBudget(1e-9);  // one band of rows a frame
+  brick("brick_red", {0, 0, 0}, {12, 12});    // 768 × 768 px: a texture of its own, six bands
+  int shownAt = -1;
+  for (int i = 0; i < 5000 && shownAt < 0; ++i) {
+    frame();
+    const bool top = near(pixel(360, 640 - 150), hex(kRed)), bottom = near(pixel(360, 640 + 150), hex(kRed));
+    ASSERT_EQ(top, bottom) << "half a picture in frame " << i;
+    if (top) shownAt = i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_GE(shownAt, 6);  // asked for in the first, six bands in six frames after it was made
+}
+
 }  // namespace
