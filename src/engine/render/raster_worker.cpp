@@ -17,48 +17,33 @@ SDL_Surface* RasterJob::take() {
   return s;
 }
 
-RasterWorker::RasterWorker() : thread_([this] { run(); }) {}
+namespace {
 
-RasterWorker::~RasterWorker() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-    for (const auto& job : queue_) {
-      job->dropped = true;
-      job->done.store(true, std::memory_order_release);
-    }
-    queue_.clear();
+/// Runs a job once; a job dropped unrun (the worker ended first) is marked so when let go.
+struct Task {
+  std::shared_ptr<RasterJob> job;
+  ~Task() {
+    if (!job || job->done.load(std::memory_order_acquire)) return;
+    job->dropped = true;
+    job->done.store(true, std::memory_order_release);
   }
-  wake_.notify_all();
-  thread_.join();
-}
+  void run() {
+    job->surface = job->svg->rasterise(job->width, job->height);
+    job->done.store(true, std::memory_order_release);
+  }
+};
+
+}  // namespace
 
 std::shared_ptr<RasterJob> RasterWorker::submit(std::shared_ptr<const SvgImage> svg, int width, int height) {
   auto job = std::make_shared<RasterJob>();
   job->svg = std::move(svg);
   job->width = width;
   job->height = height;
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    queue_.push_back(job);
-  }
-  wake_.notify_one();
+  auto task = std::make_shared<Task>();
+  task->job = job;
+  thread_.run([task] { task->run(); });
   return job;
-}
-
-void RasterWorker::run() {
-  for (;;) {
-    std::shared_ptr<RasterJob> job;
-    {
-      std::unique_lock<std::mutex> lock(mutex_);
-      wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-      if (stopping_) return;
-      job = std::move(queue_.front());
-      queue_.pop_front();
-    }
-    job->surface = job->svg->rasterise(job->width, job->height);
-    job->done.store(true, std::memory_order_release);
-  }
 }
 
 }  // namespace engine

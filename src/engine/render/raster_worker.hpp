@@ -5,11 +5,9 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
+
+#include "engine/core/background_workers.hpp"
 
 struct SDL_Surface;
 
@@ -31,23 +29,13 @@ struct RasterJob {
 
 class RasterWorker {
  public:
-  RasterWorker();
-  /// Finishes the picture in progress; the rest are marked done and dropped.
-  ~RasterWorker();
-  RasterWorker(const RasterWorker&) = delete;
-  RasterWorker& operator=(const RasterWorker&) = delete;
-
   /// Queues `svg` at `width` × `height`. The image must not be rasterised elsewhere until the
-  /// job is done (a librsvg handle draws on one thread at a time).
+  /// job is done (a librsvg handle draws on one thread at a time). On the worker's end the
+  /// picture in progress is finished and the rest are marked done and dropped.
   std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height);
 
  private:
-  void run();
-  std::mutex mutex_;
-  std::condition_variable wake_;
-  std::deque<std::shared_ptr<RasterJob>> queue_;
-  bool stopping_ = false;
-  std::thread thread_;
+  BackgroundWorkers thread_{1};  // one: pictures come in the order asked for
 };
 
 }  // namespace engine
