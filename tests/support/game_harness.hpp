@@ -37,6 +37,7 @@ struct HarnessOptions {
   bool boot = true;             ///< load the first scene at once
   std::string recordPath{};     ///< write every input as script lines here
   std::optional<engine::Script> script{};  ///< play these input lines
+  std::function<float()> frameLengths{};   ///< each frame's seconds, as a window's; empty: 1/60
 };
 
 class GameHarness {
@@ -57,6 +58,7 @@ class GameHarness {
     if (!options_.resourceRoot.empty()) config.resourceRoot = options_.resourceRoot;
     config.recordPath = options_.recordPath;
     config.script = options_.script;
+    config.frameLengths = options_.frameLengths;
     app_ = std::make_unique<engine::App>(config);
     scenes::registerAll(app_->world());
     if (options_.boot) boot();

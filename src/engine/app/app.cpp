@@ -33,8 +33,6 @@
 namespace engine {
 namespace {
 
-constexpr float kHeadlessFrame = 1.0f / 60.0f;  // seconds
-
 PointerPhase phaseOf(const InputEvent& e) {
   if (std::holds_alternative<PointerDown>(e)) return PointerPhase::Down;
   if (std::holds_alternative<PointerUp>(e)) return PointerPhase::Up;
@@ -181,9 +179,13 @@ double msBetween(uint64_t from, uint64_t to) {
 }  // namespace
 
 float App::nextFrameSeconds() {
+  if (config_.frameLengths) {
+    lastWaitMs_ = 0;
+    return config_.frameLengths();
+  }
   if (config_.headless || !translator_) {
     lastWaitMs_ = 0;
-    return kHeadlessFrame;
+    return kFixedFrameSeconds;
   }
   // After a frame that was not shown (its scene was replaced at its end) the next one goes to
   // the screen at once; the beat starts again from it.
@@ -196,14 +198,18 @@ float App::nextFrameSeconds() {
   const uint64_t now = SDL_GetPerformanceCounter();
   const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
-  return float(elapsed);
+  // Never 0 s, which a recording could not name: a script's frame lasts more than that.
+  return std::max(float(elapsed), 1e-6f);
 }
 
 void App::frame() {
   const uint64_t started = SDL_GetPerformanceCounter();
   pollWindow();
   const uint64_t polled = SDL_GetPerformanceCounter();
-  const float seconds = nextFrameSeconds();
+  const float measured = nextFrameSeconds();
+  // A replay steps the frame lengths it was recorded with, so its frames fall as they did.
+  const float seconds = script_ ? script_->frameSeconds(float(time_)).value_or(measured) : measured;
+  if (recorder_) recorder_->frame(time_, seconds);
   const uint64_t stepStart = SDL_GetPerformanceCounter();
   if (script_) script_->advance(float(time_), *this);
   for (auto& source : sources_) source->advance(float(time_), *this);
@@ -214,11 +220,11 @@ void App::frame() {
   time_ += seconds;
   ++frames_;
   const RenderStats& drawn = render_->stats();
-  if (translator_ && drawn.presented) pacer_.observe(seconds, lastWaitMs_, world_->clock().targetFrameRate);
+  if (translator_ && drawn.presented) pacer_.observe(measured, lastWaitMs_, world_->clock().targetFrameRate);
   if (frameTimes_) {
     FrameSample f;
     // Headless the frame time is simulated; the real time is what the frame cost.
-    f.intervalMs = translator_ ? double(seconds) * 1000.0 : msBetween(started, stepEnd);
+    f.intervalMs = translator_ ? double(measured) * 1000.0 : msBetween(started, stepEnd);
     f.eventsMs = msBetween(started, polled);
     f.waitMs = lastWaitMs_;
     f.drawMs = drawn.drawSeconds * 1000.0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,10 @@ struct AppConfig {
   std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
   std::string recordPath;      ///< write every input here as script lines; "" = none
   std::string frameTimesFile;  ///< write each frame's times here (`--frame-times`); empty: no
+  /// Each frame's length, seconds, in place of the clock's, as a window's would come (tests
+  /// of recordings); empty: the clock (the fixed 1/60 s headless). A script's frame lines
+  /// still take precedence.
+  std::function<float()> frameLengths;
 };
 
 class App final : public ScriptTarget {

@@ -31,6 +31,7 @@ constexpr Verb kVerbs[] = {
     {"press", ScriptAction::Kind::Press, 0, true, "OBJECTNAME"},
     {"screenshot", ScriptAction::Kind::Screenshot, 0, true, "FILE"},
     {"quit", ScriptAction::Kind::Quit, 0, false, ""},
+    {"frame", ScriptAction::Kind::Frame, 1, false, "SECONDS"},
 };
 
 struct NamedKey {
@@ -97,6 +98,11 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
       return fail(error, lineNumber, "'" + w + "' is not a finger number (0 to 9)");
     action.pointer = finger;
   }
+  if (verb->kind == ScriptAction::Kind::Frame) {
+    // A frame of no length would hold the time, and with it every later line, for good.
+    if (n[0] <= 0) return fail(error, lineNumber, "a frame lasts more than 0 seconds");
+    action.duration = n[0];
+  }
   if (verb->kind == ScriptAction::Kind::Resize) {
     if (n[0] < 1 || n[1] < 1 || n[0] > 16384 || n[1] > 16384)
       return fail(error, lineNumber, "a window is 1 to 16384 pixels wide and high");
@@ -131,6 +137,8 @@ std::string keyName(Key key) {
   if (key >= Key::Num0 && key <= Key::Num9) return std::string(1, char('0' + (int(key) - int(Key::Num0))));
   return {};
 }
+
+std::string frameLine(double time, float seconds) { return number(time) + " frame " + number(seconds); }
 
 std::string scriptLine(double time, const InputEvent& event) {
   const std::string at = number(time) + " ";

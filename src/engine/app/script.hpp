@@ -11,6 +11,12 @@
 //
 //   3.1 keydown escape       3.4 keyup escape   3.5 resize W H   3.6 focus 0
 //
+// and the length of the window's frames, which vary with the machine: "3.2 frame 0.0213" makes
+// every frame that starts at 3.2 s or later last 0.0213 s, until the next such line. A line is
+// written only where a frame's length differs from the one before; a script without one steps
+// the fixed 1/60 s of a headless run. A headless replay then steps as the window did, so the
+// physics, tweens and random draws fall on the same frames.
+//
 // Blank lines and lines starting with '#' are ignored.
 #pragma once
 
@@ -24,18 +30,21 @@
 namespace engine {
 
 struct ScriptAction {
-  enum class Kind { Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Resize, Focus, Press, Screenshot, Quit };
+  enum class Kind { Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Resize, Focus, Press, Screenshot, Quit, Frame };
   float time = 0;  ///< seconds of frame time since start
   Kind kind = Kind::Tap;
   Vec2 from;             ///< canvas pixels (tap, down, move, up, drag start)
   Vec2 to;               ///< canvas pixels (drag end)
-  float duration = 0;    ///< seconds (drag)
+  float duration = 0;    ///< seconds (drag; the frame's length for frame)
   int pointer = kMousePointer;  ///< finger number of down, move and up; the mouse when none
   int width = 0, height = 0;    ///< window pixels (resize)
   bool focused = true;          ///< focus
   std::string text;      ///< key name, object name or file
   int line = 0;          ///< line number in the script, for messages
 };
+
+/// A frame's length, seconds, where a script names none (a headless run's fixed step).
+inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
 
 struct Script {
   std::vector<ScriptAction> actions;  ///< sorted by time, stable for equal times
@@ -53,6 +62,9 @@ std::optional<Script> parseScript(const std::string& text, ScriptError* error);
 std::optional<Key> keyNamed(const std::string& name);
 /// The name a script gives the key; "" for keys without one.
 std::string keyName(Key key);
+
+/// The script line that makes the frames from `time` on last `seconds` each.
+std::string frameLine(double time, float seconds);
 
 /// The script line that plays `event` again at `time` (seconds of frame time); "" for events
 /// a script does not carry.

@@ -13,6 +13,17 @@ PointerEvent pointerAt(const ScriptAction& a) {
 
 }  // namespace
 
+ScriptPlayer::ScriptPlayer(Script script) {
+  for (ScriptAction& a : script.actions)
+    (a.kind == ScriptAction::Kind::Frame ? frames_ : script_.actions).push_back(std::move(a));
+}
+
+std::optional<float> ScriptPlayer::frameSeconds(float time) {
+  while (nextFrame_ < frames_.size() && frames_[nextFrame_].time <= time)
+    frameSeconds_ = frames_[nextFrame_++].duration;
+  return frameSeconds_;
+}
+
 void ScriptPlayer::advance(float time, ScriptTarget& target) {
   if (pendingUp_) {
     target.feed(mouseUp(*pendingUp_));
@@ -73,6 +84,8 @@ void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
       break;
     case K::Screenshot: target.screenshot(a.text); break;
     case K::Quit: target.quit(); break;
+    case K::Frame: break;  // kept apart, read through frameSeconds
+
   }
 }
 

@@ -1,10 +1,11 @@
 // Plays a parsed input script against the running app, frame by frame: taps become a press and
 // a release one frame apart, drags become a press, one move per frame along the line, and a
-// release. What the script acts on is reached through `ScriptTarget`, so tests can watch it.
+// release; frame lines set the length of the frames from their time on. What the script acts on is reached through `ScriptTarget`, so tests can watch it.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/app/script.hpp"
 #include "engine/input/input_event.hpp"
@@ -32,7 +33,11 @@ class InputSource {
 
 class ScriptPlayer final : public InputSource {
  public:
-  explicit ScriptPlayer(Script script) : script_(std::move(script)) {}
+  explicit ScriptPlayer(Script script);
+
+  /// The length, seconds, of the frame that starts at `time` (seconds of frame time since
+  /// start): that of the latest frame line due by then; nothing before the first one.
+  std::optional<float> frameSeconds(float time);
 
   /// Runs every action due at `time` (seconds of frame time since start) and continues drags.
   /// A `press` of an object that cannot be found is reported once and skipped.
@@ -46,8 +51,11 @@ class ScriptPlayer final : public InputSource {
   };
   void start(const ScriptAction& action, ScriptTarget& target);
 
-  Script script_;
+  Script script_;               // without its frame lines
+  std::vector<ScriptAction> frames_;  // the frame lines, by time
   size_t next_ = 0;
+  size_t nextFrame_ = 0;
+  std::optional<float> frameSeconds_;
   std::optional<Drag> drag_;
   std::optional<Vec2> pendingUp_;  // the release of a tap, sent on the following frame
 };

@@ -59,6 +59,10 @@ TEST(Script, BadLinesNameTheLineAndTheFault) {
       {"1 keydown hyper", "line 1: no key named 'hyper'"},
       {"1 resize 0 600", "line 1: a window is 1 to 16384 pixels wide and high"},
       {"1 focus 2", "line 1: 'focus' takes 0 or 1"},
+      // A frame of no length would never reach the next line.
+      {"1 frame 0", "line 1: a frame lasts more than 0 seconds"},
+      {"1 frame -0.01", "line 1: a frame lasts more than 0 seconds"},
+      {"1 frame", "line 1: 'frame' needs SECONDS"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -107,6 +111,37 @@ TEST(Script, RecordedLinesPlayBackAsTheSameEvents) {
   }
   EXPECT_EQ(scriptLine(1, KeyDown{Key::Unknown}), "");
   for (int k = 1; k < int(Key::Count); ++k) EXPECT_EQ(keyNamed(keyName(Key(k))), Key(k)) << k;
+}
+
+// Frame lines give the length of every frame from their time on, read back exactly as recorded,
+// and feed no input.
+TEST(Script, FrameLinesSetTheLengthOfTheFramesFromTheirTimeOn) {
+  std::string text;
+  for (const auto& [time, seconds] : {std::pair{1.0, 0.0213f}, {4000.123456789, 1 / 144.f}, {2.5, 0.25f}})
+    text += frameLine(time, seconds) + "\n";
+  text += "3 key escape\n";
+  ScriptError error;
+  auto script = parseScript(text, &error);
+  ASSERT_TRUE(script) << error.message;
+
+  struct Fed : ScriptTarget {
+    int events = 0;
+    void feed(const InputEvent&) override { ++events; }
+    std::optional<Vec2> locate(const std::string&) override { return std::nullopt; }
+    bool screenshot(const std::string&) override { return false; }
+    void quit() override {}
+  } fed;
+  ScriptPlayer player(std::move(*script));
+  const std::pair<float, std::optional<float>> frames[] = {
+      {0, std::nullopt},  {0.99f, std::nullopt}, {1, 0.0213f},          {2.4f, 0.0213f},
+      {2.5f, 0.25f},      {3999, 0.25f},         {float(4000.123456789), 1 / 144.f}, {5000, 1 / 144.f},
+  };
+  for (const auto& [time, seconds] : frames) {
+    EXPECT_EQ(player.frameSeconds(time), seconds) << time;
+    player.advance(time, fed);
+  }
+  EXPECT_EQ(fed.events, 2);  // the key's down and up, nothing from the frame lines
+  EXPECT_TRUE(player.finished());
 }
 
 }  // namespace
