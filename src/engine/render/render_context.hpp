@@ -8,12 +8,14 @@ namespace engine {
 
 class SpriteCache;
 class FontLibrary;
+struct RasterBudget;
 
 class RenderContext {
  public:
   DrawBatch* batch = nullptr;
   SpriteCache* sprites = nullptr;
   FontLibrary* fonts = nullptr;
+  RasterBudget* budget = nullptr;  ///< the frame's share, for texts; null: no limit
   // World to target pixels: px = scaleX * x + offsetX, py = offsetY - scaleY * y.
   float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
   float targetW = 0, targetH = 0;  ///< target size, pixels

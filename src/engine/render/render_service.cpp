@@ -194,6 +194,7 @@ void RenderService::drawCamera(Camera& camera) {
   ctx.batch = batch_.get();
   ctx.sprites = sprites_.get();
   ctx.fonts = fonts_.get();
+  ctx.budget = &sprites_->budget();
   ctx.targetW = tw;
   ctx.targetH = th;
   ctx.scaleX = view.w > 0 ? tw / view.w : 0;
@@ -262,6 +263,7 @@ void RenderService::walkCanvases(bool draw) {
   UiWalk walk;
   walk.ctx.batch = batch_.get();
   walk.ctx.fonts = fonts_.get();
+  walk.ctx.budget = &sprites_->budget();
   const Vec2 screenMax{float(Screen::width()), float(Screen::height())};
   for (Canvas* c : canvasOrder_) {
     // The canvas's own object is the whole screen; what is under it lays out inside.

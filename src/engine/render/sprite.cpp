@@ -200,6 +200,7 @@ long SpriteSource::unpackedPixels() const {
 
 void SpriteCache::beginFrame() {
   budget_.spentSeconds = 0;
+  budget_.texts = 0;
   if (atlas_) atlas_->uploadPending();
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/render/raster_budget.hpp"
 #include "engine/render/texture.hpp"
 
 struct SDL_Renderer;
@@ -21,21 +22,9 @@ struct SDL_Surface;
 namespace engine {
 
 class ArtPrefetch;
-class RasterWorker;
 struct RasterJob;
 class SvgImage;
 class TextureAtlas;
-
-/// How much rasterising a frame may do (window only): art first drawn once the frame's share is
-/// spent is shown a frame later, or meanwhile at a size made before, so that a screen full of
-/// new pictures spreads its rasterising over a few frames instead of stalling one.
-struct RasterBudget {
-  double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
-  double spentSeconds = 0;
-  /// Where large pictures are rasterised meanwhile, off the frame (window only); null: in it.
-  RasterWorker* worker = nullptr;
-  bool spent() const { return perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
-};
 
 /// The image behind sprites, shared by every sprite made from the same path.
 class SpriteSource {
@@ -150,6 +139,8 @@ class SpriteCache {
   void setMaxRasterSide(int pixels) { maxSide_ = std::max(16, pixels); }
   /// Limits the rasterising of each frame (seconds; 0: none); `beginFrame` starts a frame's share.
   void setRasterBudget(double perFrameSeconds) { budget_.perFrameSeconds = perFrameSeconds; }
+  /// The frame's share, spent by texts too.
+  RasterBudget& budget() { return budget_; }
   /// Starts a frame: its rasterising share, and the atlas uploads held back from the last one.
   void beginFrame();
   /// Holds atlas uploads of pictures rasterised while a frame is drawn until the next frame

@@ -7,6 +7,7 @@
 namespace engine {
 
 class FontLibrary;
+struct RasterBudget;
 
 /// 2D affine map: p' = (a x + c y + tx, b x + d y + ty).
 struct Affine2 {
@@ -31,6 +32,7 @@ class UiDrawContext {
  public:
   DrawBatch* batch = nullptr;
   FontLibrary* fonts = nullptr;
+  RasterBudget* budget = nullptr;  ///< the frame's share, for texts; null: no limit
   Affine2 toCanvas;  ///< element space (pixels, y down, origin at the pivot) to canvas pixels
   Vec2 rectMin, rectMax;  ///< the element's rectangle in element space
   float alpha = 1;        ///< groups' alpha

@@ -17,7 +17,7 @@ Vec2 Label::preferredSize() {
 
 void Label::drawUi(UiDrawContext& ctx) {
   if (!ctx.fonts || text.empty()) return;
-  Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color);
+  Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color, ctx.budget);
   if (!tex) return;
   const Vec2 lo = ctx.rectMin, hi = ctx.rectMax;
   Vec2 size = picture_.size();
@@ -41,7 +41,7 @@ void WorldLabel::worldQuad(Vec2 out[4]) const {
 
 void WorldLabel::draw(RenderContext& ctx) {
   if (!ctx.fonts || text.empty() || color.a <= 0) return;
-  Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color);
+  Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color, ctx.budget);
   if (!tex) return;
   Vec2 w[4];
   worldQuad(w);

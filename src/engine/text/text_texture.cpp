@@ -7,6 +7,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/raster_budget.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/text/font.hpp"
 
@@ -86,7 +87,8 @@ void stampAlpha(std::vector<uint8_t>& dst, int w, int h, const FontLibrary::Glyp
 
 }  // namespace
 
-Texture* TextTexture::get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill) {
+Texture* TextTexture::get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill,
+                          RasterBudget* budget) {
   Key key;
   key.text = style.text;
   key.size = style.fontSize;
@@ -100,13 +102,18 @@ Texture* TextTexture::get(FontLibrary& fonts, SDL_Renderer* renderer, const Text
     key.fill = fill.withAlpha(1);
     key.outlineColor = style.outlineColor;
   }
-  if (!valid_ || !(key == key_)) {
+  if ((!valid_ || !(key == key_)) && (!budget || budget->textMayRender())) {
     key_ = std::move(key);
     valid_ = true;
     const auto started = std::chrono::steady_clock::now();
     render(fonts, renderer, key_);
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     ++renderWork().texts;
-    renderWork().textSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    renderWork().textSeconds += spent;
+    if (budget) {
+      budget->spentSeconds += spent;
+      ++budget->texts;
+    }
   }
   return texture_ && texture_->sdl() ? texture_.get() : nullptr;
 }

@@ -14,12 +14,16 @@ struct SDL_Renderer;
 namespace engine {
 
 class FontLibrary;
+struct RasterBudget;
 
 class TextTexture {
  public:
   /// The texture for this style and fill colour (null for empty text or without fonts).
   /// Colour is baked in only with an outline; otherwise the texture is white, for tinting.
-  Texture* get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill);
+  /// Once `budget` (may be null) is spent, a changed text keeps its previous picture (none the
+  /// first time) and renders in a later frame.
+  Texture* get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill,
+               RasterBudget* budget = nullptr);
   /// Pixel size of the last picture.
   Vec2 size() const { return size_; }
   /// Whether the colour is baked in (tint with alpha only).

@@ -1,0 +1,21 @@
+// How much rasterising a frame may do (window only): art or text first drawn once the frame's
+// share is spent is shown a frame later, or meanwhile at a size or text made before, so that a
+// screen full of new pictures and texts spreads its work over a few frames instead of stalling one.
+#pragma once
+
+namespace engine {
+
+class RasterWorker;
+
+struct RasterBudget {
+  double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
+  double spentSeconds = 0;
+  int texts = 0;               ///< texts rendered in this frame
+  /// Where large pictures are rasterised meanwhile, off the frame (window only); null: in it.
+  RasterWorker* worker = nullptr;
+  bool spent() const { return perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
+  /// A text renders while the share lasts; the first of each frame always does, so none starves.
+  bool textMayRender() const { return texts == 0 || !spent(); }
+};
+
+}  // namespace engine
