@@ -5,6 +5,7 @@
 //    in one call. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
 //  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
+//    that shows its scenery (its drawing covers the screen: "coverage" counts the screens)
 //    (the logo intro replaced by an empty scene that hands over at once, or the game's intro
 //    with its skip button pressed at once), against a bare SDL
 //    window's first frame (window, renderer, clear, present) in the same run. Counter
@@ -217,6 +218,7 @@ double bareFirstFrameMs() {
 struct LaunchTimes {
   double appMs = 0, initMs = 0, framesMs = 0;
   long frames = 0;
+  double coverage = 0;  ///< of the menu's first frame: the screens its drawing covers
   double total() const { return appMs + initMs + framesMs; }
 };
 
@@ -247,7 +249,10 @@ LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
     // Pressed once the intro is on the screen, as a child can.
     if (realIntro && !skipped && app->render().stats().presented) skipped = press(*app, "SkipButton");
     app->frame();
-    if (menuDrawn && app->render().stats().presented) break;
+    // Its scenery shown, not only the frame's clear colour: the screen covered at least once.
+    const engine::RenderStats& drawn = app->render().stats();
+    times.coverage = drawn.coverage;
+    if (menuDrawn && drawn.presented && drawn.coverage >= 1) break;
   }
   times.framesMs = msSince(t0);
   times.frames = app->frameCount();
@@ -268,11 +273,13 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
     game = gameFirstMenuFrame(profile, state.range(0) == 1);
     state.SetIterationTime(game.total() / 1e3);
   }
-  // The app (window, renderer, sound, services), the lasting scene, the frames to the menu's.
+  // The app (services; its window opens with the first frame drawn), the lasting scene, the
+  // frames to the menu's.
   state.counters["app_ms"] = game.appMs;
   state.counters["init_ms"] = game.initMs;
   state.counters["frames_ms"] = game.framesMs;
   state.counters["frames"] = double(game.frames);
+  state.counters["coverage"] = game.coverage;
   state.counters["game_ms"] = game.total();
   state.counters["bare_ms"] = bare;
   state.counters["extra_ms"] = game.total() - bare;

@@ -90,12 +90,9 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
   def.headless = config_.headless;
   def.title = config_.windowTitle;
   if (!config_.windowIcon.empty()) def.iconSvg = config_.resourceRoot + "/" + config_.windowIcon;
-  auto device = RenderDevice::create(def);
-  if (!device) log::warning("no drawing device: the game runs without pictures");
-  RenderDevice* rawDevice = device.get();
+  // The window opens when the first frame is drawn (see RenderService).
   // Headless, the world is simulated without drawing; screenshots draw the frame they show.
-  render_ = &world_->addService(
-      std::make_unique<RenderService>(*world_, std::move(device), config_.resourceRoot + "/fonts"));
+  render_ = &world_->addService(std::make_unique<RenderService>(*world_, def, config_.resourceRoot + "/fonts"));
   render_->drawFrames = !config_.headless;
   if (art) render_->sprites().usePrefetch(std::move(art));
   // In the window, at most 6 ms of a frame's 16.7 go on rasterising new art, large pictures are
@@ -122,18 +119,23 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
     }
   });
 
-  if (rawDevice && !rawDevice->headless()) {
-    translator_ = std::make_unique<SdlInputTranslator>(Vec2{float(rawDevice->width()), float(rawDevice->height())});
-  }
   if (config_.script) script_.emplace(*config_.script);
   if (!config_.recordPath.empty()) {
     recorder_ = std::make_unique<InputRecorder>(config_.recordPath, seed_);
     if (!recorder_->ok()) log::error("cannot write the recording " + config_.recordPath);
   }
   if (!config_.frameTimesFile.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimesFile);
-  pacer_ = FramePacer(rawDevice && rawDevice->vsync());
   // The first frame's time runs from here: it is drawn at once, without waiting a frame.
   lastCounter_ = SDL_GetPerformanceCounter();
+}
+
+bool App::windowed() const { return !config_.headless && (translator_ || render_->devicePending()); }
+
+void App::adoptWindow() {
+  RenderDevice* device = render_->device();
+  if (translator_ || !device || device->headless()) return;
+  translator_ = std::make_unique<SdlInputTranslator>(Vec2{float(device->width()), float(device->height())});
+  pacer_ = FramePacer(device->vsync());
 }
 
 App::~App() {
@@ -183,7 +185,8 @@ float App::nextFrameSeconds() {
     lastWaitMs_ = 0;
     return config_.frameLengths();
   }
-  if (config_.headless || !translator_) {
+  // Until the window opens, at the first frame drawn, frames last the real time too.
+  if (!windowed()) {
     lastWaitMs_ = 0;
     return kFixedFrameSeconds;
   }
@@ -216,6 +219,7 @@ void App::frame() {
   stepSeconds_ = seconds;
   world_->step(seconds);  // its drawing presents the frame
   stepSeconds_ = 0;
+  adoptWindow();
   const uint64_t stepEnd = SDL_GetPerformanceCounter();
   time_ += seconds;
   ++frames_;
@@ -224,7 +228,7 @@ void App::frame() {
   if (frameTimes_) {
     FrameSample f;
     // Headless the frame time is simulated; the real time is what the frame cost.
-    f.intervalMs = translator_ ? double(measured) * 1000.0 : msBetween(started, stepEnd);
+    f.intervalMs = windowed() ? double(measured) * 1000.0 : msBetween(started, stepEnd);
     f.eventsMs = msBetween(started, polled);
     f.waitMs = lastWaitMs_;
     f.drawMs = drawn.drawSeconds * 1000.0;
@@ -260,7 +264,7 @@ void App::drawFrame() {
 }
 
 bool App::screenshot(const std::string& path) {
-  RenderDevice* device = render_->device();
+  RenderDevice* device = render_->openDevice();
   if (!device) {
     log::error("no picture to save in " + path + ": there is no drawing device");
     return false;

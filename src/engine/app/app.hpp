@@ -96,6 +96,10 @@ class App final : public ScriptTarget {
   void quit() override { quitRequested_ = true; }
 
  private:
+  /// Once the window has opened (at the first frame drawn): its input and its pacing.
+  void adoptWindow();
+  /// A window shows the frames, or will once it opens: frames last the real time.
+  bool windowed() const;
   void pollWindow();
   float nextFrameSeconds();
 

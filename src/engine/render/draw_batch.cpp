@@ -52,6 +52,7 @@ SDL_BlendMode toSdl(BlendMode b) {
 }  // namespace
 
 DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
+  if (!renderer) return;
   ownWhite_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
   if (ownWhite_) {
     const Uint32 px = 0xffffffffu;
@@ -119,11 +120,11 @@ void DrawBatch::setClip(const SDL_Rect* clip) {
   flush();
   clipOn_ = clip != nullptr;
   if (clip) clip_ = *clip;
-  SDL_RenderSetClipRect(renderer_, clip ? &clip_ : nullptr);
+  if (renderer_) SDL_RenderSetClipRect(renderer_, clip ? &clip_ : nullptr);
 }
 
 void DrawBatch::flush() {
-  if (!indices_.empty() && texture_) {
+  if (!indices_.empty() && texture_ && renderer_) {
     if (onFlush) onFlush(texture_, blend_, vertices_, indices_);
     SDL_SetTextureBlendMode(texture_, toSdl(blend_));
     SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),

@@ -1,6 +1,7 @@
 // Collects textured triangles in draw order and hands runs that share a texture, blend mode
 // and clip to SDL_RenderGeometry in one call. Engine-internal: renderers fill it while the
-// render service walks them.
+// render service walks them. A batch without a renderer sends nothing: walking a frame through
+// it only asks for the frame's pictures.
 #pragma once
 
 #include <SDL.h>

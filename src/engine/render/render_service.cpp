@@ -26,18 +26,10 @@ struct UiWalk {
 };
 
 RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder)
-    : world_(world), device_(std::move(device)), ui_(*this) {
-  SDL_Renderer* r = device_ ? device_->sdl() : nullptr;
-  sprites_ = std::make_unique<SpriteCache>(r, world.resources().root());
+    : world_(world), ui_(*this) {
+  sprites_ = std::make_unique<SpriteCache>(nullptr, world.resources().root());
   fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? world.resources().root() + "/fonts" : fontFolder);
-  if (r) {
-    batch_ = std::make_unique<DrawBatch>(r);
-    batch_->setWhite(sprites_->white());
-  }
-  if (device_) {
-    Screen::set(device_->width(), device_->height());
-    sprites_->setMaxRasterSide(device_->largestSide());
-  }
+  attach(std::move(device));
   order_.reserve(512);
   // Components enabled before the service existed register now.
   for (Renderer* x : world.findAll<Renderer>())
@@ -48,6 +40,41 @@ RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device,
     if (x->isActiveAndEnabled()) add(*x);
 }
 
+RenderService::RenderService(World& world, const RenderDeviceDef& def, std::string fontFolder)
+    : RenderService(world, def.headless ? RenderDevice::create(def) : nullptr, std::move(fontFolder)) {
+  if (def.headless) {
+    if (!device_) log::warning("no drawing device: the game runs without pictures");
+    return;
+  }
+  pendingDevice_ = def;
+  Screen::set(def.width, def.height);
+  sprites_->setMaxRasterSide(std::max(def.width, def.height));
+}
+
+void RenderService::attach(std::unique_ptr<RenderDevice> device) {
+  device_ = std::move(device);
+  if (!device_) return;
+  Screen::set(device_->width(), device_->height());
+  sprites_->attach(device_->sdl(), device_->largestSide());
+  batch_ = std::make_unique<DrawBatch>(device_->sdl());
+  batch_->setWhite(sprites_->white());
+  for (const auto& target : pendingTargets_)
+    if (auto texture = target.lock()) texture->make(device_->sdl());
+  pendingTargets_.clear();
+}
+
+RenderDevice* RenderService::openDevice() {
+  if (!pendingDevice_) return device_.get();
+  const RenderDeviceDef def = *pendingDevice_;
+  pendingDevice_.reset();
+  attach(RenderDevice::create(def));
+  if (!device_) {
+    log::warning("no drawing device: the game runs without pictures");
+    sprites_->setRasterWorker(false);
+  }
+  return device_.get();
+}
+
 RenderService::~RenderService() {
   for (Renderer* r : renderers_) r->slot_ = size_t(-1);
   for (Camera* c : cameras_) c->slot_ = size_t(-1);
@@ -55,6 +82,11 @@ RenderService::~RenderService() {
 }
 
 std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int width, int height) {
+  if (pendingDevice_) {
+    auto texture = std::make_shared<RenderTexture>(nullptr, width, height);
+    pendingTargets_.push_back(texture);
+    return texture;
+  }
   if (!device_) return nullptr;
   return std::make_shared<RenderTexture>(device_->sdl(), width, height);
 }
@@ -90,7 +122,7 @@ void RenderService::sortRenderers() {
 void RenderService::render() {
   const bool unshown = screenshotPath_.empty() && world_.scenes().buildsAtFrameEnd() &&
                        unshownInARow_ < kUnshownFramesInARow;
-  if (!unshown || !drawFrames || !device_ || !batch_) {
+  if (!unshown || !drawFrames || !(device_ || pendingDevice_) || !(batch_ || pendingDevice_)) {
     unshownInARow_ = 0;
     draw();
     return;
@@ -103,6 +135,12 @@ void RenderService::render() {
 }
 
 void RenderService::draw() {
+  if (pendingDevice_ && (drawFrames || !screenshotPath_.empty())) {
+    requestFrameArt();
+    openDevice();
+    // The first frame shows its art whole, unless the worker needs far longer than the window did.
+    sprites_->finishMaking(kFirstFrameArtWaitSeconds);
+  }
   ++frame_;
   stats_ = {};
   stats_.renderers = int(renderers_.size());
@@ -138,8 +176,8 @@ void RenderService::draw() {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
   }
-  for (Camera* c : cameraOrder_) drawCamera(*c);
-  walkCanvases(true);
+  for (Camera* c : cameraOrder_) drawCamera(*c, *batch_);
+  walkCanvases(true, batch_.get());
   stats_.drawCalls = batch_->calls();
   stats_.triangles = batch_->triangles();
   stats_.coverage = batch_->coveredPixels() / (double(device_->width()) * double(device_->height()));
@@ -166,32 +204,42 @@ void RenderService::drawAccumulatingTargets() {
       sortRenderers();
       sorted = true;
     }
-    drawCamera(*c);
+    drawCamera(*c, *batch_);
   }
 }
 
 void RenderService::renderCamera(Camera& camera) {
   if (!device_ || !batch_) return;
   sortRenderers();  // what was sorted last frame may have been destroyed since
-  drawCamera(camera);
+  drawCamera(camera, *batch_);
 }
 
-void RenderService::drawCamera(Camera& camera) {
-  SDL_Renderer* r = device_->sdl();
+// The frame walked as it will be drawn, through a batch that sends nothing: with no renderer
+// yet, every picture it shows is asked of the raster worker.
+void RenderService::requestFrameArt() {
+  DrawBatch dry(nullptr);
+  for (Renderer* x : renderers_) x->onWillRender();
+  sortRenderers();
+  for (Camera* c : cameras_) drawCamera(*c, dry);
+  walkCanvases(true, &dry);
+}
+
+void RenderService::drawCamera(Camera& camera, DrawBatch& batch) {
+  SDL_Renderer* r = batch.renderer();
   SDL_Texture* target = camera.targetTexture ? camera.targetTexture->sdl() : nullptr;
   if (camera.targetTexture && !target) return;
-  SDL_SetRenderTarget(r, target);
+  if (r) SDL_SetRenderTarget(r, target);
   const float tw = float(camera.pixelWidth()), th = float(camera.pixelHeight());
-  if (camera.clearFlags == CameraClear::SolidColor) {
+  if (r && camera.clearFlags == CameraClear::SolidColor) {
     const SDL_Color bg = toSdl(camera.backgroundColor);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, bg.a);
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
     SDL_RenderClear(r);
   }
   const Rect view = camera.worldView();
-  batch_->setTargetSize(tw, th);
+  batch.setTargetSize(tw, th);
   RenderContext ctx;
-  ctx.batch = batch_.get();
+  ctx.batch = &batch;
   ctx.sprites = sprites_.get();
   ctx.fonts = fonts_.get();
   ctx.budget = &sprites_->budget();
@@ -236,32 +284,34 @@ void RenderService::drawCamera(Camera& camera) {
         if (direct.stamp == maskStamp_ && ((x.stencilRef & 255) & x.stencilReadMask) == want) found = &direct;
         if (!found) continue;  // nothing marked this ref: the stencil test fails everywhere
         const SDL_Rect clip{found->x0, found->y0, found->x1 - found->x0, found->y1 - found->y0};
-        batch_->setClip(&clip);
+        batch.setClip(&clip);
       } else {
-        batch_->setClip(nullptr);
+        batch.setClip(nullptr);
       }
     }
     x.draw(ctx);
     ++stats_.drawn;
   }
-  batch_->flush();
-  batch_->setClip(nullptr);
-  SDL_SetRenderTarget(r, nullptr);
+  batch.flush();
+  batch.setClip(nullptr);
+  if (r) SDL_SetRenderTarget(r, nullptr);
 }
 
-void RenderService::walkCanvases(bool draw) {
+void RenderService::walkCanvases(bool draw) { walkCanvases(draw, draw ? batch_.get() : nullptr); }
+
+void RenderService::walkCanvases(bool draw, DrawBatch* batch) {
   ui_.targets().clear();
   canvasOrder_.assign(canvases_.begin(), canvases_.end());
   std::sort(canvasOrder_.begin(), canvasOrder_.end(), [](const Canvas* a, const Canvas* b) {
     return a->sortOrder != b->sortOrder ? a->sortOrder < b->sortOrder : a->seq_ < b->seq_;
   });
-  const bool drawing = draw && batch_;
+  const bool drawing = draw && batch;
   if (drawing) {
-    SDL_SetRenderTarget(device_->sdl(), nullptr);
-    batch_->setTargetSize(float(Screen::width()), float(Screen::height()));
+    if (batch->renderer()) SDL_SetRenderTarget(batch->renderer(), nullptr);
+    batch->setTargetSize(float(Screen::width()), float(Screen::height()));
   }
   UiWalk walk;
-  walk.ctx.batch = batch_.get();
+  walk.ctx.batch = batch;
   walk.ctx.fonts = fonts_.get();
   walk.ctx.budget = &sprites_->budget();
   const Vec2 screenMax{float(Screen::width()), float(Screen::height())};
@@ -269,7 +319,7 @@ void RenderService::walkCanvases(bool draw) {
     // The canvas's own object is the whole screen; what is under it lays out inside.
     walkUi(walk, c->gameObject(), Affine2{}, {0, 0}, screenMax, 1, true, true, drawing);
   }
-  if (drawing) batch_->flush();
+  if (drawing) batch->flush();
 }
 
 void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,9 +46,17 @@ class RenderService : public Service {
  public:
   /// `device` may be null (nothing drawn). `fontFolder` holds the shipped fonts.
   RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder = "");
+  /// A service whose window opens when the first frame is drawn (headless: a device at once).
+  /// Opening a window takes a launch's longest wait (100 ms and more); the scenes are built
+  /// first, and the art of the first frame is made on the raster worker while it opens.
+  RenderService(World& world, const RenderDeviceDef& def, std::string fontFolder = "");
   ~RenderService() override;
 
+  /// The device; null without one, or while the window waits for the first frame.
   RenderDevice* device() const { return device_.get(); }
+  /// Opens the window now when it is still waiting for the first frame; the device, or null.
+  RenderDevice* openDevice();
+  bool devicePending() const { return pendingDevice_.has_value(); }
   /// The batch every frame is drawn through (null without a device).
   DrawBatch* batch() const { return batch_.get(); }
   SpriteCache& sprites() { return *sprites_; }
@@ -55,7 +64,8 @@ class RenderService : public Service {
   FontLibrary& fonts() { return *fonts_; }
   UiEventSystem& ui() { return ui_; }
 
-  /// A texture a camera can draw into and sprites can show; null without a device.
+  /// A texture a camera can draw into and sprites can show; null without a device. One asked
+  /// for while the window waits for the first frame gets its pixels when the window opens.
   std::shared_ptr<RenderTexture> createRenderTexture(int width, int height);
 
   /// When false, frames are not drawn unless a screenshot is due: headless runs (tests, the
@@ -72,6 +82,9 @@ class RenderService : public Service {
   /// Draws the frame and presents it now, whatever the scenes do (screenshots, benchmarks).
   void draw();
   static constexpr int kUnshownFramesInARow = 3;
+  /// How long the window's first frame waits for art still on the raster worker once the
+  /// window has opened; what is not done by then shows in the frames after.
+  static constexpr double kFirstFrameArtWaitSeconds = 0.05;
   /// Draws one camera now (Camera::render).
   void renderCamera(Camera& camera);
   /// Writes a PNG of the frame once the next frame is drawn.
@@ -114,14 +127,19 @@ class RenderService : public Service {
     list.pop_back();
     slot = size_t(-1);
   }
+  void attach(std::unique_ptr<RenderDevice> device);
+  void requestFrameArt();
   void sortRenderers();
-  void drawCamera(Camera& camera);
+  void drawCamera(Camera& camera, DrawBatch& batch);
+  void walkCanvases(bool draw, DrawBatch* batch);
   void drawAccumulatingTargets();
   void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
               Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw);
 
   World& world_;
   std::unique_ptr<RenderDevice> device_;
+  std::optional<RenderDeviceDef> pendingDevice_;
+  std::vector<std::weak_ptr<RenderTexture>> pendingTargets_;  // made once the window opens
   std::unique_ptr<SpriteCache> sprites_;
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<DrawBatch> batch_;

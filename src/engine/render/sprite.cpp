@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/render/art_prefetch.hpp"
@@ -53,8 +54,11 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   collect();
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return ready(r) ? r.region : standIn(w, h);
-  if (!renderer_) return {};
   RasterWorker* worker = budget_ ? budget_->worker : nullptr;
+  if (!renderer_) {
+    if (worker) askBeforeTheWindow(*worker, w, h);
+    return {};
+  }
   // While the worker holds the image, every new size goes to it too: one handle, one thread.
   if (worker && (long(w) * h >= kWorkerPixels || making_ > 0)) {
     rasters_.push_back({w, h, {}, nullptr, -1, worker->submit(svg_, w, h)});
@@ -70,6 +74,20 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   ++renderWork().rasters;
   renderWork().rasterSeconds += spent;
   return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
+}
+
+void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {
+  // A large picture at a quarter of its size or less: the window's first frame sends all it
+  // shows at once, and a texture of a 1280 px sky alone takes 3-9 ms to send. The frames after
+  // make the whole size and send it in bands, as for any large picture.
+  while (long(w) * h > kFirstFramePixels) {
+    w = (w + 1) / 2;
+    h = (h + 1) / 2;
+  }
+  for (const Raster& r : rasters_)
+    if (r.width == w && r.height == h) return;
+  rasters_.push_back({w, h, {}, nullptr, -1, worker.submit(svg_, w, h)});
+  ++making_;
 }
 
 void SpriteSource::SurfaceFree::operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
@@ -104,8 +122,46 @@ void SpriteSource::sendRows(Raster& r) {
   if (r.rowsSent >= s.h) r.unsent.reset();
 }
 
+void SpriteSource::attachFixed(std::shared_ptr<Texture> fixed) {
+  if (!fixed_ || !fixed_->sdl()) fixed_ = std::move(fixed);
+}
+
+void SpriteSource::attach(SDL_Renderer* renderer, TextureAtlas* atlas, int maxSide) {
+  if (renderer_ || fixed_) return;
+  renderer_ = renderer;
+  atlas_ = atlas;
+  maxSide_ = maxSide;
+}
+
+void SpriteSource::finishMaking(std::chrono::steady_clock::time_point until) {
+  if (making_ == 0 || !renderer_) return;
+  for (size_t i = 0; i < rasters_.size(); ++i) {
+    Raster& r = rasters_[i];
+    if (r.job) {
+      while (!r.job->done.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(250));
+      if (!r.job->done.load(std::memory_order_acquire)) continue;  // left to the frames to come
+      if (r.job->dropped) {
+        rasters_.erase(rasters_.begin() + long(i--));
+        --making_;
+        continue;
+      }
+      const auto started = std::chrono::steady_clock::now();
+      store(r, r.job->take());
+      r.job.reset();
+      --making_;
+      ++renderWork().rasters;
+      renderWork().rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      continue;
+    }
+    if (!r.unsent) continue;
+    while (r.unsent) sendRows(r);
+    --making_;
+  }
+}
+
 void SpriteSource::collect() {
-  if (making_ == 0) return;
+  if (making_ == 0 || !renderer_) return;
   using Clock = std::chrono::steady_clock;
   // Only the uploads are the frame's work; the rasterising was the worker's.
   auto account = [&](Clock::time_point started) {
@@ -198,6 +254,26 @@ long SpriteSource::unpackedPixels() const {
   return n;
 }
 
+void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide) {
+  if (renderer_ || !renderer) return;
+  renderer_ = renderer;
+  atlas_ = std::make_unique<TextureAtlas>(renderer);
+  atlas_->setDeferredUploads(deferredUploads_);
+  setMaxRasterSide(maxRasterSide);
+  for (auto& [path, source] : sources_) {
+    // Art found missing before there was a renderer shows the checker from now on.
+    if (source->placeholder()) source->attachFixed(checker());
+    else source->attach(renderer_, atlas_.get(), maxSide_);
+  }
+}
+
+void SpriteCache::finishMaking(double waitSeconds) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                            std::chrono::duration<double>(waitSeconds));
+  for (auto& [path, source] : sources_) source->finishMaking(until);
+  if (atlas_) atlas_->uploadPending();
+}
+
 void SpriteCache::beginFrame() {
   budget_.spentSeconds = 0;
   budget_.texts = 0;
@@ -211,6 +287,7 @@ void SpriteCache::setRasterWorker(bool on) {
 }
 
 void SpriteCache::setDeferredUploads(bool deferred) {
+  deferredUploads_ = deferred;
   if (atlas_) atlas_->setDeferredUploads(deferred);
 }
 
@@ -237,6 +314,10 @@ TextureRegion SpriteCache::white() {
 }
 
 std::shared_ptr<SpriteSource> SpriteCache::placeholder(const std::string& path) {
+  return std::make_shared<SpriteSource>(path, checker(), Vec2{100, 100}, true);
+}
+
+std::shared_ptr<Texture> SpriteCache::checker() {
   if (!checker_ && renderer_) {
     constexpr int kSize = 32, kCell = 8;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -249,7 +330,7 @@ std::shared_ptr<SpriteSource> SpriteCache::placeholder(const std::string& path) 
     checker_ = Texture::fromSurface(renderer_, s);
     if (s) SDL_FreeSurface(s);
   }
-  return std::make_shared<SpriteSource>(path, checker_, Vec2{100, 100}, true);
+  return checker_;
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,7 @@ namespace engine {
 class ArtPrefetch;
 struct RasterJob;
 class SvgImage;
+class RasterWorker;
 class TextureAtlas;
 
 /// The image behind sprites, shared by every sprite made from the same path.
@@ -39,7 +41,15 @@ class SpriteSource {
   Vec2 pixelSize() const { return pixelSize_; }  ///< the art's own size, pixels
   bool placeholder() const { return placeholder_; }
   /// The picture to draw over `drawn` screen pixels (width, height); empty when there is none.
+  /// Without a renderer yet, a size asked for goes to the raster worker (when there is one).
   TextureRegion region(Vec2 drawn);
+  /// Gives a source made before there was a renderer its renderer, atlas and largest side.
+  void attach(SDL_Renderer* renderer, TextureAtlas* atlas, int maxSide);
+  /// Gives a fixed picture made before there was a renderer (the missing-art checker) its texture.
+  void attachFixed(std::shared_ptr<Texture> fixed);
+  /// Waits until `until` for the rasters the worker is making, and puts every finished one
+  /// into its texture now, whatever the frame's share.
+  void finishMaking(std::chrono::steady_clock::time_point until);
   /// Rasterisations made so far (tests, memory checks).
   int rasterisedCount() const { return int(rasters_.size()); }
   /// Pixels of every rasterisation made (memory checks).
@@ -56,6 +66,9 @@ class SpriteSource {
   /// Rasters of at least this many pixels go to the worker, when there is one: smaller ones
   /// take well under a millisecond and show in the frame that asks for them.
   static constexpr long kWorkerPixels = 256 * 256;
+  /// The largest raster asked for before the window opens (pixels); a larger size is asked for
+  /// halved along both sides until it fits.
+  static constexpr long kFirstFramePixels = 640 * 640;
 
  private:
   struct SurfaceFree {
@@ -81,6 +94,8 @@ class SpriteSource {
   /// Stores the pictures the worker has finished and sends large ones on, within the frame's
   /// share.
   void collect();
+  /// Asks the worker for a size before there is a renderer (see kFirstFramePixels).
+  void askBeforeTheWindow(RasterWorker& worker, int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;
   SDL_Renderer* renderer_ = nullptr;
@@ -141,6 +156,13 @@ class SpriteCache {
   void setRasterBudget(double perFrameSeconds) { budget_.perFrameSeconds = perFrameSeconds; }
   /// The frame's share, spent by texts too.
   RasterBudget& budget() { return budget_; }
+  /// Gives a cache made before the window opened its renderer: the art asked for meanwhile
+  /// (on the raster worker) goes to textures from now on. Rasters are capped at `maxRasterSide`.
+  void attach(SDL_Renderer* renderer, int maxRasterSide);
+  /// Waits up to `waitSeconds` for the pictures the worker is making and puts all that are
+  /// done into their textures now, whatever the frame's share: the window's first frame shows
+  /// the art of the scene it opens on.
+  void finishMaking(double waitSeconds);
   /// Starts a frame: its rasterising share, and the atlas uploads held back from the last one.
   void beginFrame();
   /// Holds atlas uploads of pictures rasterised while a frame is drawn until the next frame
@@ -161,7 +183,9 @@ class SpriteCache {
 
  private:
   std::shared_ptr<SpriteSource> placeholder(const std::string& path);
+  std::shared_ptr<Texture> checker();
   SDL_Renderer* renderer_;
+  bool deferredUploads_ = false;
   std::unique_ptr<TextureAtlas> atlas_;
   int maxSide_ = 2048;
   std::unique_ptr<RasterWorker> worker_;

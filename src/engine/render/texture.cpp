@@ -31,7 +31,12 @@ Texture::~Texture() {
 
 RenderTexture::RenderTexture(SDL_Renderer* renderer, int width, int height)
     : Texture(nullptr, width, height) {
-  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (renderer) make(renderer);
+}
+
+void RenderTexture::make(SDL_Renderer* renderer) {
+  if (texture_) return;
+  texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
   if (!texture_) {
     log::error(std::string("cannot create a render texture: ") + SDL_GetError());
     return;

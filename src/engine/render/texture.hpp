@@ -49,8 +49,11 @@ struct TextureRegion {
 /// A texture a camera renders into (a mask, a picture of part of the world).
 class RenderTexture : public Texture {
  public:
-  /// Null texture (drawing nothing, an error logged) when the renderer cannot make targets.
+  /// Null texture (drawing nothing, an error logged) when the renderer cannot make targets;
+  /// without a renderer, a null texture until `make`.
   RenderTexture(SDL_Renderer* renderer, int width, int height);
+  /// Makes the texture of one asked for before there was a renderer.
+  void make(SDL_Renderer* renderer);
 };
 
 }  // namespace engine

@@ -16,7 +16,8 @@ Vec2 Label::preferredSize() {
 }
 
 void Label::drawUi(UiDrawContext& ctx) {
-  if (!ctx.fonts || text.empty()) return;
+  // A walk with no renderer (the window not open yet) only asks for pictures.
+  if (!ctx.fonts || text.empty() || !ctx.batch->renderer()) return;
   Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color, ctx.budget);
   if (!tex) return;
   const Vec2 lo = ctx.rectMin, hi = ctx.rectMax;
@@ -40,7 +41,7 @@ void WorldLabel::worldQuad(Vec2 out[4]) const {
 }
 
 void WorldLabel::draw(RenderContext& ctx) {
-  if (!ctx.fonts || text.empty() || color.a <= 0) return;
+  if (!ctx.fonts || text.empty() || color.a <= 0 || !ctx.batch->renderer()) return;
   Texture* tex = picture_.get(*ctx.fonts, ctx.batch->renderer(), *this, color, ctx.budget);
   if (!tex) return;
   Vec2 w[4];

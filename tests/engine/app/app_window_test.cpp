@@ -36,6 +36,7 @@ class AppWindowTest : public ::testing::Test {
     config.noDataFolder = true;
     config.seed = 1;
     app_ = std::make_unique<App>(config);
+    app_->frame();  // the window opens with the first frame drawn
     RenderDevice* device = app_->render().device();
     if (!device || !device->window()) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
     window_ = device->window();
