@@ -285,7 +285,7 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   state.counters["extra_ms"] = game.total() - bare;
   state.SetLabel(state.range(0) == 1 ? "intro skipped by its button" : "intro replaced");
 }
-BENCHMARK(BM_LaunchToStartMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToStartMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A bare SDL GL window at the game's window size presenting a cleared frame with vsync, for
 /// the frame intervals and the peak memory the display and driver alone give. Run it alone

@@ -9,24 +9,20 @@
 namespace engine {
 
 Audio::Audio(const Clock& clock, const Resources& resources, AudioConfig config) : clock_(clock) {
-  if (!config.headless) {
-    backend_ = openOpenAlBackend();
-    if (!backend_) log::warning("audio: no sound device could be opened; sound is simulated");
-  }
-  if (!backend_) backend_ = makeSimulatedBackend();
+  // The device opens while the rest of the game starts; it says its name once open.
+  if (!config.headless) backend_ = openInBackground(openOpenAlBackend);
+  else log::info("audio: simulated");
   start(resources, {});
 }
 
 Audio::Audio(const Clock& clock, const Resources& resources, std::unique_ptr<AudioBackend> backend,
              BackgroundJobs jobs)
     : clock_(clock), backend_(std::move(backend)) {
-  if (!backend_) backend_ = makeSimulatedBackend();
   start(resources, std::move(jobs));
 }
 
 void Audio::start(const Resources& resources, BackgroundJobs jobs) {
-  simulated_ = !backend_->wantsSamples();
-  log::info("audio: " + backend_->name());
+  if (!backend_) backend_ = makeSimulatedBackend();
   backend_->setListenerGain(listenerVolume_);
   clips_ = std::make_unique<AudioClips>(resources, *backend_, std::move(jobs));
 }

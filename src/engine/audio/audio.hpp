@@ -34,7 +34,7 @@ class Audio : public Service {
   ~Audio() override;
 
   /// True when sound is simulated (headless, or no device could be opened).
-  bool simulated() const { return simulated_; }
+  bool simulated() const { return !backend_->wantsSamples(); }
   std::string backendName() const { return backend_->name(); }
 
   /// The global volume, 0 (silent) to 1 (full); values outside are clamped.
@@ -62,7 +62,6 @@ class Audio : public Service {
 
   const Clock& clock_;
   std::unique_ptr<AudioBackend> backend_;
-  bool simulated_ = true;
   std::unique_ptr<AudioClips> clips_;
   float listenerVolume_ = 1;
   std::vector<AudioSource*> sources_;

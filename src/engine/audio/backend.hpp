@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ class AudioBackend {
 
 /// The default OpenAL device, or nothing when none opens.
 std::unique_ptr<AudioBackend> openOpenAlBackend();
+/// A backend whose device `open` opens on a thread of its own, at once; the first call that
+/// needs the device waits for it. Falls back to the simulated backend when `open` gives none.
+std::unique_ptr<AudioBackend> openInBackground(std::function<std::unique_ptr<AudioBackend>()> open);
 /// `takesSamples`: it asks for the samples as a real device does, so that the audio service
 /// treats it as one (tests of the device's ways).
 std::unique_ptr<AudioBackend> makeSimulatedBackend(bool takesSamples = false);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
 #include "engine/core/once_job.hpp"
 #include "engine/render/svg_raster.hpp"
@@ -22,19 +23,44 @@ struct ArtPrefetch::Entry {
 };
 
 ArtPrefetch::ArtPrefetch(const std::string& folder, int threads) : workers_(threads) {
+  // Listing and queueing 200 files takes 1-2 ms: a worker does that too.
+  workers_.run([this, folder] { list(folder); });
+}
+
+ArtPrefetch::~ArtPrefetch() = default;
+
+void ArtPrefetch::list(const std::string& folder) {
+  std::unordered_map<std::string, std::shared_ptr<Entry>> entries;
+  std::vector<std::shared_ptr<Entry>> queue;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     if (!it->is_regular_file(ec) || it->path().extension() != ".svg") continue;
     auto entry = std::make_shared<Entry>();
     entry->file = it->path().string();
-    entries_.emplace(normalised(entry->file), entry);
-    workers_.run([entry] { entry->job.runIfQueued([&] { entry->parse(); }); });
+    entries.emplace(normalised(entry->file), entry);
+    queue.push_back(entry);
   }
+  {
+    std::lock_guard lock(listing_);
+    entries_ = std::move(entries);
+    listed_ = true;
+  }
+  wakeListed_.notify_all();
+  for (auto& entry : queue) workers_.run([entry] { entry->job.runIfQueued([&] { entry->parse(); }); });
 }
 
-ArtPrefetch::~ArtPrefetch() = default;
+void ArtPrefetch::waitForTheList() const {
+  std::unique_lock lock(listing_);
+  wakeListed_.wait(lock, [this] { return listed_; });
+}
+
+size_t ArtPrefetch::left() const {
+  waitForTheList();
+  return entries_.size();
+}
 
 std::unique_ptr<SvgImage> ArtPrefetch::take(const std::string& file) {
+  waitForTheList();
   auto it = entries_.find(normalised(file));
   if (it == entries_.end()) return nullptr;
   std::shared_ptr<Entry> entry = std::move(it->second);

@@ -5,7 +5,9 @@
 // is parsed twice. Parsing is all it does: pictures are rasterised when first drawn.
 #pragma once
 
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -17,7 +19,8 @@ class SvgImage;
 
 class ArtPrefetch {
  public:
-  /// Starts parsing every ".svg" file under `folder`, and its subfolders, on `threads` threads.
+  /// Starts listing and parsing every ".svg" file under `folder`, and its subfolders, on
+  /// `threads` threads.
   explicit ArtPrefetch(const std::string& folder, int threads = 2);
   /// Waits for the parses under way; the others never start.
   ~ArtPrefetch();
@@ -28,10 +31,18 @@ class ArtPrefetch {
   /// null when the folder did not hold it or it was taken before. Main thread.
   std::unique_ptr<SvgImage> take(const std::string& file);
   /// Pictures not taken yet.
-  size_t left() const { return entries_.size(); }
+  size_t left() const;
 
  private:
   struct Entry;
+  /// Lists the folder's pictures and queues their parsing (on a worker).
+  void list(const std::string& folder);
+  /// Until then the list is the worker's; from then on the main thread's alone.
+  void waitForTheList() const;
+
+  mutable std::mutex listing_;
+  mutable std::condition_variable wakeListed_;
+  bool listed_ = false;
   std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
   BackgroundWorkers workers_;  // after the entries: it goes first, while they still exist
 };

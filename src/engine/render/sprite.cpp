@@ -77,10 +77,10 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
 }
 
 void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {
-  // A large picture at a quarter of its size or less: the window's first frame sends all it
-  // shows at once, and a texture of a 1280 px sky alone takes 3-9 ms to send. The frames after
-  // make the whole size and send it in bands, as for any large picture.
-  while (long(w) * h > kFirstFramePixels) {
+  // A large picture halved until it fits an atlas page's shelf: the window's first frame sends
+  // all it shows at once, and a texture of its own for a 1280 px sky alone takes 3-9 ms to
+  // make. The frames after make the whole size and send it in bands, as for any large picture.
+  while (w > kFirstFrameSide || h > kFirstFrameSide) {
     w = (w + 1) / 2;
     h = (h + 1) / 2;
   }

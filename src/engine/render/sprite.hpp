@@ -66,9 +66,9 @@ class SpriteSource {
   /// Rasters of at least this many pixels go to the worker, when there is one: smaller ones
   /// take well under a millisecond and show in the frame that asks for them.
   static constexpr long kWorkerPixels = 256 * 256;
-  /// The largest raster asked for before the window opens (pixels); a larger size is asked for
-  /// halved along both sides until it fits.
-  static constexpr long kFirstFramePixels = 640 * 640;
+  /// The longest side of a raster asked for before the window opens (pixels, what the atlas
+  /// packs); a larger size is asked for halved along both sides until it fits.
+  static constexpr int kFirstFrameSide = 512;
 
  private:
   struct SurfaceFree {
@@ -94,7 +94,7 @@ class SpriteSource {
   /// Stores the pictures the worker has finished and sends large ones on, within the frame's
   /// share.
   void collect();
-  /// Asks the worker for a size before there is a renderer (see kFirstFramePixels).
+  /// Asks the worker for a size before there is a renderer (see kFirstFrameSide).
   void askBeforeTheWindow(RasterWorker& worker, int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;

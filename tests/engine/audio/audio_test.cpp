@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <thread>
 
 #include "audio_fixture.hpp"
 #include "engine/core/log.hpp"
@@ -50,3 +51,33 @@ TEST(AudioDeviceTest, OpensOpenAlOrFallsBack) {
 }
 
 }  // namespace
+
+// The window's sound device opens on a thread of its own while the game starts; whatever it
+// gives, or the simulated device when it gives none, plays every call.
+TEST(OpeningBackendTest, TheDeviceOpenedOnItsThreadOrTheSimulatedOnePlays) {
+  log::setQuiet(true);
+  struct Case {
+    const char* what;
+    bool opens;
+  };
+  for (const Case c : {Case{"a device opens", true}, Case{"none opens", false}}) {
+    SCOPED_TRACE(c.what);
+    std::thread::id openedOn;
+    auto backend = openInBackground([&]() -> std::unique_ptr<AudioBackend> {
+      openedOn = std::this_thread::get_id();
+      return c.opens ? makeSimulatedBackend(true) : nullptr;
+    });
+    backend->setListenerGain(0.5f);  // before it is open
+    const AudioBufferId buffer = backend->createBuffer(PcmData{{0, 0}, 1, 44100}, 1.0f);
+    const VoiceId voice = backend->createVoice();
+    EXPECT_NE(openedOn, std::this_thread::get_id());
+    ASSERT_NE(buffer, 0u);
+    ASSERT_NE(voice, 0u);
+    backend->setBuffer(voice, buffer);
+    backend->play(voice);
+    EXPECT_EQ(backend->state(voice), VoiceState::Playing);
+    backend->advance(2.0f);
+    EXPECT_EQ(backend->state(voice), VoiceState::Stopped);
+    EXPECT_EQ(backend->wantsSamples(), c.opens);
+  }
+}
