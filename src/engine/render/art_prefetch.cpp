@@ -59,6 +59,11 @@ size_t ArtPrefetch::left() const {
   return entries_.size();
 }
 
+bool ArtPrefetch::has(const std::string& file) const {
+  waitForTheList();
+  return entries_.count(normalised(file)) != 0;
+}
+
 std::unique_ptr<SvgImage> ArtPrefetch::take(const std::string& file) {
   waitForTheList();
   auto it = entries_.find(normalised(file));

@@ -32,6 +32,8 @@ class ArtPrefetch {
   std::unique_ptr<SvgImage> take(const std::string& file);
   /// Pictures not taken yet.
   size_t left() const;
+  /// Whether `file` is one of the folder's pictures not taken yet.
+  bool has(const std::string& file) const;
 
  private:
   struct Entry;

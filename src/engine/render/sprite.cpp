@@ -24,6 +24,27 @@ SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique
 SpriteSource::SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder)
     : path_(std::move(path)), fixed_(std::move(fixed)), pixelSize_(pixelSize), placeholder_(placeholder) {}
 
+SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::function<std::unique_ptr<SvgImage>()> open,
+                           TextureAtlas* atlas, int maxSide, RasterBudget* budget)
+    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), budget_(budget), path_(std::move(path)),
+      open_(std::move(open)) {}
+
+void SpriteSource::resolve() {
+  if (!open_) return;
+  const auto open = std::move(open_);
+  open_ = nullptr;
+  std::unique_ptr<SvgImage> svg = open();
+  if (svg && svg->ok()) {
+    pixelSize_ = svg->size();
+    svg_ = std::move(svg);
+    return;
+  }
+  // As the checker the cache shows for it (SpriteCache::beginFrame).
+  log::warning("missing sprite art '" + path_ + "', showing a placeholder");
+  pixelSize_ = {100, 100};
+  placeholder_ = true;
+}
+
 SpriteSource::~SpriteSource() = default;
 
 int SpriteSource::rasterSide(float drawn, float own, int maxSide) {
@@ -47,6 +68,7 @@ int SpriteSource::rasterSide(float drawn, float own, int maxSide) {
 }
 
 TextureRegion SpriteSource::region(Vec2 drawn) {
+  resolve();
   if (fixed_) return TextureRegion::whole(*fixed_);
   if (!svg_) return {};
   const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
@@ -235,8 +257,18 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   if (!escapes) {
     const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
     const std::string file = root_ + "/" + path + (hasExt ? "" : ".svg");
-    std::unique_ptr<SvgImage> svg = prefetch_ ? prefetch_->take(file) : nullptr;
-    if (!svg) svg = std::make_unique<SvgImage>(file);
+    if (prefetch_ && prefetch_->has(file)) {
+      // Parsed on the prefetch's threads meanwhile: a scene is built without waiting for it.
+      auto open = [prefetch = prefetch_, file] {
+        std::unique_ptr<SvgImage> svg = prefetch->take(file);
+        return svg ? std::move(svg) : std::make_unique<SvgImage>(file);
+      };
+      source = std::make_shared<SpriteSource>(renderer_, path, std::move(open), atlas_.get(), maxSide_, &budget_);
+      unopened_.push_back(source);
+      sources_.emplace(path, source);
+      return Sprite(source, def);
+    }
+    auto svg = std::make_unique<SvgImage>(file);
     if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
   }
   if (!source) {
@@ -262,7 +294,7 @@ void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide) {
   setMaxRasterSide(maxRasterSide);
   for (auto& [path, source] : sources_) {
     // Art found missing before there was a renderer shows the checker from now on.
-    if (source->placeholder()) source->attachFixed(checker());
+    if (source->resolved() && source->placeholder()) source->attachFixed(checker());
     else source->attach(renderer_, atlas_.get(), maxSide_);
   }
 }
@@ -277,6 +309,12 @@ void SpriteCache::finishMaking(double waitSeconds) {
 void SpriteCache::beginFrame() {
   budget_.spentSeconds = 0;
   budget_.texts = 0;
+  // Art that turned out missing when first needed shows the checker from now on.
+  std::erase_if(unopened_, [&](const std::shared_ptr<SpriteSource>& source) {
+    if (!source->resolved()) return false;
+    if (source->placeholder()) source->attachFixed(checker());
+    return true;
+  });
   if (atlas_) atlas_->uploadPending();
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,11 +36,24 @@ class SpriteSource {
   SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
                TextureAtlas* atlas = nullptr, int maxSide = 2048, RasterBudget* budget = nullptr);
   SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder = false);
+  /// Art that `open` gives when it is first needed (its size, a raster): parsed meanwhile on
+  /// other threads. Art that does not open then is the placeholder (see `resolved`).
+  SpriteSource(SDL_Renderer* renderer, std::string path, std::function<std::unique_ptr<SvgImage>()> open,
+               TextureAtlas* atlas, int maxSide, RasterBudget* budget);
   ~SpriteSource();
 
   const std::string& path() const { return path_; }
-  Vec2 pixelSize() const { return pixelSize_; }  ///< the art's own size, pixels
-  bool placeholder() const { return placeholder_; }
+  /// The art's own size, pixels.
+  Vec2 pixelSize() {
+    resolve();
+    return pixelSize_;
+  }
+  bool placeholder() {
+    resolve();
+    return placeholder_;
+  }
+  /// Whether the art has been opened (it is opened when first needed).
+  bool resolved() const { return !open_; }
   /// The picture to draw over `drawn` screen pixels (width, height); empty when there is none.
   /// Without a renderer yet, a size asked for goes to the raster worker (when there is one).
   TextureRegion region(Vec2 drawn);
@@ -94,6 +108,8 @@ class SpriteSource {
   /// Stores the pictures the worker has finished and sends large ones on, within the frame's
   /// share.
   void collect();
+  /// Opens art given as a way to open it, when it is first needed.
+  void resolve();
   /// Asks the worker for a size before there is a renderer (see kFirstFrameSide).
   void askBeforeTheWindow(RasterWorker& worker, int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
@@ -104,6 +120,7 @@ class SpriteSource {
   RasterBudget* budget_ = nullptr;
   std::string path_;
   std::shared_ptr<const SvgImage> svg_;
+  std::function<std::unique_ptr<SvgImage>()> open_;  ///< set until the art is opened
   std::shared_ptr<Texture> fixed_;
   std::vector<Raster> rasters_;
   int making_ = 0;  ///< rasters the worker has not handed over yet
@@ -195,6 +212,7 @@ class SpriteCache {
   std::shared_ptr<Texture> checker_;
   std::shared_ptr<ArtPrefetch> prefetch_;
   std::unordered_map<std::string, std::shared_ptr<SpriteSource>> sources_;
+  std::vector<std::shared_ptr<SpriteSource>> unopened_;  ///< art that opens when first needed
 };
 
 }  // namespace engine

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/core/log.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/svg_raster.hpp"
 #include "support/render_fixture.hpp"
@@ -57,12 +63,44 @@ TEST_F(PrefetchedRenderTest, SpritesTakeTheirPicturesFromThePrefetch) {
   aside.transform().setPosition({5, 0, 0});
   auto& missing = aside.addComponent<SpriteRenderer>();
   missing.setSprite("art/bricks/no_such_brick");
-  EXPECT_EQ(prefetch->left(), before - 1);
+  EXPECT_EQ(prefetch->left(), before) << "taken when first needed, not when the scene is built";
   EXPECT_FALSE(brick.sprite.placeholder());
   EXPECT_TRUE(missing.sprite.placeholder());
+  EXPECT_EQ(prefetch->left(), before - 1);
   EXPECT_EQ(brick.sprite.pixelSize().x, SvgImage(world.resources().root() + "/art/bricks/brick_red.svg").size().x);
   frame();
   EXPECT_TRUE(testing_support::near(pixel(360, 640), testing_support::hex("#ea5a4b")));
+}
+
+// Art the prefetch lists but that does not parse is found out when first needed, and shows
+// the checker as missing art does.
+TEST(PrefetchedArt, AListedPictureThatDoesNotParseShowsTheChecker) {
+  log::setQuiet(true);
+  const fs::path root = fs::temp_directory_path() / ("bt-prefetch-" + std::to_string(::getpid()));
+  fs::create_directories(root / "art");
+  std::ofstream(root / "art" / "broken.svg") << "not a picture";
+  {
+    WorldConfig config;
+    config.resourceRoot = root.string();
+    World world(config);
+    auto& service = world.addService(std::make_unique<RenderService>(world, RenderDevice::create()));
+    service.sprites().usePrefetch(std::make_shared<ArtPrefetch>(root.string() + "/art"));
+    auto& cam = world.createObject("Main Camera");
+    cam.setTag(Camera::kMainTag);
+    cam.transform().setPosition({0, 0, -10});
+    cam.addComponent<Camera>().orthographicSize = 13;
+    auto& broken = world.createObject("broken").addComponent<SpriteRenderer>();
+    broken.setSprite("art/broken");
+    broken.size = Vec2{4, 4};
+    world.step(1.0f / 60);  // found out while drawn
+    world.step(1.0f / 60);  // the checker from the next frame on
+    EXPECT_TRUE(broken.sprite.placeholder());
+    int magenta = 0;  // the checker's squares are about 50 px across here
+    for (int dx : {-25, 25})
+      for (int dy : {-25, 25}) magenta += testing_support::near(service.device()->pixel(360 + dx, 640 + dy), Color{1, 0, 1, 1});
+    EXPECT_EQ(magenta, 2);
+  }
+  fs::remove_all(root);
 }
 
 }  // namespace
