@@ -15,6 +15,9 @@ BackgroundWorkers::~BackgroundWorkers() {
 void BackgroundWorkers::run(std::function<void()> job) {
   {
     std::lock_guard lock(mutex_);
+    // A job given while the workers go away (by a job still running) is dropped: a thread
+    // started now would never be joined.
+    if (stopping_) return;
     jobs_.push_back(std::move(job));
     if (int(threads_.size()) < threadCount_) threads_.emplace_back([this] { work(); });
   }

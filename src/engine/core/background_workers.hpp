@@ -15,7 +15,8 @@ namespace engine {
 class BackgroundWorkers {
  public:
   explicit BackgroundWorkers(int threads) : threadCount_(threads < 1 ? 1 : threads) {}
-  /// Waits for the jobs that have started; the ones still queued are dropped.
+  /// Waits for the jobs that have started; the ones still queued, or given meanwhile by them,
+  /// are dropped.
   ~BackgroundWorkers();
   BackgroundWorkers(const BackgroundWorkers&) = delete;
   BackgroundWorkers& operator=(const BackgroundWorkers&) = delete;
