@@ -128,11 +128,28 @@ engine::GameObject* Rig::part(std::string_view name) const {
   return nullptr;
 }
 
+namespace {
+
+/// The layout in `path`.json, read and parsed once a run: the game scene builds each of its five
+/// rigs up to three times, and parsing was half the scene's building. The shipped data does not
+/// change while the game runs.
+const std::optional<RigLayout>& layoutIn(const engine::Resources& resources, const std::string& path) {
+  static std::unordered_map<std::string, std::optional<RigLayout>> parsed;
+  const std::string key = resources.root() + "/" + path;
+  auto it = parsed.find(key);
+  if (it == parsed.end()) {
+    std::optional<RigLayout> layout;
+    if (auto text = resources.loadText(path)) layout = RigLayout::fromJsonText(*text, path + ".json");
+    else engine::log::warning("rig: no " + path + ".json");
+    it = parsed.emplace(key, std::move(layout)).first;
+  }
+  return it->second;
+}
+
+}  // namespace
+
 Rig buildRig(engine::World& world, engine::GameObject* parent, const RigDef& def) {
-  const std::string path = def.folder + "/parts";
-  std::optional<RigLayout> layout;
-  if (auto text = world.resources().loadText(path)) layout = RigLayout::fromJsonText(*text, path + ".json");
-  else engine::log::warning("rig: no " + path + ".json");
+  const std::optional<RigLayout>& layout = layoutIn(world.resources(), def.folder + "/parts");
   return buildRig(world, parent, def, layout ? *layout : RigLayout{});
 }
 

@@ -59,16 +59,19 @@ size_t ArtPrefetch::left() const {
   return entries_.size();
 }
 
-bool ArtPrefetch::has(const std::string& file) const {
+auto ArtPrefetch::find(const std::string& file) const -> Entries::const_iterator {
   waitForTheList();
-  return entries_.count(normalised(file)) != 0;
+  // Most names come as they were listed; only the others are made normal (a costly step).
+  auto it = entries_.find(file);
+  return it != entries_.end() ? it : entries_.find(normalised(file));
 }
 
+bool ArtPrefetch::has(const std::string& file) const { return find(file) != entries_.end(); }
+
 std::unique_ptr<SvgImage> ArtPrefetch::take(const std::string& file) {
-  waitForTheList();
-  auto it = entries_.find(normalised(file));
+  const auto it = find(file);
   if (it == entries_.end()) return nullptr;
-  std::shared_ptr<Entry> entry = std::move(it->second);
+  std::shared_ptr<Entry> entry = it->second;
   entries_.erase(it);
   entry->job.runOrWait([&] { entry->parse(); });
   return std::move(entry->image);

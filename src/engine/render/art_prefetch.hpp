@@ -45,7 +45,10 @@ class ArtPrefetch {
   mutable std::mutex listing_;
   mutable std::condition_variable wakeListed_;
   bool listed_ = false;
-  std::unordered_map<std::string, std::shared_ptr<Entry>> entries_;
+  using Entries = std::unordered_map<std::string, std::shared_ptr<Entry>>;
+  /// Where `file` is listed (waiting for the list first).
+  Entries::const_iterator find(const std::string& file) const;
+  Entries entries_;
   BackgroundWorkers workers_;  // after the entries: it goes first, while they still exist
 };
 

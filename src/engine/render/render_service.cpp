@@ -51,11 +51,11 @@ RenderService::RenderService(World& world, const RenderDeviceDef& def, std::stri
   sprites_->setMaxRasterSide(std::max(def.width, def.height));
 }
 
-void RenderService::attach(std::unique_ptr<RenderDevice> device) {
+void RenderService::attach(std::unique_ptr<RenderDevice> device, int firstAtlasPage) {
   device_ = std::move(device);
   if (!device_) return;
   Screen::set(device_->width(), device_->height());
-  sprites_->attach(device_->sdl(), device_->largestSide());
+  sprites_->attach(device_->sdl(), device_->largestSide(), firstAtlasPage);
   batch_ = std::make_unique<DrawBatch>(device_->sdl());
   batch_->setWhite(sprites_->white());
   for (const auto& target : pendingTargets_)
@@ -67,7 +67,7 @@ RenderDevice* RenderService::openDevice() {
   if (!pendingDevice_) return device_.get();
   const RenderDeviceDef def = *pendingDevice_;
   pendingDevice_.reset();
-  attach(RenderDevice::create(def));
+  attach(RenderDevice::create(def), kFirstAtlasPage);
   if (!device_) {
     log::warning("no drawing device: the game runs without pictures");
     sprites_->setRasterWorker(false);
@@ -135,7 +135,8 @@ void RenderService::render() {
 }
 
 void RenderService::draw() {
-  if (pendingDevice_ && (drawFrames || !screenshotPath_.empty())) {
+  const bool opening = pendingDevice_ && (drawFrames || !screenshotPath_.empty());
+  if (opening) {
     requestFrameArt();
     openDevice();
     // The first frame shows its art whole, unless the worker needs far longer than the window did.
@@ -155,6 +156,9 @@ void RenderService::draw() {
   SDL_Renderer* r = device_->sdl();
   batch_->resetCalls();
   sprites_->beginFrame();
+  // The window's first frame shows the art made while it opened; the sizes it asks for beyond
+  // those are made in the frames after, not in this one, where they could not show.
+  if (opening) sprites_->budget().spentSeconds = sprites_->budget().perFrameSeconds;
   const auto started = std::chrono::steady_clock::now();
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();

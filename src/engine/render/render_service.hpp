@@ -85,6 +85,9 @@ class RenderService : public Service {
   /// How long the window's first frame waits for art still on the raster worker once the
   /// window has opened; what is not done by then shows in the frames after.
   static constexpr double kFirstFrameArtWaitSeconds = 0.05;
+  /// The side of the window's first atlas page (pixels): the first frame makes its page, and a
+  /// full 2048 px one takes 8-12 ms of it on a software GL driver.
+  static constexpr int kFirstAtlasPage = 1024;
   /// Draws one camera now (Camera::render).
   void renderCamera(Camera& camera);
   /// Writes a PNG of the frame once the next frame is drawn.
@@ -127,7 +130,7 @@ class RenderService : public Service {
     list.pop_back();
     slot = size_t(-1);
   }
-  void attach(std::unique_ptr<RenderDevice> device);
+  void attach(std::unique_ptr<RenderDevice> device, int firstAtlasPage = 0);
   void requestFrameArt();
   void sortRenderers();
   void drawCamera(Camera& camera, DrawBatch& batch);

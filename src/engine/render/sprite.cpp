@@ -286,10 +286,10 @@ long SpriteSource::unpackedPixels() const {
   return n;
 }
 
-void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide) {
+void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide, int firstPageSize) {
   if (renderer_ || !renderer) return;
   renderer_ = renderer;
-  atlas_ = std::make_unique<TextureAtlas>(renderer);
+  atlas_ = std::make_unique<TextureAtlas>(renderer, 2048, 512, firstPageSize);
   atlas_->setDeferredUploads(deferredUploads_);
   setMaxRasterSide(maxRasterSide);
   for (auto& [path, source] : sources_) {

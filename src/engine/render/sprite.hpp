@@ -80,9 +80,10 @@ class SpriteSource {
   /// Rasters of at least this many pixels go to the worker, when there is one: smaller ones
   /// take well under a millisecond and show in the frame that asks for them.
   static constexpr long kWorkerPixels = 256 * 256;
-  /// The longest side of a raster asked for before the window opens (pixels, what the atlas
-  /// packs); a larger size is asked for halved along both sides until it fits.
-  static constexpr int kFirstFrameSide = 512;
+  /// The longest side of a raster asked for before the window opens (pixels); a larger size is
+  /// asked for halved along both sides until it fits. What the window's first frame shows then
+  /// fits a small first atlas page (RenderService::kFirstAtlasPage).
+  static constexpr int kFirstFrameSide = 256;
 
  private:
   struct SurfaceFree {
@@ -174,8 +175,9 @@ class SpriteCache {
   /// The frame's share, spent by texts too.
   RasterBudget& budget() { return budget_; }
   /// Gives a cache made before the window opened its renderer: the art asked for meanwhile
-  /// (on the raster worker) goes to textures from now on. Rasters are capped at `maxRasterSide`.
-  void attach(SDL_Renderer* renderer, int maxRasterSide);
+  /// (on the raster worker) goes to textures from now on. Rasters are capped at `maxRasterSide`;
+  /// the atlas's first page is `firstPageSize` on a side when given (see TextureAtlas).
+  void attach(SDL_Renderer* renderer, int maxRasterSide, int firstPageSize = 0);
   /// Waits up to `waitSeconds` for the pictures the worker is making and puts all that are
   /// done into their textures now, whatever the frame's share: the window's first frame shows
   /// the art of the scene it opens on.

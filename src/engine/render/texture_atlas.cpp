@@ -13,8 +13,9 @@ namespace {
 constexpr int kGutter = 1;  // transparent pixels around each picture
 }
 
-TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int largest)
-    : renderer_(renderer), pageSize_(pageSize), largest_(largest) {}
+TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int largest, int firstPageSize)
+    : renderer_(renderer), pageSize_(pageSize), firstPageSize_(firstPageSize > 0 ? firstPageSize : pageSize),
+      largest_(largest) {}
 
 TextureAtlas::~TextureAtlas() = default;
 
@@ -24,15 +25,17 @@ std::optional<TextureAtlas::Placed> TextureAtlas::add(const SDL_Surface& surface
   const int w = surface.w + 2 * kGutter, h = surface.h + 2 * kGutter;
   for (Page& page : pages_)
     if (auto placed = place(page, surface, w, h)) return placed;
-  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                     pageSize_, pageSize_);
+  const int side = pages_.empty() ? firstPageSize_ : pageSize_;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
   if (!t) {
     log::error(std::string("cannot create an atlas page: ") + SDL_GetError());
     return std::nullopt;
   }
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  pages_.push_back({std::make_unique<Texture>(t, pageSize_, pageSize_), {}, 0});
-  return place(pages_.back(), surface, w, h);
+  pages_.push_back({std::make_unique<Texture>(t, side, side), {}, 0, side});
+  if (auto placed = place(pages_.back(), surface, w, h)) return placed;
+  if (side >= pageSize_) return std::nullopt;
+  return add(surface);  // too large for a small first page: the next page is a full one
 }
 
 void TextureAtlas::setDeferredUploads(bool deferred) {
@@ -57,12 +60,12 @@ std::optional<TextureAtlas::Placed> TextureAtlas::place(Page& page, const SDL_Su
   // The first shelf tall enough (and not much taller) with room left; else a new shelf.
   Shelf* shelf = nullptr;
   for (Shelf& s : page.shelves)
-    if (s.height >= h && s.height <= h + h / 2 + 4 && s.x + w <= pageSize_) {
+    if (s.height >= h && s.height <= h + h / 2 + 4 && s.x + w <= page.size) {
       shelf = &s;
       break;
     }
   if (!shelf) {
-    if (page.top + h > pageSize_ || w > pageSize_) return std::nullopt;
+    if (page.top + h > page.size || w > page.size) return std::nullopt;
     page.shelves.push_back({page.top, h, 0});
     page.top += h;
     shelf = &page.shelves.back();
@@ -87,7 +90,7 @@ std::optional<TextureAtlas::Placed> TextureAtlas::place(Page& page, const SDL_Su
     firstPending_ = nextPiece_;
   }
 
-  const float inv = 1.0f / float(pageSize_);
+  const float inv = 1.0f / float(page.size);
   const float x0 = float(x + kGutter), y0 = float(y + kGutter);
   return Placed{TextureRegion{page.texture->sdl(),
                        {(x0 + 0.5f) * inv, (y0 + 0.5f) * inv},

@@ -22,8 +22,10 @@ namespace engine {
 
 class TextureAtlas {
  public:
-  /// Pages of `pageSize` × `pageSize` pixels; pictures over `largest` on a side are not packed.
-  explicit TextureAtlas(SDL_Renderer* renderer, int pageSize = 2048, int largest = 512);
+  /// Pages of `pageSize` × `pageSize` pixels, the first `firstPageSize` on a side when given
+  /// (a 2048 px page takes 8-12 ms to make on a software GL driver, a 1024 px one 2-3);
+  /// pictures over `largest` on a side are not packed.
+  explicit TextureAtlas(SDL_Renderer* renderer, int pageSize = 2048, int largest = 512, int firstPageSize = 0);
   ~TextureAtlas();
   TextureAtlas(const TextureAtlas&) = delete;
   TextureAtlas& operator=(const TextureAtlas&) = delete;
@@ -44,7 +46,11 @@ class TextureAtlas {
   bool uploaded(long piece) const { return piece < firstPending_; }
   int pages() const { return int(pages_.size()); }
   /// Pixels of every page (memory checks).
-  long pixels() const { return long(pages_.size()) * pageSize_ * pageSize_; }
+  long pixels() const {
+    long n = 0;
+    for (const Page& page : pages_) n += long(page.size) * page.size;
+    return n;
+  }
 
  private:
   struct Shelf {
@@ -54,6 +60,7 @@ class TextureAtlas {
     std::unique_ptr<Texture> texture;
     std::vector<Shelf> shelves;
     int top = 0;  ///< first row below the last shelf
+    int size = 0;  ///< pixels on a side
   };
   struct Pending {
     SDL_Texture* page;
@@ -64,7 +71,7 @@ class TextureAtlas {
   void upload(SDL_Texture* page, int x, int y, int w, int h, const uint32_t* pixels);
 
   SDL_Renderer* renderer_;
-  int pageSize_, largest_;
+  int pageSize_, firstPageSize_, largest_;
   std::vector<Page> pages_;
   std::vector<uint32_t> staging_;
   bool deferred_ = false;
