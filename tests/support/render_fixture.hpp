@@ -6,6 +6,7 @@
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 
 namespace testing_support {
@@ -39,6 +40,15 @@ inline ::testing::AssertionResult near(engine::Color a, engine::Color b, float t
 }
 
 inline engine::Color hex(const char* h) { return *engine::Color::fromHex(h); }
+
+/// A sprite of the brick art `art` ("brick_red") at `at`, `size` world units across.
+inline engine::SpriteRenderer& brick(engine::World& world, const char* art, engine::Vec3 at, engine::Vec2 size) {
+  auto& r = world.createObject(art).addComponent<engine::SpriteRenderer>();
+  r.transform().setPosition(at);
+  r.setSprite(std::string("art/bricks/") + art);
+  r.size = size;
+  return r;
+}
 
 /// The colours in the middle of the red and the blue brick's art.
 inline constexpr const char* kRed = "#ea5a4b";

@@ -19,13 +19,7 @@ namespace {
 
 struct RasterWorkerTest : testing_support::RenderFixture {
   RasterWorkerTest() { service->sprites().setRasterWorker(true); }
-  SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) {
-    auto& r = world.createObject(art).addComponent<SpriteRenderer>();
-    r.transform().setPosition(at);
-    r.setSprite(std::string("art/bricks/") + art);
-    r.size = size;
-    return r;
-  }
+  SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) { return testing_support::brick(world, art, at, size); }
   /// Frames until the pixel turns `colour`, a millisecond apart; false if it never does.
   bool framesUntil(int x, int y, const char* colour) {
     for (int i = 0; i < 5000; ++i) {

@@ -41,13 +41,7 @@ struct WindowFirstFrameTest : ::testing::Test {
     camera.orthographicSize = 13;
     camera.backgroundColor = Color::black();
   }
-  SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) {
-    auto& r = world.createObject(art).addComponent<SpriteRenderer>();
-    r.transform().setPosition(at);
-    r.setSprite(std::string("art/bricks/") + art);
-    r.size = size;
-    return r;
-  }
+  SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) { return testing_support::brick(world, art, at, size); }
   void frame() { world.step(1.0f / 60); }
   /// The window's pixel where canvas point (x, y) is shown (the canvas is scaled to fit it).
   Color pixel(float x, float y) const {
