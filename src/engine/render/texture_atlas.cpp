@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/log.hpp"
@@ -44,9 +45,8 @@ void TextureAtlas::setDeferredUploads(bool deferred) {
 }
 
 void TextureAtlas::uploadPending() {
-  for (const Pending& p : pending_) upload(p.page, p.x, p.y, p.w, p.h, &pendingPixels_[p.offset]);
+  for (const Pending& p : pending_) upload(p.page, p.x, p.y, p.w, p.h, p.pixels.get());
   pending_.clear();
-  pendingPixels_.clear();
   firstPending_ = nextPiece_;
 }
 
@@ -74,19 +74,22 @@ std::optional<TextureAtlas::Placed> TextureAtlas::place(Page& page, const SDL_Su
   shelf->x += w;
 
   // The picture with its gutter, written in one upload (the page's other pixels are never read).
-  std::vector<uint32_t>& into = deferred_ ? pendingPixels_ : staging_;
-  const size_t offset = deferred_ ? pendingPixels_.size() : 0;
-  if (!deferred_) staging_.clear();
-  into.resize(offset + size_t(w) * size_t(h), 0u);
-  for (int row = 0; row < surface.h; ++row)
-    std::memcpy(&into[offset + size_t(row + kGutter) * size_t(w) + kGutter],
-                static_cast<const uint8_t*>(surface.pixels) + size_t(row) * size_t(surface.pitch),
+  // Only the gutter is cleared: the rest is the picture's.
+  auto pixels = std::make_unique_for_overwrite<uint32_t[]>(size_t(w) * size_t(h));
+  std::fill_n(pixels.get(), size_t(w) * kGutter, 0u);
+  std::fill_n(pixels.get() + size_t(h - kGutter) * size_t(w), size_t(w) * kGutter, 0u);
+  for (int row = 0; row < surface.h; ++row) {
+    uint32_t* line = pixels.get() + size_t(row + kGutter) * size_t(w);
+    std::fill_n(line, kGutter, 0u);
+    std::memcpy(line + kGutter, static_cast<const uint8_t*>(surface.pixels) + size_t(row) * size_t(surface.pitch),
                 size_t(surface.w) * 4);
+    std::fill_n(line + kGutter + surface.w, kGutter, 0u);
+  }
   const long piece = nextPiece_++;
   if (deferred_) {
-    pending_.push_back({page.texture->sdl(), x, y, w, h, offset});
+    pending_.push_back({page.texture->sdl(), x, y, w, h, std::move(pixels)});
   } else {
-    upload(page.texture->sdl(), x, y, w, h, staging_.data());
+    upload(page.texture->sdl(), x, y, w, h, pixels.get());
     firstPending_ = nextPiece_;
   }
 

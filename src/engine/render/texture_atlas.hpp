@@ -9,6 +9,7 @@
 // (10-20 ms for a picture of a few pixels), while at the start of a frame the page is idle.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,7 +66,7 @@ class TextureAtlas {
   struct Pending {
     SDL_Texture* page;
     int x, y, w, h;
-    size_t offset;  ///< first pixel in pendingPixels_
+    std::unique_ptr<uint32_t[]> pixels;  ///< the picture with its gutter
   };
   std::optional<Placed> place(Page& page, const SDL_Surface& surface, int w, int h);
   void upload(SDL_Texture* page, int x, int y, int w, int h, const uint32_t* pixels);
@@ -73,11 +74,9 @@ class TextureAtlas {
   SDL_Renderer* renderer_;
   int pageSize_, firstPageSize_, largest_;
   std::vector<Page> pages_;
-  std::vector<uint32_t> staging_;
   bool deferred_ = false;
   long nextPiece_ = 0, firstPending_ = 0;
   std::vector<Pending> pending_;
-  std::vector<uint32_t> pendingPixels_;
 };
 
 }  // namespace engine
