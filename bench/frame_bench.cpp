@@ -5,10 +5,10 @@
 //    in one call. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
 //  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
-//    that shows its scenery (its drawing covers the screen: "coverage" counts the screens)
-//    (the logo intro replaced by an empty scene that hands over at once, or the game's intro
-//    with its skip button pressed at once), against a bare SDL
-//    window's first frame (window, renderer, clear, present) in the same run. Counter
+//    that shows its scenery (its drawing covers the screen; "coverage" counts the screens), the
+//    logo intro replaced by an empty scene that hands over at once, or the game's intro with
+//    its skip button pressed at once; against a bare SDL window's first frame (window,
+//    renderer, clear, present) in the same run, the two taking turns at going first. Counter
 //    "extra_ms" is game − bare (target: at most 25 ms). Uses $DISPLAY when set (run it under
 //    Xvfb for the real GL window), else SDL's dummy driver.
 //  - BM_BareWindowFrames: a bare SDL window presenting 1800 cleared frames with vsync: the
@@ -268,9 +268,14 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   Profile profile;
   double bare = 0;
   LaunchTimes game;
+  // The two take turns at going first: whichever window a process opens second in a row opens
+  // 3-6 ms slower (measured both ways round), which would count against the one always second.
+  static int repetition = 0;
+  const bool bareFirst = repetition++ % 2 == 0;
   for (auto _ : state) {
-    bare = bareFirstFrameMs();
+    if (bareFirst) bare = bareFirstFrameMs();
     game = gameFirstMenuFrame(profile, state.range(0) == 1);
+    if (!bareFirst) bare = bareFirstFrameMs();
     state.SetIterationTime(game.total() / 1e3);
   }
   // The app (services; its window opens with the first frame drawn), the lasting scene, the
