@@ -122,7 +122,8 @@ void RenderService::sortRenderers() {
 void RenderService::render() {
   const bool unshown = screenshotPath_.empty() && world_.scenes().buildsAtFrameEnd() &&
                        unshownInARow_ < kUnshownFramesInARow;
-  if (!unshown || !drawFrames || !(device_ || pendingDevice_) || !(batch_ || pendingDevice_)) {
+  const bool canDraw = pendingDevice_ || (device_ && batch_);  // a window waiting to open can
+  if (!unshown || !drawFrames || !canDraw) {
     unshownInARow_ = 0;
     draw();
     return;

@@ -99,9 +99,10 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
 }
 
 void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {
-  // A large picture halved until it fits an atlas page's shelf: the window's first frame sends
-  // all it shows at once, and a texture of its own for a 1280 px sky alone takes 3-9 ms to
-  // make. The frames after make the whole size and send it in bands, as for any large picture.
+  // A large picture is asked for halved until it is small: the window's first frame sends all
+  // it shows at once, into its small first atlas page, where a texture of its own for a 1280 px
+  // sky alone took 3-9 ms to make. The frames after make the whole size and send it in bands,
+  // as for any large picture.
   while (w > kFirstFrameSide || h > kFirstFrameSide) {
     w = (w + 1) / 2;
     h = (h + 1) / 2;
