@@ -10,8 +10,8 @@
 // cover (overdraw: a software renderer pays for every one, at the present), pictures
 // rasterised and texts rendered (within update or draw) and the texture kilobytes uploaded.
 //
-// at_ms is when the frame ended, milliseconds since the app began making its window: the
-// launch's first picture is the first frame's at_ms (a frame with no present is not shown).
+// at_ms is when the frame ended, milliseconds since the app began to be made (its window opens
+// with the first frame drawn): the launch's first picture is the at_ms of the first frame drawn.
 #pragma once
 
 #include <fstream>

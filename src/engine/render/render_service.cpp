@@ -27,7 +27,7 @@ struct UiWalk {
 
 RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder)
     : world_(world), ui_(*this) {
-  sprites_ = std::make_unique<SpriteCache>(nullptr, world.resources().root());
+  sprites_ = std::make_unique<SpriteCache>(world.resources().root());
   fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? world.resources().root() + "/fonts" : fontFolder);
   attach(std::move(device));
   order_.reserve(512);

@@ -163,19 +163,10 @@ void SpriteSource::finishMaking(std::chrono::steady_clock::time_point until) {
     if (r.job) {
       while (!r.job->done.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(250));
-      if (!r.job->done.load(std::memory_order_acquire)) continue;  // left to the frames to come
-      if (r.job->dropped) {
-        rasters_.erase(rasters_.begin() + long(i--));
-        --making_;
-        continue;
-      }
       const auto started = std::chrono::steady_clock::now();
-      store(r, r.job->take());
-      r.job.reset();
-      --making_;
-      ++renderWork().rasters;
-      renderWork().rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-      continue;
+      if (takeFromWorker(i, false) == Taken::Stored)
+        renderWork().rasterSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      continue;  // one not done yet is left to the frames to come
     }
     if (!r.unsent) continue;
     while (r.unsent) sendRows(r);
@@ -195,18 +186,8 @@ void SpriteSource::collect() {
   for (size_t i = 0; i < rasters_.size() && !(budget_ && budget_->spent()); ++i) {
     Raster& r = rasters_[i];
     if (r.job) {
-      if (!r.job->done.load(std::memory_order_acquire)) continue;
-      if (r.job->dropped) {  // the worker stopped first: made again when next asked for
-        rasters_.erase(rasters_.begin() + long(i--));
-        --making_;
-        continue;
-      }
       const auto started = Clock::now();
-      store(r, r.job->take(), true);
-      r.job.reset();
-      ++renderWork().rasters;
-      account(started);
-      if (!r.unsent) --making_;
+      if (takeFromWorker(i, true) == Taken::Stored) account(started);
       continue;  // a large picture's bands start in the next frame
     }
     // A large picture goes to its texture a band at a time, as the frame's share allows.
@@ -218,6 +199,21 @@ void SpriteSource::collect() {
     }
     if (!r.unsent) --making_;
   }
+}
+
+SpriteSource::Taken SpriteSource::takeFromWorker(size_t& i, bool gradually) {
+  Raster& r = rasters_[i];
+  if (!r.job->done.load(std::memory_order_acquire)) return Taken::NotYet;
+  if (r.job->dropped) {  // the worker stopped first: made again when next asked for
+    rasters_.erase(rasters_.begin() + long(i--));
+    --making_;
+    return Taken::Dropped;
+  }
+  store(r, r.job->take(), gradually);
+  r.job.reset();
+  ++renderWork().rasters;
+  if (!r.unsent) --making_;
+  return Taken::Stored;
 }
 
 bool SpriteSource::ready(const Raster& r) const {
@@ -245,9 +241,7 @@ Sprite Sprite::fromTexture(std::shared_ptr<Texture> texture, const SpriteDef& de
   return Sprite(std::make_shared<SpriteSource>("", std::move(texture), size), def);
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, std::string root)
-    : renderer_(renderer), atlas_(renderer ? std::make_unique<TextureAtlas>(renderer) : nullptr),
-      root_(std::move(root)) {}
+SpriteCache::SpriteCache(std::string root) : root_(std::move(root)) {}
 SpriteCache::~SpriteCache() = default;
 
 Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {

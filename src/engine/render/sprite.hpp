@@ -104,6 +104,10 @@ class SpriteSource {
   /// Puts a rasterised surface into the atlas or a texture of its own (and frees it); one of
   /// its own `gradually` goes there in bands of rows over the next frames.
   void store(Raster& raster, SDL_Surface* surface, bool gradually = false);
+  enum class Taken { NotYet, Dropped, Stored };
+  /// Stores raster `i`'s picture once the worker has made it (see `store`); one the worker
+  /// dropped is forgotten, and `i` steps back over it.
+  Taken takeFromWorker(size_t& i, bool gradually);
   /// Sends the next band of rows of a picture going to its texture gradually.
   void sendRows(Raster& r);
   /// Stores the pictures the worker has finished and sends large ones on, within the frame's
@@ -159,8 +163,9 @@ class Sprite {
 
 class SpriteCache {
  public:
-  /// `root` is the resource folder; art paths are relative to it, without ".svg".
-  SpriteCache(SDL_Renderer* renderer, std::string root);
+  /// `root` is the resource folder; art paths are relative to it, without ".svg". Pictures are
+  /// made once the cache has a renderer (`attach`).
+  explicit SpriteCache(std::string root);
   ~SpriteCache();
 
   /// The sprite for an art path; a missing or broken file logs one warning per path and gives
@@ -174,8 +179,8 @@ class SpriteCache {
   void setRasterBudget(double perFrameSeconds) { budget_.perFrameSeconds = perFrameSeconds; }
   /// The frame's share, spent by texts too.
   RasterBudget& budget() { return budget_; }
-  /// Gives a cache made before the window opened its renderer: the art asked for meanwhile
-  /// (on the raster worker) goes to textures from now on. Rasters are capped at `maxRasterSide`;
+  /// Gives the cache its renderer (once): the art asked for before it (made meanwhile on the raster
+  /// worker) goes to textures from now on. Rasters are capped at `maxRasterSide`;
   /// the atlas's first page is `firstPageSize` on a side when given (see TextureAtlas).
   void attach(SDL_Renderer* renderer, int maxRasterSide, int firstPageSize = 0);
   /// Waits up to `waitSeconds` for the pictures the worker is making and puts all that are
@@ -203,7 +208,7 @@ class SpriteCache {
  private:
   std::shared_ptr<SpriteSource> placeholder(const std::string& path);
   std::shared_ptr<Texture> checker();
-  SDL_Renderer* renderer_;
+  SDL_Renderer* renderer_ = nullptr;
   bool deferredUploads_ = false;
   std::unique_ptr<TextureAtlas> atlas_;
   int maxSide_ = 2048;
