@@ -11,6 +11,8 @@
 #include <chrono>
 #include <algorithm>
 #include <ctime>
+#include <filesystem>
+#include <string>
 #include <limits>
 #include <memory>
 #include <vector>
@@ -40,6 +42,7 @@
 #include "play/game_over_command.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "templates/bricks.hpp"
+#include "support/game_harness.hpp"
 
 namespace {
 
@@ -314,92 +317,43 @@ BENCHMARK(BM_TowerTopSweep)
 
 // --- the bot ---------------------------------------------------------------------------------
 
-/// The tower-play part of the context, for a scene made of the camera and the tower alone.
-class BotContext : public fw::Context {
- public:
-  explicit BotContext(engine::World& world) : fw::Context(&world), storage_(world.dataFolder()) {}
-
- protected:
-  void mapBindings() override {
-    injector().bindValue(model_);
-    injector().bindValue(user_);
-    injector().bindValue(config_);
-    injector().bindValue(storage_);
-    mediators().mapView<game::DispenserView, game::DispenserMediator>();
-    mediators().mapView<game::CounterView, game::CounterMediator>();
-    commands().map<game::DeductLifeCommand>(game::EventTypes::DEDUCT_LIFE);
-    commands().map<game::GameOverCommand>(game::EventTypes::GAME_OVER);
-  }
-
- public:
-  game::GameModel& model_ = game::Singleton::Get<game::GameModel>();
-  game::UserState& user_ = game::Singleton::Get<game::UserState>();
-  game::ConfigService config_;
-  game::StorageService storage_;
-};
-
-/// The bench scene: the camera and the tower, built by the game's own tower piece.
-void buildBenchScene(engine::World& world, engine::Scene& scene) {
-  engine::World::BuildScope scope(world, &scene);
-  scenes::GameScene s{world, scene};
-  s.root = &world.createObject("GameRoot");
-  s.cameraObject = &world.createObject("MainCamera", s.root);
-  s.cameraObject->setTag("MainCamera");
-  s.cameraObject->transform().setLocalPosition({0, 13, -10});
-  s.camera = &s.cameraObject->addComponent<engine::Camera>();
-  s.camera->orthographicSize = 13;
-  s.playArea = &world.createObject("PlayArea", s.root);
-  scenes::buildTower(s);
-}
-
+// The whole game, as `--headless --bot` plays it: the real scenes and context on a profile past the
+// tutorial, the bot steering every brick, through game over, results, lottery and the next run.
+// Each iteration plays until one more run has ended; a run that never ends fails the benchmark
+// rather than timing an idle scene.
 void BM_BotRuns(benchmark::State& state) {
   engine::log::setQuiet(true);
-  engine::AppConfig config;
-  config.headless = true;
-  config.noDataFolder = true;
-  config.seed = 11;
-  engine::App app(config);
-  scenes::registerBrickTemplates(app.world());
-  BotContext context(app.world());
-  context.config_.Load(app.world().resources());
-  context.user_.isFirstSessionGamePlay = false;
-  context.user_.isFirstSessionLottery = false;
-  for (const auto& row : context.config_.bricks) context.user_.availableBricks.push_back(row.id);
-  context.user_.winningBrickId = std::string();
-  context.start();
+  const std::string dataDir = (std::filesystem::temp_directory_path() / "bt-bench-botruns").string();
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  std::filesystem::copy_file(std::string(BT_ASSETS_DIR) + "/../tests/monkey/veteran_user.json", dataDir + "/user.json");
+  test::GameHarness game({.seed = 11, .dataDir = dataDir, .resourceRoot = BT_ASSETS_DIR});
+  bot::attachBot(game.app());
 
-  app.world().scenes().registerScene("bench", buildBenchScene);
-  app.world().scenes().loadNow("bench");
-  bot::attachBot(app);
-  // Stand-in for the camera's game-over zoom: the animation ends 5.5 s after the run.
-  double overAt = -1;
-  auto over = context.dispatcher().subscribe(game::EventTypes::GAME_OVER, &context, [&] { overAt = app.time(); });
-  auto reset = [&] {
-    context.model_.Reset();
-    context.model_.currentLives = context.config_.GlobalSetting("lives");
-  };
-  reset();
-  context.dispatcher().dispatch(game::EventTypes::START_GAME);
-
+  constexpr double kLongestRun = 30 * 60;  // seconds of play: far beyond any run the bot plays
   double simulated = 0, cpu = 0;
+  int runs = 0;
   for (auto _ : state) {
+    const int ended = game.count(game::EventTypes::GAME_OVER);
     const std::clock_t c0 = std::clock();
-    const double t0 = app.world().clock().time;
-    for (int i = 0; i < 600; ++i) {  // 10 s of frames
-      app.frame();
-      if (overAt >= 0 && app.time() - overAt > 5.5) {
-        overAt = -1;
-        context.dispatcher().dispatch(game::EventTypes::GAMEOVER_ANIMATION_FINISHED);
-        reset();  // the bot's restart dispatches RELOAD_SCENE on its own
-      }
-    }
-    simulated += app.world().clock().time - t0;
+    const double t0 = game.app().time();
+    const bool over = game.runUntil([&] { return game.count(game::EventTypes::GAME_OVER) > ended; }, kLongestRun);
     cpu += double(std::clock() - c0) / CLOCKS_PER_SEC;
+    simulated += game.app().time() - t0;
+    if (!over) {
+      state.SkipWithError("no run ended: the bot's game stands still");
+      break;
+    }
+    ++runs;
   }
   state.counters["x_real_time"] = benchmark::Counter(cpu > 0 ? simulated / cpu : 0);
-  state.counters["bricks"] = benchmark::Counter(double(context.model_.brickCount));
+  state.counters["runs"] = benchmark::Counter(runs);
+  state.counters["bricks_per_run"] =
+      benchmark::Counter(runs > 0 ? double(game.count(game::EventTypes::BRICK_DROPPED)) / runs : 0);
+  state.counters["minutes_per_run"] = benchmark::Counter(runs > 0 ? simulated / runs / 60 : 0);
+  std::filesystem::remove_all(dataDir);
 }
-BENCHMARK(BM_BotRuns)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotRuns)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
   std::vector<int> indices;
   const SDL_Color white{255, 255, 255, 255};
   uint64_t last = SDL_GetPerformanceCounter();
+  uint64_t lastPresented = 0;
   double elapsed = 0;
   bool quit = false;
   for (long frame = 0; !quit && elapsed < o.seconds; ++frame) {
@@ -200,7 +201,9 @@ int main(int argc, char** argv) {
     SDL_RenderPresent(renderer);
     const uint64_t presented = SDL_GetPerformanceCounter();
 
-    f.intervalMs = interval * 1000.0;
+    // The time between two presents, as the game's frame times take it.
+    f.intervalMs = lastPresented ? msBetween(lastPresented, presented) : interval * 1000.0;
+    lastPresented = presented;
     f.eventsMs = msBetween(started, polled);
     f.drawMs = msBetween(now, drawn);
     f.presentMs = msBetween(drawn, presented);

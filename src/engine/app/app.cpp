@@ -227,8 +227,15 @@ void App::frame() {
   if (translator_ && drawn.presented) pacer_.observe(measured, lastWaitMs_, world_->clock().targetFrameRate);
   if (frameTimes_) {
     FrameSample f;
-    // Headless the frame time is simulated; the real time is what the frame cost.
-    f.intervalMs = windowed() ? double(measured) * 1000.0 : msBetween(started, stepEnd);
+    // Headless the frame time is simulated; the real time is what the frame cost. In the window
+    // it is the time between two presents, so a slow present shows in full.
+    if (!windowed()) {
+      f.intervalMs = msBetween(started, stepEnd);
+    } else if (drawn.presented && lastPresentedAt_) {
+      f.intervalMs = std::chrono::duration<double, std::milli>(drawn.presentedAt - *lastPresentedAt_).count();
+    } else {
+      f.intervalMs = double(measured) * 1000.0;
+    }
     f.eventsMs = msBetween(started, polled);
     f.waitMs = lastWaitMs_;
     f.drawMs = drawn.drawSeconds * 1000.0;
@@ -246,6 +253,7 @@ void App::frame() {
     f.atMs = msBetween(began_, stepEnd);
     frameTimes_->record(f);
   }
+  if (drawn.presented) lastPresentedAt_ = drawn.presentedAt;
   renderWork() = {};
 }
 

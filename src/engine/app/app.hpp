@@ -8,6 +8,7 @@
 //   return app.run();
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -122,6 +123,7 @@ class App final : public ScriptTarget {
   long frames_ = 0;
   uint64_t began_ = 0;        ///< when the app began to be made
   uint64_t lastCounter_ = 0;  ///< when the last frame began; at first, when the app was made
+  std::optional<std::chrono::steady_clock::time_point> lastPresentedAt_;  ///< the last present's end
   FramePacer pacer_;
   std::unique_ptr<FrameTimes> frameTimes_;
   double lastEventsMs_ = 0, lastWaitMs_ = 0;

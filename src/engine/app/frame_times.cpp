@@ -10,22 +10,40 @@
 
 namespace engine {
 
-FrameSummary summarise(const std::vector<double>& intervals, size_t from) {
-  FrameSummary s;
-  if (from >= intervals.size()) return s;
-  std::vector<double> sorted(intervals.begin() + long(from), intervals.end());
-  s.frames = sorted.size();
-  const auto worst = std::max_element(intervals.begin() + long(from), intervals.end());
-  s.worstMs = *worst;
-  s.worstFrame = long(worst - intervals.begin()) + 1;
-  std::sort(sorted.begin(), sorted.end());
-  const size_t n = sorted.size();
-  s.medianMs = n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-  const size_t rank = size_t(std::ceil(0.99 * double(n)));
-  s.p99Ms = sorted[std::clamp<size_t>(rank, 1, n) - 1];
+void IntervalTally::add(double ms, long frame) {
   constexpr double kTwoFrames = 33.0;  // ms: past it a 60 Hz display shows a frame twice
-  s.overTwoFrames = size_t(sorted.end() - std::upper_bound(sorted.begin(), sorted.end(), kTwoFrames));
+  ++counts_[std::lround(ms * 1000.0)];
+  ++totals_.frames;
+  if (totals_.frames == 1 || ms > totals_.worstMs) {
+    totals_.worstMs = ms;
+    totals_.worstFrame = frame;
+  }
+  if (ms > kTwoFrames) ++totals_.overTwoFrames;
+}
+
+FrameSummary IntervalTally::summary() const {
+  FrameSummary s = totals_;
+  const size_t n = s.frames;
+  if (n == 0) return s;
+  // The k-th smallest interval (1-based), in milliseconds.
+  auto nth = [&](size_t k) {
+    size_t seen = 0;
+    for (const auto& [us, count] : counts_) {
+      seen += count;
+      if (seen >= k) return double(us) / 1000.0;
+    }
+    return s.worstMs;
+  };
+  s.medianMs = n % 2 ? nth(n / 2 + 1) : (nth(n / 2) + nth(n / 2 + 1)) / 2;
+  const size_t rank = size_t(std::ceil(0.99 * double(n)));
+  s.p99Ms = nth(std::clamp<size_t>(rank, 1, n));
   return s;
+}
+
+FrameSummary summarise(const std::vector<double>& intervals, size_t from) {
+  IntervalTally tally;
+  for (size_t i = from; i < intervals.size(); ++i) tally.add(intervals[i], long(i) + 1);
+  return tally.summary();
 }
 
 long peakResidentBytes() {
@@ -46,13 +64,15 @@ FrameTimes::FrameTimes(const std::string& path) : out_(path) {
 FrameTimes::~FrameTimes() { finish(); }
 
 void FrameTimes::record(const FrameSample& f) {
-  intervals_.push_back(f.intervalMs);
-  if (elapsedMs_ < 1000) firstAfterOneSecond_ = intervals_.size();
+  ++frames_;
+  all_.add(f.intervalMs, frames_);
+  // The first frame to begin one second or more after the first one began.
+  if (elapsedMs_ >= 1000) afterFirstSecond_.add(f.intervalMs, frames_);
   elapsedMs_ += f.intervalMs;
   if (!out_) return;
   char line[352];
   std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\t%.3f\n",
-                intervals_.size(), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs,
+                size_t(frames_), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs,
                 f.drawCalls, f.triangles, f.coverage, f.rasters, f.rasterMs, f.texts, f.textMs,
                 (f.uploadedBytes + 1023) / 1024, f.atMs);
   out_ << line;
@@ -70,8 +90,8 @@ void FrameTimes::finish(long textureBytes) {
                   what, s.frames, s.medianMs, s.p99Ms, s.worstMs, s.worstFrame, s.overTwoFrames);
     out_ << line;
   };
-  write("interval", summarise(intervals_));
-  write("interval after the first second", summarise(intervals_, firstAfterOneSecond_));
+  write("interval", all_.summary());
+  write("interval after the first second", afterFirstSecond_.summary());
   char line[160];
   std::snprintf(line, sizeof line, "# peak resident memory %.1f MB, live sprite textures %.1f MB\n",
                 double(peakResidentBytes()) / 1048576.0, double(textureBytes) / 1048576.0);

@@ -1,7 +1,9 @@
 // Records how long each frame took and what the time went on, one line per frame, and a
 // summary at the end: median, 99th percentile and worst frame interval, the same after the
 // first second, and the process's peak resident memory. Works in the window and headless
-// (headless, the interval is the real time the frame took, not the simulated 1/60 s).
+// (headless, the interval is the real time the frame took, not the simulated 1/60 s; in the
+// window, the time from the previous frame's present to this one's). Lines are written as the
+// frames come; the summary keeps a count per distinct interval, so a long session stays small.
 //
 //   # frame  interval_ms  events_ms  wait_ms  update_ms  draw_ms  present_ms  draw_calls
 //     triangles  coverage  rasters  raster_ms  texts  text_ms  upload_kb  at_ms
@@ -15,6 +17,7 @@
 #pragma once
 
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -45,8 +48,21 @@ struct FrameSummary {
   size_t overTwoFrames = 0;  ///< intervals over 33 ms: a frame shown for two refreshes or more
 };
 
-/// Median, 99th percentile (nearest rank), worst and the count over 33 ms of `intervals` from
-/// index `from` on.
+/// Frame intervals counted as they come, to the microsecond: a session of hours keeps a count per
+/// distinct interval, not every frame.
+class IntervalTally {
+ public:
+  /// `frame` is 1-based, for the worst frame's number.
+  void add(double ms, long frame);
+  /// Median, 99th percentile (nearest rank), worst and the count over 33 ms.
+  FrameSummary summary() const;
+
+ private:
+  std::map<long, size_t> counts_;  ///< microseconds -> frames
+  FrameSummary totals_;
+};
+
+/// The summary of `intervals` from index `from` on.
 FrameSummary summarise(const std::vector<double>& intervals, size_t from = 0);
 
 /// Peak resident memory of this process so far, bytes (0 when the system does not say).
@@ -65,15 +81,14 @@ class FrameTimes {
   /// Writes the summary (once; the destructor calls it too). `textureBytes`: the live
   /// textures' size as the renderer counts it, for the memory line.
   void finish(long textureBytes = 0);
-  const std::vector<double>& intervals() const { return intervals_; }
   /// The summary of the frames after the first second (the first ones load what they show).
-  FrameSummary summaryAfterFirstSecond() const { return summarise(intervals_, firstAfterOneSecond_); }
+  FrameSummary summaryAfterFirstSecond() const { return afterFirstSecond_.summary(); }
 
  private:
   std::ofstream out_;
-  std::vector<double> intervals_;
+  IntervalTally all_, afterFirstSecond_;
+  long frames_ = 0;
   double elapsedMs_ = 0;
-  size_t firstAfterOneSecond_ = 0;
   bool finished_ = false;
 };
 

@@ -193,8 +193,9 @@ void RenderService::draw() {
   const auto drawn = std::chrono::steady_clock::now();
   device_->present();
   stats_.presented = true;
+  stats_.presentedAt = std::chrono::steady_clock::now();
   stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
-  stats_.presentSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawn).count();
+  stats_.presentSeconds = std::chrono::duration<double>(stats_.presentedAt - drawn).count();
 }
 
 long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }

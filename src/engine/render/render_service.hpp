@@ -8,6 +8,7 @@
 // cameras still convert coordinates and sprites still know their sizes.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,6 +41,7 @@ struct RenderStats {
   double drawSeconds = 0;     ///< building and sending the frame
   double presentSeconds = 0;  ///< showing it (waits for the display with vsync)
   bool presented = false;     ///< the frame went to the screen
+  std::chrono::steady_clock::time_point presentedAt{};  ///< when the present returned
 };
 
 class RenderService : public Service {
