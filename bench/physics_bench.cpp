@@ -4,9 +4,11 @@
 #include <box2d/box2d.h>
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/physics2d/physics2d.hpp"
+#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/scene/world.hpp"
 
 namespace {
@@ -40,9 +42,28 @@ struct EngineTower {
   }
 };
 
+/// One brick's state, to start a bare tower where an engine tower stands.
+struct BrickState {
+  b2Vec2 at;
+  float radians = 0;
+  b2Vec2 velocity;
+  float radiansPerSecond = 0;
+  bool awake = true;
+};
+
+std::vector<BrickState> statesOf(EngineTower& tower) {
+  std::vector<BrickState> states;
+  for (auto* body : tower.world.findAll<engine::Rigidbody2D>()) {
+    const engine::Vec2 p = body->position(), v = body->velocity();
+    states.push_back({{p.x, p.y}, body->rotation() * b2_pi / 180, {v.x, v.y},
+                      body->angularVelocity() * b2_pi / 180, body->isAwake()});
+  }
+  return states;
+}
+
 struct BareTower {
   b2World world{b2Vec2(0, -9.81f)};
-  explicit BareTower(int n) {
+  explicit BareTower(int n, const std::vector<BrickState>& from = {}) {
     b2BodyDef gd;
     b2PolygonShape gs;
     gs.SetAsBox(20, 0.5f);
@@ -65,22 +86,46 @@ struct BareTower {
       md.I *= 1.0f / md.mass;
       md.mass = 1;
       b->SetMassData(&md);
+      if (size_t(i) < from.size()) {
+        const BrickState& f = from[size_t(i)];
+        b->SetTransform(f.at, f.radians);
+        b->SetLinearVelocity(f.velocity);
+        b->SetAngularVelocity(f.radiansPerSecond);
+        b->SetAwake(f.awake);
+      }
     }
+  }
+  int awake() const {
+    int n = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) n += b->GetType() == b2_dynamicBody && b->IsAwake();
+    return n;
   }
 };
 
-// A settled tower: Box2D has almost nothing to do, so this shows the wrapper's own cost.
+int awakeIn(EngineTower& tower) {
+  int n = 0;
+  for (auto* body : tower.world.findAll<engine::Rigidbody2D>()) n += body->isAwake();
+  return n;
+}
+
+// A settled tower: Box2D has almost nothing to do, so this shows the wrapper's own cost. The
+// bare tower starts from the engine tower's settled state (poses, speeds, who sleeps), so both
+// step the same sleeping bodies ("awake" says how many are not).
 void BM_EngineStepSettled(benchmark::State& state) {
   engine::log::setQuiet(true);
   EngineTower tower(int(state.range(0)));
   for (int i = 0; i < kSettleSteps; ++i) tower.physics.fixedStep(kStep);
   for (auto _ : state) tower.physics.fixedStep(kStep);
+  state.counters["awake"] = awakeIn(tower);
 }
 
 void BM_BareStepSettled(benchmark::State& state) {
-  BareTower tower(int(state.range(0)));
-  for (int i = 0; i < kSettleSteps; ++i) tower.world.Step(kStep, 8, 3);
+  engine::log::setQuiet(true);
+  EngineTower settled(int(state.range(0)));
+  for (int i = 0; i < kSettleSteps; ++i) settled.physics.fixedStep(kStep);
+  BareTower tower(int(state.range(0)), statesOf(settled));
   for (auto _ : state) tower.world.Step(kStep, 8, 3);
+  state.counters["awake"] = tower.awake();
 }
 
 // The ratio that matters: the same 200 steps (4 s of game time) from the same fresh tower for
