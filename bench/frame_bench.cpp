@@ -1,8 +1,8 @@
 // A whole frame of the game against the bare library, in one run:
 //  - BM_GameOverZoomFrame: the real game scene (scenery, interface, tower) with a 100-brick
 //    tower seen whole, as the game-over zoom shows it, drawn by the render service; against
-//    BM_BareOneCall: the same triangles (recorded from that frame) sent to SDL_RenderGeometry
-//    in one call. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
+//    the same calls (recorded from that frame: textures, blend modes, triangles) replayed bare
+//    with SDL_RenderGeometry. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
 //  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
 //    that shows its scenery (its drawing covers the screen; "coverage" counts the screens), the
@@ -38,6 +38,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "locale/language.hpp"
+#include "recorded_calls.hpp"
 #include "scenes/scenes.hpp"
 
 namespace fs = std::filesystem;
@@ -149,29 +150,8 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
   engine::RenderService& render = tower.app->render();
   SDL_Renderer* sdl = render.device()->sdl();
 
-  // The frame's triangles, recorded once, for the bare side.
-  std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
-  render.batch()->onFlush = [&](SDL_Texture*, engine::BlendMode, const std::vector<SDL_Vertex>& v,
-                                const std::vector<int>& i) {
-    const int base = int(vertices.size());
-    vertices.insert(vertices.end(), v.begin(), v.end());
-    for (int k : i) indices.push_back(base + k);
-  };
-  tower.app->drawFrame();
-  render.batch()->onFlush = nullptr;
-  SDL_Texture* page = nullptr;
-  {
-    // Any packed brick's page: the bare call samples one texture for every triangle.
-    engine::GameObject* bricks = tower.app->world().find("Bricks");
-    for (engine::Transform* child : bricks->transform().children())
-      if (auto* r = child->gameObject().getComponent<engine::SpriteRenderer>())
-        if (r->sprite) {
-          page = r->sprite.source()->region({100, 50}).texture;
-          break;
-        }
-  }
-
+  // The frame's calls (textures, blend modes, triangles), recorded once, for the bare side.
+  const std::vector<bench::RecordedCall> recorded = bench::recordCalls(*render.batch(), [&] { tower.app->drawFrame(); });
   double gameTime = 0, bareTime = 0;
   int calls = 0;
   for (auto _ : state) {
@@ -181,8 +161,7 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
     SDL_SetRenderTarget(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
     SDL_RenderClear(sdl);
-    SDL_SetTextureBlendMode(page, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(sdl, page, vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+    bench::replayCalls(sdl, recorded);
     SDL_RenderFlush(sdl);
     auto t2 = Clock::now();
     gameTime += std::chrono::duration<double>(t1 - t0).count();
@@ -194,7 +173,7 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
   state.counters["bare_ms"] = bareTime * 1e3 / n;
   state.counters["ratio"] = bareTime > 0 ? gameTime / bareTime : 0;
   state.counters["draw_calls"] = calls;
-  state.counters["triangles"] = double(indices.size() / 3);
+  state.counters["triangles"] = double(bench::trianglesIn(recorded));
 }
 BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

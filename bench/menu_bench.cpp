@@ -25,6 +25,7 @@
 #include "engine/render/render_service.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
+#include "recorded_calls.hpp"
 #include "screens/sky_animation_controller.hpp"
 #include "screens/sky_motion.hpp"
 #include "support/game_harness.hpp"
@@ -82,30 +83,14 @@ void BM_MenuFrame(benchmark::State& state) {
 
 void BM_MenuFrameBare(benchmark::State& state) {
   Menu menu;
-  struct Run {
-    SDL_Texture* texture;
-    SDL_BlendMode blend;
-    std::vector<SDL_Vertex> vertices;
-    std::vector<int> indices;
-  };
-  std::vector<Run> runs;
-  engine::DrawBatch* batch = menu.render->batch();
   while (menu.frame % 40 != 34) menu.step();
-  batch->onFlush = [&runs](SDL_Texture* t, engine::BlendMode b, const std::vector<SDL_Vertex>& v,
-                           const std::vector<int>& i) {
-    runs.push_back({t, b == engine::BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND, v, i});
-  };
-  menu.step();  // frame 35 of the cycle: every element fully shown again, the most to draw
-  batch->onFlush = nullptr;
+  // Frame 35 of the cycle: every element fully shown again, the most to draw.
+  const std::vector<bench::RecordedCall> runs = bench::recordCalls(*menu.render->batch(), [&] { menu.step(); });
   SDL_Renderer* sdl = menu.render->device()->sdl();
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 127, 195, 239, 255);
     SDL_RenderClear(sdl);
-    for (const Run& r : runs) {
-      SDL_SetTextureBlendMode(r.texture, r.blend);
-      SDL_RenderGeometry(sdl, r.texture, r.vertices.data(), int(r.vertices.size()), r.indices.data(),
-                         int(r.indices.size()));
-    }
+    bench::replayCalls(sdl, runs);
     menu.render->device()->present();
   }
   state.counters["runs"] = double(runs.size());

@@ -41,6 +41,8 @@ double areaInside(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, float x0, float y0, 
   return std::fabs(twice) * 0.5;
 }
 
+}  // namespace
+
 SDL_BlendMode toSdl(BlendMode b) {
   switch (b) {
     case BlendMode::Additive: return SDL_BLENDMODE_ADD;
@@ -49,7 +51,6 @@ SDL_BlendMode toSdl(BlendMode b) {
     default: return SDL_BLENDMODE_BLEND;
   }
 }
-}  // namespace
 
 DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
   if (!renderer) return;

@@ -20,6 +20,8 @@ inline SDL_Color toSdl(const Color& c) {
   return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+SDL_BlendMode toSdl(BlendMode b);
+
 class DrawBatch {
  public:
   explicit DrawBatch(SDL_Renderer* renderer);
