@@ -81,6 +81,7 @@ std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless) {
   config.dataDir = profile.folder.string();
   config.resourceRoot = BT_ASSETS_DIR;
   auto app = std::make_unique<engine::App>(config);
+  app->render().measureCoverage = true;  // the launch waits for a frame that covers the screen
   scenes::registerAll(app->world());
   return app;
 }

@@ -1,20 +1,25 @@
-// The game's frame drawing (RenderService over SpriteRenderers: sort, cull, batch) against the
-// bare minimum: the same brick textures as pre-computed quads handed to SDL_RenderGeometry one
-// by one. Both use the headless software renderer at 720 × 1280. The ratio is
-// BM_RenderService / BM_BareGeometry at the same brick count (target: at most 1.5).
+// The game's frame drawing (RenderService over SpriteRenderers: sort, cull, batch) of a tall
+// tower against the same calls replayed bare: the geometry that frame sent to SDL (textures,
+// blend modes, triangles), recorded once. Both use the headless software renderer at
+// 720 × 1280 (second argument 1) or at a tenth of that (0: the fill almost free, so what is
+// left is the submit, where the game's own work shows), in the same run; counter "ratio" is
+// game / bare per frame (target: at most 1.2).
+// The bricks stand in a container under the play area, as in the game, so each one's world
+// matrix is built through its parents.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "bare_quads.hpp"
 #include "engine/core/log.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "recorded_calls.hpp"
 
 using namespace engine;
 
@@ -25,55 +30,68 @@ const char* kBricks[] = {"brick_red",    "brick_blue",   "brick_yellow",  "brick
                          "brick_heavy",  "brick_slippery", "brick_sticky", "brick_stinky",
                          "brick_freeze", "brick_tresor", "brick_tutorial", "Bricks_Special"};
 
-/// A tower-like heap: rows of slightly tilted bricks filling the view of a camera of size 13.
+/// A tower seen whole: rows of slightly tilted bricks, the camera zoomed out to fit them all.
 struct Scene {
   World world;
   RenderService* service;
-  std::vector<SpriteRenderer*> bricks;
-  explicit Scene(int count) {
+  Scene(int count, bool fullSize) {
     log::setQuiet(true);
-    service = &world.addService(std::make_unique<RenderService>(world, RenderDevice::create()));
+    RenderDeviceDef def;
+    if (!fullSize) def = {.width = 72, .height = 128};
+    service = &world.addService(std::make_unique<RenderService>(world, RenderDevice::create(def)));
     auto& cam = world.createObject("cam");
-    cam.transform().setPosition({0, 0, -10});
+    const float height = 0.5f * float(count / 6 + 1);
+    cam.transform().setPosition({0, height / 2, -10});
     auto& c = cam.addComponent<Camera>();
-    c.orthographicSize = 13;
+    c.orthographicSize = height / 2 + 1;
+    auto& playArea = world.createObject("PlayArea");
+    playArea.transform().setPosition({0, 0.5f, 0});
+    auto& container = world.createObject("Bricks", &playArea);
     for (int i = 0; i < count; ++i) {
-      auto& o = world.createObject("brick");
+      auto& o = world.createObject("brick", &container);
       const int col = i % 6, row = i / 6;
-      o.transform().setPosition({-5.5f + 2.2f * float(col), -12.5f + 0.5f * float(row % 50), 0});
+      o.transform().setPosition({-5.5f + 2.2f * float(col), 0.5f * float(row), 0});
       o.transform().setRotation(float((i * 37) % 21 - 10));
       auto& r = o.addComponent<SpriteRenderer>();
       r.setSprite(std::string("art/bricks/") + kBricks[i % 16]);
       r.sortingOrder = i % 3;
-      bricks.push_back(&r);
     }
     service->render();  // rasterise once, outside the timing
   }
 };
 
-void BM_RenderService(benchmark::State& state) {
-  Scene scene(int(state.range(0)));
-  for (auto _ : state) scene.service->render();
-  state.counters["drawn"] = scene.service->stats().drawn;
-}
-
-void BM_BareGeometry(benchmark::State& state) {
-  Scene scene(int(state.range(0)));
-  // Same textures and corners as the service draws, computed once.
-  Camera* cam = Camera::main(scene.world);
-  std::vector<bench::BareQuad> quads;
-  for (SpriteRenderer* r : scene.bricks) quads.push_back(bench::bareQuad(*r, *cam));
+void BM_TowerFrame(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Scene scene(int(state.range(0)), state.range(1) == 1);
+  const std::vector<bench::RecordedCall> recorded =
+      bench::recordCalls(*scene.service->batch(), [&] { scene.service->render(); });
   SDL_Renderer* sdl = scene.service->device()->sdl();
+  double gameTime = 0, bareTime = 0;
   for (auto _ : state) {
+    const auto t0 = Clock::now();
+    scene.service->render();
+    const auto t1 = Clock::now();
+    SDL_SetRenderTarget(sdl, nullptr);
     SDL_SetRenderDrawColor(sdl, 48, 77, 120, 255);
     SDL_RenderClear(sdl);
-    for (const bench::BareQuad& q : quads) SDL_RenderGeometry(sdl, q.texture, q.v, 4, bench::kQuadIndices, 6);
-    SDL_RenderFlush(sdl);
+    bench::replayCalls(sdl, recorded);
+    SDL_RenderPresent(sdl);
+    const auto t2 = Clock::now();
+    gameTime += std::chrono::duration<double>(t1 - t0).count();
+    bareTime += std::chrono::duration<double>(t2 - t1).count();
   }
+  const double n = double(state.iterations());
+  state.counters["game_ms"] = gameTime * 1e3 / n;
+  state.counters["bare_ms"] = bareTime * 1e3 / n;
+  state.counters["ratio"] = bareTime > 0 ? gameTime / bareTime : 0;
+  state.counters["drawn"] = scene.service->stats().drawn;
+  state.counters["calls"] = double(recorded.size());
 }
 
 }  // namespace
 
-BENCHMARK(BM_RenderService)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareGeometry)->Arg(50)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TowerFrame)
+    ->ArgNames({"bricks", "full"})
+    ->ArgsProduct({{100, 400, 800, 1600}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

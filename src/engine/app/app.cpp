@@ -125,6 +125,7 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
     if (!recorder_->ok()) log::error("cannot write the recording " + config_.recordPath);
   }
   if (!config_.frameTimesFile.empty()) frameTimes_ = std::make_unique<FrameTimes>(config_.frameTimesFile);
+  render_->measureCoverage = frameTimes_ != nullptr;
   // The first frame's time runs from here: it is drawn at once, without waiting a frame.
   lastCounter_ = SDL_GetPerformanceCounter();
 }

@@ -132,20 +132,24 @@ void DrawBatch::flush() {
                        int(indices_.size()));
     ++calls_;
     triangles_ += int(indices_.size() / 3);
-    float x0 = 0, y0 = 0, x1 = targetW_, y1 = targetH_;
-    if (clipOn_) {
-      x0 = std::max(x0, float(clip_.x));
-      y0 = std::max(y0, float(clip_.y));
-      x1 = std::min(x1, float(clip_.x + clip_.w));
-      y1 = std::min(y1, float(clip_.y + clip_.h));
-    }
-    if (x1 > x0 && y1 > y0)
-      for (size_t i = 0; i + 2 < indices_.size(); i += 3)
-        coveredPixels_ += areaInside(vertices_[size_t(indices_[i])].position, vertices_[size_t(indices_[i + 1])].position,
-                                     vertices_[size_t(indices_[i + 2])].position, x0, y0, x1, y1);
+    if (countCoverage) countCovered();
   }
   vertices_.clear();
   indices_.clear();
+}
+
+void DrawBatch::countCovered() {
+  float x0 = 0, y0 = 0, x1 = targetW_, y1 = targetH_;
+  if (clipOn_) {
+    x0 = std::max(x0, float(clip_.x));
+    y0 = std::max(y0, float(clip_.y));
+    x1 = std::min(x1, float(clip_.x + clip_.w));
+    y1 = std::min(y1, float(clip_.y + clip_.h));
+  }
+  if (x1 <= x0 || y1 <= y0) return;
+  for (size_t i = 0; i + 2 < indices_.size(); i += 3)
+    coveredPixels_ += areaInside(vertices_[size_t(indices_[i])].position, vertices_[size_t(indices_[i + 1])].position,
+                                 vertices_[size_t(indices_[i + 2])].position, x0, y0, x1, y1);
 }
 
 }  // namespace engine

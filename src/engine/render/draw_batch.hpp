@@ -64,6 +64,8 @@ class DrawBatch {
   /// fill a software renderer pays for), since the last `resetCalls`.
   int triangles() const { return triangles_; }
   double coveredPixels() const { return coveredPixels_; }
+  /// Counts the pixels the triangles cover (clipping each one): only while someone reads it.
+  bool countCoverage = false;
   void resetCalls() {
     calls_ = 0;
     triangles_ = 0;
@@ -72,6 +74,7 @@ class DrawBatch {
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);
+  void countCovered();
   SDL_Renderer* renderer_;
   SDL_Texture* ownWhite_ = nullptr;
   TextureRegion white_;

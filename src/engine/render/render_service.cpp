@@ -156,6 +156,7 @@ void RenderService::draw() {
   }
   SDL_Renderer* r = device_->sdl();
   batch_->resetCalls();
+  batch_->countCoverage = measureCoverage;
   sprites_->beginFrame();
   // The window's first frame shows the art made while it opened; the sizes it asks for beyond
   // those are made in the frames after, not in this one, where they could not show.

@@ -74,6 +74,9 @@ class RenderService : public Service {
   /// bot) simulate far faster than they could draw. The app turns it off headless. Texture
   /// cameras that clear nothing still draw every frame, since what they keep is state.
   bool drawFrames = true;
+  /// When true, each frame counts the pixels its triangles cover (`RenderStats::coverage`):
+  /// that clips every triangle, so only frame-time recording and the benchmarks turn it on.
+  bool measureCoverage = false;
 
   /// The world's frame: draws it and presents it (the only present of a frame). A frame at
   /// whose end a new scene is built is not drawn: it would show for no longer than the build

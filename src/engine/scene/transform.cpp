@@ -25,11 +25,13 @@ Transform::Affine Transform::localMatrix() const {
   return m;
 }
 
-Transform::Affine Transform::worldMatrix() const {
-  Affine local = localMatrix();
-  if (!parent_) return local;
-  const Affine p = parent_->worldMatrix();
-  Affine w;
+const Transform::Affine& Transform::worldMatrix() const {
+  if (!worldStale_) return world_;
+  const Affine local = localMatrix();
+  worldStale_ = false;
+  if (!parent_) return world_ = local;
+  const Affine& p = parent_->worldMatrix();
+  Affine& w = world_;
   w.a = p.a * local.a + p.c * local.b;
   w.b = p.b * local.a + p.d * local.b;
   w.c = p.a * local.c + p.c * local.d;
@@ -71,7 +73,7 @@ Vec2 Transform::up() const {
 Vec3 Transform::transformPoint(Vec3 local) const { return worldMatrix().apply(local); }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
-  const Affine m = worldMatrix();
+  const Affine& m = worldMatrix();
   const float det = m.a * m.d - m.b * m.c;
   if (det == 0 || m.zScale == 0) return {};
   const float x = world.x - m.tx, y = world.y - m.ty;
@@ -105,6 +107,7 @@ void Transform::detachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  worldChanged();
 }
 
 void Transform::setParent(Transform* parent, bool worldPositionStays) {

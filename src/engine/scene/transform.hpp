@@ -81,16 +81,25 @@ class Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0, zScale = 1;
     Vec3 apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, z + p.z * zScale}; }
   };
-  /// The object-to-world matrix (renderers and physics read it).
-  Affine worldMatrix() const;
+  /// The object-to-world matrix (renderers and physics read it). Kept until this pose or an
+  /// ancestor's changes, so a tall tower's bricks are not rebuilt up the chain every read.
+  const Affine& worldMatrix() const;
 
  private:
   Affine localMatrix() const;
   void detachFromParent();
   void poseChanged() {
+    worldChanged();
     if (watches_) queueWatches();
   }
   void queueWatches();
+  /// Marks this world matrix and every descendant's stale. A stale matrix's descendants are
+  /// all stale too, so the walk stops at one already marked.
+  void worldChanged() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (Transform* c : children_) c->worldChanged();
+  }
 
   GameObject& owner_;
   Vec3 localPosition_{};
@@ -99,6 +108,8 @@ class Transform {
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   TransformWatch* watches_ = nullptr;
+  mutable Affine world_{};
+  mutable bool worldStale_ = true;
 };
 
 }  // namespace engine

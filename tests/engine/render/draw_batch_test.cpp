@@ -18,6 +18,7 @@ TEST(DrawBatch, CountsThePixelsItsTrianglesCoverOnTheTargetOnly) {
   ASSERT_TRUE(device);
   DrawBatch batch(device->sdl());
   batch.setTargetSize(720, 1280);
+  batch.countCoverage = true;
   const float d = 50 * std::sqrt(2.0f);  // half the diagonal of a 100 px square
   struct Case {
     const char* what;
@@ -43,6 +44,13 @@ TEST(DrawBatch, CountsThePixelsItsTrianglesCoverOnTheTargetOnly) {
     EXPECT_NEAR(batch.coveredPixels(), c.pixels, 1) << c.what;
   }
   batch.setClip(nullptr);
+  // Off, as in a frame nobody measures: the triangles are sent and not clipped for the count.
+  batch.countCoverage = false;
+  batch.resetCalls();
+  batch.quad(batch.white(), BlendMode::Alpha, cases[0].corners, uv, {255, 255, 255, 255});
+  batch.flush();
+  EXPECT_EQ(batch.triangles(), 2);
+  EXPECT_EQ(batch.coveredPixels(), 0);
 }
 
 }  // namespace

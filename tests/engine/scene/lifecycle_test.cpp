@@ -136,4 +136,29 @@ TEST_F(LifecycleTest, WorldTransformFollowsParents) {
   EXPECT_NEAR(child.transform().rotation(), 90, 1e-4);
 }
 
+// World matrices are kept between reads: every change up the chain must reach them.
+TEST_F(LifecycleTest, KeptWorldMatricesFollowEveryChangeUpTheChain) {
+  auto& root = world.createObject("root");
+  auto& middle = world.createObject("middle", &root);
+  auto& leaf = world.createObject("leaf", &middle);
+  auto& other = world.createObject("other");
+  leaf.transform().setLocalPosition({1, 0, 0});
+  auto leafX = [&] { return leaf.transform().worldMatrix().apply({}).x; };
+  EXPECT_NEAR(leafX(), 1, 1e-5);
+  root.transform().setLocalPosition({10, 0, 0});
+  EXPECT_NEAR(leafX(), 11, 1e-5) << "a grandparent moved";
+  middle.transform().setLocalScale({3, 3, 1});
+  EXPECT_NEAR(leafX(), 13, 1e-5) << "a parent scaled";
+  root.transform().setLocalRotation(90);
+  EXPECT_NEAR(leaf.transform().position().y, 3, 1e-5) << "a grandparent turned";
+  other.transform().setLocalPosition({100, 0, 0});
+  leaf.transform().setParent(&other.transform(), false);
+  EXPECT_NEAR(leafX(), 101, 1e-5) << "moved under another parent";
+  leaf.transform().setParent(nullptr, false);
+  EXPECT_NEAR(leafX(), 1, 1e-5) << "made a root";
+  middle.transform().setLocalPosition({5, 0, 0});
+  auto& late = world.createObject("late", &middle);
+  EXPECT_NEAR(late.transform().position().y, 5, 1e-5) << "a child made under a moved, turned parent";
+}
+
 }  // namespace
