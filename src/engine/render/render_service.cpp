@@ -94,8 +94,12 @@ std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int width, int
 void RenderService::add(Renderer& r) {
   if (r.seq_ == 0) r.seq_ = nextSeq_++;
   addTo_(renderers_, r, r.slot_);
+  renderersChanged_ = true;
 }
-void RenderService::remove(Renderer& r) { removeFrom_(renderers_, r, r.slot_); }
+void RenderService::remove(Renderer& r) {
+  removeFrom_(renderers_, r, r.slot_);
+  renderersChanged_ = true;
+}
 void RenderService::add(Camera& c) {
   if (c.seq_ == 0) c.seq_ = nextSeq_++;
   addTo_(cameras_, c, c.slot_);
@@ -108,15 +112,36 @@ void RenderService::add(Canvas& c) {
 void RenderService::remove(Canvas& c) { removeFrom_(canvases_, c, c.slot_); }
 
 void RenderService::sortRenderers() {
-  order_.clear();
-  for (Renderer* r : renderers_)
-    order_.push_back({r, r->sortingLayer, r->sortingOrder, r->transform().position().z, r->seq_});
-  std::sort(order_.begin(), order_.end(), [](const Item& a, const Item& b) {
+  // The draw order changes little from one frame to the next: last frame's order is kept with
+  // fresh keys and put right by insertion, which costs one pass when nothing moved. A new or
+  // gone renderer, or many moves at once, sorts it from scratch.
+  auto before = [](const Item& a, const Item& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;
     if (a.z != b.z) return a.z > b.z;  // farther first (the camera looks along +z)
     return a.seq < b.seq;
-  });
+  };
+  if (renderersChanged_) {
+    renderersChanged_ = false;
+    order_.clear();
+    for (Renderer* r : renderers_) order_.push_back({r});
+  }
+  for (Item& item : order_) {
+    const Renderer& r = *item.renderer;
+    item.layer = r.sortingLayer;
+    item.order = r.sortingOrder;
+    item.z = r.transform().position().z;
+    item.seq = r.seq_;
+  }
+  size_t shifts = 0;
+  const size_t budget = 4 * order_.size() + 16;
+  for (size_t i = 1; i < order_.size() && shifts <= budget; ++i) {
+    Item moving = order_[i];
+    size_t j = i;
+    for (; j > 0 && before(moving, order_[j - 1]) && shifts <= budget; --j, ++shifts) order_[j] = order_[j - 1];
+    order_[j] = moving;
+  }
+  if (shifts > budget) std::sort(order_.begin(), order_.end(), before);
 }
 
 void RenderService::render() {

@@ -156,6 +156,7 @@ class RenderService : public Service {
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;
   std::vector<Item> order_;
+  bool renderersChanged_ = true;  ///< order_ no longer holds exactly renderers_
   std::vector<Camera*> cameraOrder_;
   std::vector<Canvas*> canvasOrder_;
   uint32_t nextSeq_ = 1;
