@@ -21,7 +21,7 @@ void MBGate::OnNumberClick(const std::string& number) {
   if (checkingResult || closed_) return;
   checkingResult = true;
   input = number;
-  if (result) result->text = number;
+  ShowPressedDigit(result.get(), number, number == correctResult);
   startRoutine(judge(number));
 }
 
@@ -40,6 +40,18 @@ void MBGate::OnCloseClick() {
   checkingResult = false;
   gameObject().setActive(false);
   world().destroy(gameObject());
+}
+
+void MBGate::onDisable() {
+  if (checkingResult && !closed_) cutOff_ = true;
+}
+
+void MBGate::onEnable() {
+  // Deactivating the gate (its page hidden) stopped the routine that judged a digit: it would
+  // judge for ever and ignore every key. Shown again, it asks a new question.
+  if (!started_ || !cutOff_ || closed_) return;
+  cutOff_ = false;
+  PrepareQuestion();
 }
 
 void MBGate::update() {

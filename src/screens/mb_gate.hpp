@@ -36,7 +36,12 @@ class MBGate : public engine::Component {
   bool checkingResult = false;
   std::vector<Sum> tasks;
 
-  void start() override { PrepareQuestion(); }
+  void start() override {
+    started_ = true;
+    PrepareQuestion();
+  }
+  void onEnable() override;
+  void onDisable() override;
   void update() override;
 
   void PrepareQuestion();
@@ -47,7 +52,9 @@ class MBGate : public engine::Component {
 
  private:
   engine::Routine judge(std::string number);
+  bool started_ = false;
   bool closed_ = false;
+  bool cutOff_ = false;  // deactivated while judging: the judging routine is gone
 };
 
 }  // namespace game::MarrowbyUtils

@@ -22,13 +22,7 @@ void call(std::function<void()>& outcome) {
 
 void MBGateView::Show(std::function<void()> onSuccess, std::function<void()> onFailure,
                       std::function<void()> onCancel) {
-  stopRoutine(judging_);
-  _checkingResult = false;
-  _tasks = SceneGateSums();
-  _taskIndex = world().random().range(0, int(_tasks.size()));
-  if (result) result->text = "";
-  if (task) task->text = _tasks[size_t(_taskIndex)].task;
-  _correctResult = _tasks[size_t(_taskIndex)].result;
+  ask();
   _onSuccess = std::move(onSuccess);
   _onFailure = std::move(onFailure);
   _onCancel = std::move(onCancel);
@@ -41,11 +35,32 @@ void MBGateView::Show(std::function<void()> onSuccess, std::function<void()> onF
   }
 }
 
+void MBGateView::ask() {
+  stopRoutine(judging_);
+  cutOff_ = false;
+  _checkingResult = false;
+  _tasks = SceneGateSums();
+  _taskIndex = world().random().range(0, int(_tasks.size()));
+  if (result) result->text = "";
+  if (task) task->text = _tasks[size_t(_taskIndex)].task;
+  _correctResult = _tasks[size_t(_taskIndex)].result;
+}
+
+void MBGateView::onDisable() {
+  if (_checkingResult && container && container->activeSelf()) cutOff_ = true;
+}
+
+void MBGateView::onEnable() {
+  // Deactivating the gate stopped the routine that judged a digit: the panel would judge for
+  // ever and ignore every key. Shown again, it asks a new question, for the same outcomes.
+  if (cutOff_) ask();
+}
+
 void MBGateView::OnNumberClick(const std::string& number) {
   if (_checkingResult || !IsShown()) return;
   _checkingResult = true;
   play();
-  if (result) result->text = number;
+  ShowPressedDigit(result.get(), number, number == _correctResult);
   judging_ = startRoutine(judge(number));
 }
 

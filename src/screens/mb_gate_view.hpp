@@ -58,14 +58,18 @@ class MBGateView : public engine::Component {
   bool TakesBackKey() const { return IsShown() || backKeyHeld_; }
 
   void update() override;
+  void onEnable() override;
+  void onDisable() override;
 
  private:
+  void ask();
   engine::Routine judge(std::string number);
   void hide();
   void play();
 
   engine::RoutineHandle judging_{};
   bool backKeyHeld_ = false;
+  bool cutOff_ = false;  // deactivated while judging: the judging routine is gone
 };
 
 /// Shows `gate` (activating its object first) and turns the three outcomes into one decision:

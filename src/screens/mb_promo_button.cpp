@@ -1,5 +1,6 @@
 #include "screens/mb_promo_button.hpp"
 
+#include "app/back_key.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/game_object.hpp"
@@ -87,6 +88,15 @@ void MBPromoButton::OpenStore() {
   if (auto* platform = world().findService<engine::Platform>()) platform->openUrl(StoreAddress());
 }
 
+bool MBPromoButton::GateTakesBackKey() const {
+  const bool gateUp = gate && gate->activeInHierarchy();
+  return gateUp || (backKeyHeld_ && BackKey::IsDown(world()));
+}
+
+void MBPromoButton::update() {
+  if (backKeyHeld_ && !BackKey::IsDown(world())) backKeyHeld_ = false;
+}
+
 void MBPromoButton::openGate(const std::string& address) {
   // One gate at a time: a second press while it is up does not stack another.
   if (gate) return;
@@ -102,6 +112,8 @@ void MBPromoButton::openGate(const std::string& address) {
   engine::Ref<MBPromoButton> self(this);
   gateClosed_ = component->OnCloseGate.connect([self] {
     if (!self) return;
+    // The press that closed the gate is the gate's: the page under it must not see it too.
+    if (BackKey::IsDown(self->world())) self->backKeyHeld_ = true;
     self->gateClosed_.disconnect();
     self->OnClose.emit();
   });

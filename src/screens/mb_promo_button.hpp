@@ -45,6 +45,11 @@ class MBPromoButton : public engine::Component {
   /// Wired to the button.
   void OpenStore();
 
+  /// The page under the button leaves the back key alone while this holds: the gate is up, or
+  /// it was just closed while the key was down and the key is still held.
+  bool GateTakesBackKey() const;
+  void update() override;
+
   /// The store address for the platform this runs on.
   std::string StoreAddress() const;
   /// The text for `key` in `locale`; "" when there is none.
@@ -55,6 +60,7 @@ class MBPromoButton : public engine::Component {
  private:
   void openGate(const std::string& address);
   engine::Connection gateClosed_;
+  bool backKeyHeld_ = false;
 };
 
 }  // namespace game::MarrowbyUtils

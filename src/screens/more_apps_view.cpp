@@ -7,6 +7,7 @@
 #include "app/ui_animation.hpp"
 #include "screens/app_links.hpp"
 #include "screens/mb_gate_view.hpp"
+#include "screens/mb_promo_button.hpp"
 
 namespace game {
 
@@ -29,6 +30,9 @@ void MoreAppsView::update() {
   auto* input = world().findService<engine::Input>();
   if (!input || !input->backKeyDown() || backButtonPressed) return;
   if (parentalGate && parentalGate->TakesBackKey()) return;  // the key closes the gate first
+  if (const auto* promo = promoButton ? promoButton->getComponent<MarrowbyUtils::MBPromoButton>() : nullptr;
+      promo && promo->GateTakesBackKey())
+    return;  // and the promotion button's gate too
   backButtonPressed = true;
   OnCloseClicked();
 }

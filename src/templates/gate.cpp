@@ -60,7 +60,7 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
   p.task = &ui::label(task, "", 44, kPlum);
   p.task->shrinkToFit = true;
   GameObject& result = ui::rect(w, "Result", *p.container, {0.5f, 0}, {97, 240}, {50, 90});
-  p.result = &ui::label(result, "", 56, *Color::fromHex("#2f8f4e"));
+  p.result = &ui::label(result, "", 56, kPlum);  // a pressed digit takes its verdict's colour
 
   for (int digit = 0; digit <= 9; ++digit) {
     const int row = digit == 0 ? 3 : (digit - 1) / 3;

@@ -231,6 +231,27 @@ TEST_F(SettingsFlowTest, PagesBesideTheMenuComeHome21SecondsAfterTheirClose) {
   }
 }
 
+TEST_F(SettingsFlowTest, BackKeyOnThePromotionGateClosesOnlyTheGate) {
+  press(*h, "MoreAppsButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->app().locate("PromoButton").has_value(); }, 4));
+  h->seconds(1);
+  press(*h, "PromoButton");
+  h->frames(2);
+  ASSERT_NE(h->world().find("GateCanvas"), nullptr);
+  const int homes = h->count(events::Home);
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(1);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  h->seconds(3);
+  EXPECT_EQ(h->world().find("GateCanvas"), nullptr);
+  EXPECT_EQ(h->count(events::Home), homes) << "the page under the gate stays";
+  EXPECT_TRUE(h->app().locate("MoreAppsCloseButton")) << "the page under the gate stays";
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(1);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  EXPECT_TRUE(h->runUntil([&] { return h->count(events::Home) > homes; }, 3)) << "the next press closes the page";
+}
+
 TEST_F(SettingsFlowTest, AppAndBookLinksOpenOnlyThroughTheGate) {
   press(*h, "MoreAppsButton");
   ASSERT_TRUE(h->runUntil([&] { return h->app().locate("App_app_kite_day").has_value(); }, 4));

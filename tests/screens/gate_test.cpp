@@ -107,6 +107,21 @@ TEST_F(GateTest, ShowAsksAOneDigitSum) {
   EXPECT_EQ(gate.result->text, "");
 }
 
+TEST(GateSumsTest, AKeyPressedEveryTimeAnswersAtMostOneQuestionOfAGate) {
+  struct Case {
+    const char* gate;
+    std::vector<game::MarrowbyUtils::Sum> sums;
+  };
+  for (const Case& c : {Case{"scene gate", game::MarrowbyUtils::SceneGateSums()},
+                        Case{"promotion gate", game::MarrowbyUtils::ResourceGateSums()}}) {
+    for (int key = 0; key <= 9; ++key) {
+      int answers = 0;
+      for (const auto& sum : c.sums) answers += sum.result == std::to_string(key);
+      EXPECT_LE(answers, 1) << c.gate << ": key " << key << " answers " << answers << " of " << c.sums.size();
+    }
+  }
+}
+
 TEST_F(GateTest, EachOutcomeComesOnlyFromItsOwnAnswer) {
   struct Case {
     const char* what;
@@ -221,6 +236,42 @@ TEST_F(GateTest, ANewShowingDropsTheAnswerStillBeingJudged) {
   EXPECT_FALSE(gate._checkingResult) << "the new showing takes a press again";
 }
 
+TEST_F(GateTest, APressedDigitIsGreenOnlyWhenItIsRight) {
+  for (bool right : {true, false}) {
+    MBGateView& scene = sceneGate();
+    ask(scene);
+    scene.OnNumberClick(right ? scene._correctResult : wrong(scene._correctResult));
+    EXPECT_EQ(scene.result->color == game::MarrowbyUtils::kRightDigitColor, right) << "scene gate, right " << right;
+
+    engine::GameObject* o = world.templates().create(MBGate::TEMPLATE);
+    auto* gate = o->getComponent<MBGate>();
+    gate->result = &world.createObject("Result", o).addComponent<engine::Label>();
+    step();
+    gate->OnNumberClick(right ? gate->correctResult : wrong(gate->correctResult));
+    EXPECT_EQ(gate->result->text, right ? gate->correctResult : wrong(gate->correctResult));
+    EXPECT_EQ(gate->result->color == game::MarrowbyUtils::kRightDigitColor, right) << "promotion gate, right " << right;
+    seconds(0.6);
+  }
+}
+
+TEST_F(GateTest, ASceneGateCutOffWhileJudgingAsksAgainWhenShownAgain) {
+  engine::GameObject& page = world.createObject("Page");
+  MBGateView& gate = sceneGate();
+  gate.gameObject().transform().setParent(&page.transform());
+  ask(gate);
+  gate.OnNumberClick(wrong(gate._correctResult));
+  step(3);
+  page.setActive(false);  // the judging routine stops with it
+  seconds(1);
+  page.setActive(true);
+  step();
+  EXPECT_FALSE(gate._checkingResult);
+  EXPECT_EQ(gate.result->text, "");
+  gate.OnNumberClick(gate._correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u) << "the gate takes a digit again";
+}
+
 // --- the gate made from "GateCanvas" -------------------------------------------------------------
 
 MBGate& makeGate(engine::World& world) {
@@ -272,6 +323,48 @@ TEST_F(GateTest, PromotionButtonOpensOneGateAndHearsItClose) {
   button.forceShowingGate = false;  // without its gate the button opens the store at once
   button.OpenStore();
   ASSERT_EQ(opened(), 1u);
+}
+
+TEST_F(GateTest, APromotionGateCutOffWhileJudgingStartsCleanWhenItsPageComesBack) {
+  engine::GameObject& page = world.createObject("Page");
+  auto& button = world.createObject("Promo", &page).addComponent<MBPromoButton>();
+  button.GOOGLE_PLAY_LINK = kShop;
+  step();
+  button.OpenStore();
+  step();
+  ASSERT_TRUE(button.gate);
+  auto* gate = button.gate->getComponent<MBGate>();
+  gate->OnNumberClick(wrong(gate->correctResult));
+  step(3);
+  page.setActive(false);  // the page hides while the digit is judged
+  seconds(1);
+  page.setActive(true);
+  step();
+  ASSERT_TRUE(button.gate) << "nothing closed it";
+  EXPECT_FALSE(gate->checkingResult);
+  gate->OnNumberClick(gate->correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u) << "the gate takes a digit again";
+  EXPECT_FALSE(button.gate);
+}
+
+TEST_F(GateTest, ThePromotionGateKeepsTheBackKeyThatClosedItFromThePageUnderIt) {
+  engine::GameObject& page = world.createObject("Page");
+  auto& button = world.createObject("Promo", &page).addComponent<MBPromoButton>();
+  step();
+  EXPECT_FALSE(button.GateTakesBackKey());
+  button.OpenStore();
+  step();
+  EXPECT_TRUE(button.GateTakesBackKey());
+  input->feed(engine::KeyDown{engine::Key::Escape});
+  step();
+  EXPECT_FALSE(button.gate && button.gate->activeInHierarchy()) << "the back key closes it";
+  EXPECT_TRUE(button.GateTakesBackKey()) << "the same press is not the page's";
+  step(10);
+  EXPECT_TRUE(button.GateTakesBackKey()) << "while the key is held";
+  input->feed(engine::KeyUp{engine::Key::Escape});
+  step(2);
+  EXPECT_FALSE(button.GateTakesBackKey());
 }
 
 struct PromoCase {
