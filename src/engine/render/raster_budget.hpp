@@ -13,7 +13,11 @@ struct RasterBudget {
   int texts = 0;               ///< texts rendered in this frame
   /// Where large pictures are rasterised meanwhile, off the frame (window only); null: in it.
   RasterWorker* worker = nullptr;
-  bool spent() const { return perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
+  /// Set while drawing what a texture keeps (a picture drawn into it once, or strokes it
+  /// gathers): no later frame draws it again, so every picture and text it shows is made now
+  /// and whole, the worker's waited for, whatever the share.
+  bool whole = false;
+  bool spent() const { return !whole && perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
   /// A text renders while the share lasts; the first of each frame always does, so none starves.
   bool textMayRender() const { return texts == 0 || !spent(); }
 };

@@ -243,7 +243,8 @@ void RenderService::drawAccumulatingTargets() {
 void RenderService::renderCamera(Camera& camera) {
   if (!device_ || !batch_) return;
   sortRenderers();  // what was sorted last frame may have been destroyed since
-  drawCamera(camera, *batch_);
+  // Drawn once: no later frame puts in a picture that was not ready yet.
+  drawCamera(camera, *batch_, camera.targetTexture != nullptr);
 }
 
 // The frame walked as it will be drawn, through a batch that sends nothing: with no renderer
@@ -256,10 +257,16 @@ void RenderService::requestFrameArt() {
   walkCanvases(true, &dry);
 }
 
-void RenderService::drawCamera(Camera& camera, DrawBatch& batch) {
+void RenderService::drawCamera(Camera& camera, DrawBatch& batch, bool once) {
   SDL_Renderer* r = batch.renderer();
   SDL_Texture* target = camera.targetTexture ? camera.targetTexture->sdl() : nullptr;
   if (camera.targetTexture && !target) return;
+  // What a texture keeps is drawn with its pictures whole (see RasterBudget::whole): a texture
+  // drawn once, or one that gathers strokes, would keep a missing picture for good.
+  RasterBudget& budget = sprites_->budget();
+  const bool keeps = camera.targetTexture && (once || camera.clearFlags == CameraClear::Nothing);
+  const bool wasWhole = budget.whole;
+  budget.whole = wasWhole || keeps;
   if (r) SDL_SetRenderTarget(r, target);
   const float tw = float(camera.pixelWidth()), th = float(camera.pixelHeight());
   if (r && camera.clearFlags == CameraClear::SolidColor) {
@@ -327,6 +334,7 @@ void RenderService::drawCamera(Camera& camera, DrawBatch& batch) {
   batch.flush();
   batch.setClip(nullptr);
   if (r) SDL_SetRenderTarget(r, nullptr);
+  budget.whole = wasWhole;
 }
 
 void RenderService::walkCanvases(bool draw) { walkCanvases(draw, draw ? batch_.get() : nullptr); }

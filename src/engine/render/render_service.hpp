@@ -93,7 +93,7 @@ class RenderService : public Service {
   /// The side of the window's first atlas page (pixels): the first frame makes its page, and a
   /// full 2048 px one takes 8-12 ms of it on a software GL driver.
   static constexpr int kFirstAtlasPage = 1024;
-  /// Draws one camera now (Camera::render).
+  /// Draws one camera now (Camera::render); into a texture, with every picture it shows whole.
   void renderCamera(Camera& camera);
   /// Writes a PNG of the frame once the next frame is drawn.
   void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
@@ -138,7 +138,8 @@ class RenderService : public Service {
   void attach(std::unique_ptr<RenderDevice> device, int firstAtlasPage = 0);
   void requestFrameArt();
   void sortRenderers();
-  void drawCamera(Camera& camera, DrawBatch& batch);
+  /// `once`: drawn by itself, not again in the frames after (Camera::render).
+  void drawCamera(Camera& camera, DrawBatch& batch, bool once = false);
   void walkCanvases(bool draw, DrawBatch* batch);
   void drawAccumulatingTargets();
   void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,

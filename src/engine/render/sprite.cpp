@@ -73,6 +73,7 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   if (!svg_) return {};
   const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
   const int h = rasterSide(drawn.y, pixelSize_.y, maxSide_);
+  if (renderer_ && budget_ && budget_->whole) return madeWhole(w, h);
   collect();
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return ready(r) ? r.region : standIn(w, h);
@@ -96,6 +97,26 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   ++renderWork().rasters;
   renderWork().rasterSeconds += spent;
   return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
+}
+
+TextureRegion SpriteSource::madeWhole(int w, int h) {
+  // The worker's pictures of this image first: it holds the image's one handle until then.
+  finishMaking(std::chrono::steady_clock::time_point::max());
+  auto found = std::find_if(rasters_.begin(), rasters_.end(),
+                            [&](const Raster& r) { return r.width == w && r.height == h; });
+  if (found == rasters_.end()) {
+    const auto started = std::chrono::steady_clock::now();
+    rasters_.push_back({w, h, {}, nullptr, -1, nullptr});
+    store(rasters_.back(), svg_->rasterise(w, h));
+    const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    budget_->spentSeconds += spent;
+    ++renderWork().rasters;
+    renderWork().rasterSeconds += spent;
+    found = rasters_.end() - 1;
+  }
+  // An atlas upload held for the next frame would come after this drawing.
+  if (!ready(*found) && atlas_) atlas_->uploadPending();
+  return found->region;
 }
 
 void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {

@@ -117,6 +117,8 @@ class SpriteSource {
   void resolve();
   /// Asks the worker for a size before there is a renderer (see kFirstFrameSide).
   void askBeforeTheWindow(RasterWorker& worker, int w, int h);
+  /// The picture at `w` × `h` ready now, made here if need be (see RasterBudget::whole).
+  TextureRegion madeWhole(int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;
   SDL_Renderer* renderer_ = nullptr;
