@@ -4,21 +4,28 @@
 //    the same calls (recorded from that frame: textures, blend modes, triangles) replayed bare
 //    with SDL_RenderGeometry. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
-//  - BM_LaunchToStartMenu: from making the app to the first presented frame of the start menu
-//    that shows its scenery (its drawing covers the screen; "coverage" counts the screens), the
-//    logo intro replaced by an empty scene that hands over at once, or the game's intro with
-//    its skip button pressed at once; against a bare SDL window's first frame (window,
-//    renderer, clear, present) in the same run, the two taking turns at going first. Counter
-//    "extra_ms" is game − bare (target: at most 25 ms). Uses $DISPLAY when set (run it under
-//    Xvfb for the real GL window), else SDL's dummy driver.
+//  - BM_LaunchToStartMenu: from the exec of a new process to its first presented frame of the
+//    start menu that shows its scenery (its drawing covers the screen; "coverage" counts the
+//    screens), the logo intro replaced by an empty scene that hands over at once, or the game's
+//    intro with its skip button pressed at once; against a bare SDL program's first frame
+//    (bare_first_frame: SDL alone; window, renderer, clear, present), also from its exec, in
+//    the same run, the two taking turns at going first. The game's side is this program run
+//    again as `frame_bench --launch-child`, which links what the game links and builds the app
+//    as the game's main does. Counter "extra_ms" is game − bare (target: at most 25 ms). Uses
+//    $DISPLAY when set (run it under Xvfb for the real GL window), else SDL's dummy driver.
 //  - BM_BareWindowFrames: a bare SDL window presenting 1800 cleared frames with vsync: the
 //    frame intervals and peak memory of the display and driver alone, beside a bot session's
 //    `--frame-times` summary.
 #include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,9 +62,12 @@ const char* const kKinds[] = {"brick_red",    "brick_blue",  "brick_yellow", "br
                               "brick_orange", "brick_purple", "brick_pink",  "brick_cyan",
                               "brick_heavy",  "brick_sticky", "brick_stinky", "brick_freeze"};
 
-/// A profile past the first-time hints, in a fresh folder.
+/// A profile past the first-time hints, in a fresh folder (or, for a launch's child process,
+/// the folder its parent made, which the parent removes).
 struct Profile {
   fs::path folder;
+  bool owned = true;
+  explicit Profile(fs::path given) : folder(std::move(given)), owned(false) {}
   Profile() {
     std::string pattern = (fs::temp_directory_path() / "bt-bench-XXXXXX").string();
     folder = mkdtemp(pattern.data());
@@ -68,7 +78,9 @@ struct Profile {
            R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
            R"("sessions":3,"gameStarts":3})";
   }
-  ~Profile() { fs::remove_all(folder); }
+  ~Profile() {
+    if (owned) fs::remove_all(folder);
+  }
 };
 
 std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless) {
@@ -178,28 +190,11 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-/// A bare SDL window's first frame: the window, an accelerated vsync renderer, clear, present.
-double bareFirstFrameMs() {
-  const auto t0 = Clock::now();
-  SDL_InitSubSystem(SDL_INIT_VIDEO);
-  SDL_Window* w = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  SDL_SetRenderDrawColor(r, 255, 243, 224, 255);
-  SDL_RenderClear(r);
-  SDL_RenderPresent(r);
-  const double ms = msSince(t0);
-  SDL_DestroyRenderer(r);
-  SDL_DestroyWindow(w);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  return ms;
-}
-
 struct LaunchTimes {
   double appMs = 0, initMs = 0, framesMs = 0;
   long frames = 0;
   double coverage = 0;  ///< of the menu's first frame: the screens its drawing covers
-  double total() const { return appMs + initMs + framesMs; }
+  Clock::time_point shown{};  ///< when that frame's present returned
 };
 
 /// The game from making the app to its first presented frame of the start menu, the intro
@@ -232,7 +227,10 @@ LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
     // Its scenery shown, not only the frame's clear colour: the screen covered at least once.
     const engine::RenderStats& drawn = app->render().stats();
     times.coverage = drawn.coverage;
-    if (menuDrawn && drawn.presented && drawn.coverage >= 1) break;
+    if (menuDrawn && drawn.presented && drawn.coverage >= 1) {
+      times.shown = drawn.presentedAt;
+      break;
+    }
   }
   times.framesMs = msSince(t0);
   times.frames = app->frameCount();
@@ -242,32 +240,93 @@ LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
   return times;
 }
 
+long long monotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
+}
+
+/// `frame_bench --launch-child MODE EXEC_NS PROFILE`: one launch in this new process; prints
+/// the milliseconds from EXEC_NS (the parent's monotonic clock before the spawn) to the menu's
+/// first whole frame, then the app, scene and frame parts, the frames and the coverage.
+int launchChild(char** argv) {
+  engine::log::setQuiet(true);
+  const bool realIntro = std::string(argv[2]) == "1";
+  const long long execNs = std::atoll(argv[3]);
+  Profile profile(argv[4]);
+  const LaunchTimes t = gameFirstMenuFrame(profile, realIntro);
+  if (t.shown == Clock::time_point{}) return 1;
+  const long long shownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(t.shown.time_since_epoch()).count();
+  std::printf("%.3f %.3f %.3f %.3f %ld %.3f\n", double(shownNs - execNs) / 1e6, t.appMs, t.initMs, t.framesMs,
+              t.frames, t.coverage);
+  return 0;
+}
+
+/// Runs `args` as a new process and returns what it printed, or "" when it failed.
+std::string spawnAndRead(std::vector<std::string> args) {
+  int out[2];
+  if (pipe(out) != 0) return "";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  std::string text;
+  char buffer[256];
+  for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) text.append(buffer, size_t(n));
+  close(out[0]);
+  int status = 0;
+  if (failed || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return "";
+  return text;
+}
+
+/// The folder this program lies in, where the bare program is built beside it.
+fs::path ownFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
+
 /// Arg 0: the intro replaced by an empty scene; 1: the game's intro with its skip pressed.
 void BM_LaunchToStartMenu(benchmark::State& state) {
-  engine::log::setQuiet(true);
   Profile profile;
-  double bare = 0;
-  LaunchTimes game;
-  // The two take turns at going first: whichever window a process opens second in a row opens
-  // 3-6 ms slower (measured both ways round), which would count against the one always second.
+  const std::string self = (ownFolder() / "frame_bench").string();
+  const std::string bareProgram = (ownFolder() / "bare_first_frame").string();
+  double bare = 0, game = 0, appMs = 0, initMs = 0, framesMs = 0, coverage = 0;
+  long frames = 0;
+  // The two take turns at going first: whichever window opens second in a row opens 3-6 ms
+  // slower (measured both ways round), which would count against the one always second.
   static int repetition = 0;
   const bool bareFirst = repetition++ % 2 == 0;
+  auto runBare = [&] {
+    const std::string out = spawnAndRead({bareProgram, std::to_string(monotonicNs())});
+    return out.empty() ? -1.0 : std::atof(out.c_str());
+  };
   for (auto _ : state) {
-    if (bareFirst) bare = bareFirstFrameMs();
-    game = gameFirstMenuFrame(profile, state.range(0) == 1);
-    if (!bareFirst) bare = bareFirstFrameMs();
-    state.SetIterationTime(game.total() / 1e3);
+    if (bareFirst) bare = runBare();
+    const std::string out = spawnAndRead({self, "--launch-child", state.range(0) == 1 ? "1" : "0",
+                                          std::to_string(monotonicNs()), profile.folder.string()});
+    if (!bareFirst) bare = runBare();
+    if (out.empty() || bare < 0 ||
+        std::sscanf(out.c_str(), "%lf %lf %lf %lf %ld %lf", &game, &appMs, &initMs, &framesMs, &frames, &coverage) != 6) {
+      state.SkipWithError("a launch did not reach its first frame");
+      return;
+    }
+    state.SetIterationTime(game / 1e3);
   }
-  // The app (services; its window opens with the first frame drawn), the lasting scene, the
-  // frames to the menu's.
-  state.counters["app_ms"] = game.appMs;
-  state.counters["init_ms"] = game.initMs;
-  state.counters["frames_ms"] = game.framesMs;
-  state.counters["frames"] = double(game.frames);
-  state.counters["coverage"] = game.coverage;
-  state.counters["game_ms"] = game.total();
+  // From exec: the app (services; its window opens with the first frame drawn), the lasting
+  // scene, the frames to the menu's; what is left of game_ms is the exec and the libraries.
+  state.counters["app_ms"] = appMs;
+  state.counters["init_ms"] = initMs;
+  state.counters["frames_ms"] = framesMs;
+  state.counters["exec_ms"] = game - appMs - initMs - framesMs;
+  state.counters["frames"] = double(frames);
+  state.counters["coverage"] = coverage;
+  state.counters["game_ms"] = game;
   state.counters["bare_ms"] = bare;
-  state.counters["extra_ms"] = game.total() - bare;
+  state.counters["extra_ms"] = game - bare;
   state.SetLabel(state.range(0) == 1 ? "intro skipped by its button" : "intro replaced");
 }
 BENCHMARK(BM_LaunchToStartMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -312,6 +371,7 @@ BENCHMARK(BM_BareWindowFrames)->Iterations(1800)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
+  if (argc == 5 && std::string(argv[1]) == "--launch-child") return launchChild(argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();
