@@ -53,7 +53,13 @@ void SettingsView::OnClickPolicy() {
 void SettingsView::update() {
   // While the gate is up the back key is the gate's (it closes the gate, not the screen).
   const bool gateTakesIt = parentalGate && parentalGate->TakesBackKey();
-  if (backButtonPressed.Held(world(), !gateTakesIt && !leaving_)) OnBackClick();
+  // An open language list is closed by the back key, and the screen stays until a new press.
+  if (listKeyHeld_ && !BackKey::IsDown(world())) listKeyHeld_ = false;
+  if (!gateTakesIt && !listKeyHeld_ && dropdown && dropdown->expanded() && BackKey::IsDown(world())) {
+    listKeyHeld_ = true;
+    dropdown->Hide();
+  }
+  if (backButtonPressed.Held(world(), !gateTakesIt && !listKeyHeld_ && !leaving_)) OnBackClick();
 }
 
 }  // namespace game

@@ -48,6 +48,7 @@ class SettingsView : public fw::View {
  private:
   engine::Routine leaveAfterClick();
   bool leaving_ = false;
+  bool listKeyHeld_ = false;  // the back key closed the language list and is still down
 };
 
 }  // namespace game

@@ -190,6 +190,25 @@ TEST_F(SettingsFlowTest, BackKeyOnTheGateClosesOnlyTheGate) {
       << "a second press leaves the screen";
 }
 
+TEST_F(SettingsFlowTest, BackKeyOnTheLanguageListClosesOnlyTheList) {
+  openSettings();
+  press(*h, "LanguageDropdown");
+  h->frames(2);
+  ASSERT_TRUE(h->app().locate("Language_de")) << "the list is open";
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(5);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  h->seconds(1);
+  EXPECT_FALSE(h->app().locate("Language_de")) << "the list is closed";
+  EXPECT_TRUE(h->loaded(names::Settings));
+  EXPECT_EQ(h->count(events::CHANGE_LANGUAGE), 0);
+  h->app().feed(engine::KeyDown{engine::Key::Escape});
+  h->frames(2);
+  h->app().feed(engine::KeyUp{engine::Key::Escape});
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Game) && !h->loaded(names::Settings); }, 2))
+      << "a second press leaves the screen";
+}
+
 TEST_F(SettingsFlowTest, ResetMakesTheNextLaunchAFirstLaunch) {
   openSettings();
   press(*h, "SoundButton");  // something to lose
