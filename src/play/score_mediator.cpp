@@ -8,7 +8,12 @@ void ScoreMediator::onRegister() {
   view->ShowScore(0);
   listen(EventTypes::UPDATE_SCORE, &ScoreMediator::onUpdateScore);
   listen(EventTypes::GAME_OVER, &ScoreMediator::onGameOver);
+  // Every run starts at 0 on screen, not at the last run's height.
+  listen(EventTypes::START_GAME, &ScoreMediator::onRunStart);
+  listen(EventTypes::RELOAD_SCENE, &ScoreMediator::onRunStart);
 }
+
+void ScoreMediator::onRunStart() { view->ShowScore(0); }
 
 void ScoreMediator::onUpdateScore(const fw::Event& event) {
   // The end-of-run report of 0 leaves the run's height on the label.

@@ -18,6 +18,7 @@ class ScoreMediator : public fw::Mediator<ScoreView> {
  private:
   void onUpdateScore(const fw::Event& event);
   void onGameOver();
+  void onRunStart();
 };
 
 }  // namespace game

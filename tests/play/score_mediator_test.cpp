@@ -1,4 +1,5 @@
-// The score label: "0" at first, each positive height, off the screen at game over.
+// The score label: "0" at first and at each run's start, each positive height, off the screen at
+// game over.
 #include "support/hud_fixture.hpp"
 
 using namespace game;
@@ -30,6 +31,17 @@ TEST_F(ScoreMediatorTest, TheReportOfZeroKeepsTheLabel) {
   dispatch(EventTypes::UPDATE_SCORE, 17);
   dispatch(EventTypes::UPDATE_SCORE, 0);
   EXPECT_EQ(label->text, "17");
+}
+
+TEST_F(ScoreMediatorTest, EveryRunStartsAtZero) {
+  // "Play again" restarts the run; Home and then Play starts a new one.
+  for (const char* start : {EventTypes::RELOAD_SCENE, EventTypes::START_GAME}) {
+    SCOPED_TRACE(start);
+    dispatch(EventTypes::UPDATE_SCORE, 23);
+    dispatch(EventTypes::GAME_OVER);
+    dispatch(start);
+    EXPECT_EQ(label->text, "0");
+  }
 }
 
 TEST_F(ScoreMediatorTest, GameOverMovesTheLabelUpThreeHundredPixelsInOneSecond) {
