@@ -71,6 +71,7 @@ void Brick::ApplyMask() {
       auto& helper = s->gameObject().addComponent<MaskHelper>();
       helper.mask = &flag->gameObject();
       helper.stencilId = id;
+      helper.Apply();
     }
   }
 }

@@ -7,17 +7,19 @@ namespace game {
 
 void MaskHelper::awake() { stencilProperty_ = 0; }
 
-void MaskHelper::start() {
+void MaskHelper::start() { Apply(); }
+
+void MaskHelper::Apply() {
   replacementMaterials.clear();
   for (engine::SkeletonAnimation* skeleton : gameObject().getComponents<engine::SkeletonAnimation>()) {
     (void)skeleton;
     for (engine::Renderer* r : gameObject().getComponentsInChildren<engine::Renderer>(true))
       replacementMaterials.emplace_back(r);
   }
-  apply();
+  applyStencils();
 }
 
-void MaskHelper::apply() {
+void MaskHelper::applyStencils() {
   for (auto& ref : replacementMaterials) {
     if (engine::Renderer* r = ref.get()) {
       r->stencil = engine::StencilMode::InsideMask;
@@ -32,7 +34,7 @@ void MaskHelper::apply() {
   }
 }
 
-void MaskHelper::onWillRender() { apply(); }
+void MaskHelper::onWillRender() { applyStencils(); }
 
 void MaskHelper::onDestroy() {
   for (auto& ref : replacementMaterials)

@@ -30,6 +30,10 @@ class MaskHelper : public engine::Component {
 
   void awake() override;
   void start() override;
+  /// Puts the mask's renderers in WriteMask and the character's in InsideMask. A brick calls it
+  /// as soon as it has set `mask` and `stencilId`, so not even its first frame draws the mask
+  /// as a picture (over a brick the rewards tower has darkened).
+  void Apply();
   /// The skeleton runtime may touch the parts' renderers while animating; the stencil settings
   /// are put back before every draw.
   void onWillRender() override;
@@ -40,7 +44,7 @@ class MaskHelper : public engine::Component {
   static constexpr const char* kStencilProperty = "_StencilRef";
 
  private:
-  void apply();
+  void applyStencils();
   int stencilProperty_ = -1;
   std::vector<engine::Ref<engine::Renderer>> replacementMaterials;
 };

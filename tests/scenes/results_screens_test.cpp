@@ -19,6 +19,7 @@
 #include "engine/input/input_event.hpp"
 #include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/renderer.hpp"
 #include "engine/text/label.hpp"
 #include "rewards/lottery_view.hpp"
 #include "rewards/particle_pool.hpp"
@@ -256,6 +257,26 @@ TEST_F(ResultsTest, TheFirstLotteryShowsTheFingerUntilTheFirstTouch) {
   h->frames(1);
   EXPECT_EQ(find("FingerLottery"), nullptr);
   EXPECT_EQ(profile()["isFirstSessionLottery"], false);
+}
+
+TEST_F(ResultsTest, ALockedBrickIsDarkFromTheTowersFirstFrame) {
+  // A brick with faces carries a copy of its picture as the mask that clips them; drawn as a
+  // picture, that copy shows the brick in full colour over its darkened body.
+  boot(veteranProfile({"brick_red"}));
+  press("RewardsButton");
+  int checked = 0;
+  for (int frame = 0; frame < 4 * 60 && checked == 0; ++frame) {
+    h->frames(1);
+    for (game::RewardTower* brick : h->world().findAll<game::RewardTower>()) {
+      if (!brick->gameObject().findChild("Lock")) continue;
+      engine::GameObject* mask = brick->gameObject().findChild("mask");
+      if (!mask) continue;
+      for (engine::Renderer* r : mask->getComponents<engine::Renderer>())
+        EXPECT_EQ(r->stencil, engine::StencilMode::WriteMask) << brick->gameObject().name() << " at its first frame";
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0) << "no locked brick with a mask";
 }
 
 TEST_F(ResultsTest, TheRewardsTowerLocksWhatIsNotOwnedScrollsWithinItsLimitsAndLeavesOnce) {
