@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 #include "engine/core/log.hpp"
 
@@ -17,6 +19,22 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string systemError() { return std::strerror(errno); }
+
+// A new file beside `stem` with a name of its own ("stem.<random>.tmp"), for writing only. It
+// never follows a link and never opens a file that is there already (a link planted at a
+// temporary name would otherwise have the write go to its target); a name that is taken is
+// passed over. -1 with errno set when none can be made.
+int createTemporary(const std::string& stem, std::string& name) {
+  static std::mt19937_64 names{std::random_device{}()};
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char suffix[32];
+    std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(names()));
+    name = stem + suffix;
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
 
 }  // namespace
 
@@ -38,8 +56,8 @@ bool DataFolder::prepare(const std::string& path, std::string* whyNot) {
   if (ec) return fail("cannot create it: " + ec.message());
   if (!fs::is_directory(path, ec)) return fail("it is not a folder");
   // Permissions alone do not tell (a read-only disk, a special file system): try a file.
-  const std::string probe = (fs::path(path) / ".write-test.tmp").string();
-  const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string probe;
+  const int fd = createTemporary((fs::path(path) / ".write-test").string(), probe);
   if (fd < 0) return fail("cannot write in it: " + systemError());
   ::close(fd);
   ::unlink(probe.c_str());
@@ -110,10 +128,10 @@ bool DataFolder::writeText(const std::string& fileName, const std::string& text,
     return false;
   }
   const std::string target = pathOf(fileName);
-  const std::string temp = target + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  std::string temp;
+  const int fd = createTemporary(target, temp);
   if (fd < 0) {
-    log::error("cannot write " + temp + ": " + systemError());
+    log::error("cannot write a temporary file beside " + target + ": " + systemError());
     return false;
   }
   const char* data = text.data();

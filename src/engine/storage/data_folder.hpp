@@ -34,9 +34,10 @@ class DataFolder {
   FileRead read(const std::string& fileName) const;
   /// The text, or nothing when the file is missing or cannot be read.
   std::optional<std::string> readText(const std::string& fileName) const;
-  /// Replaces the file atomically: a temporary file in the same folder is written (and, with
-  /// `syncToDisk`, flushed to the device) and renamed over the old one. False on failure, with
-  /// the file and the system's reason logged as an error.
+  /// Replaces the file atomically: a temporary file of a new name in the same folder (never a
+  /// file or link that is there already) is written (and, with `syncToDisk`, flushed to the
+  /// device) and renamed over the old one. False on failure, with the file and the system's
+  /// reason logged as an error.
   bool writeText(const std::string& fileName, const std::string& text, bool syncToDisk = true);
   bool remove(const std::string& fileName);
   /// Renames a file inside the folder (keeping a damaged profile aside).

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/core/log.hpp"
 #include "engine/random/random.hpp"
@@ -40,6 +41,28 @@ TEST(DataFolder, ReadTellsAMissingFileFromOneThatCannotBeRead) {
   EXPECT_EQ(folder.read("user.json").status, FileRead::Status::Failed);
   EXPECT_TRUE(folder.occupied("user.json"));
   EXPECT_FALSE(folder.occupied("other.json"));
+}
+
+// A link planted where a temporary file could go: writes never reach its target, which keeps
+// its text, and the link itself is left for the owner to look at.
+TEST(DataFolder, TemporaryFilesNeverFollowALinkOrOpenAFileThatIsThere) {
+  for (const char* planted : {"user.json.tmp", ".write-test.tmp"}) {
+    SCOPED_TRACE(planted);
+    test::TempFolder dir("bt-storage");
+    test::TempFolder elsewhere("bt-storage-target");
+    const fs::path target = elsewhere.path / "precious.txt";
+    std::ofstream(target) << "keep me";
+    fs::create_symlink(target, dir.path / planted);
+    std::string why;
+    ASSERT_TRUE(DataFolder::prepare(dir.path.string(), &why)) << why;
+    DataFolder folder(dir.path.string());
+    ASSERT_TRUE(folder.writeText("user.json", "{\"sessions\":1}"));
+    std::ifstream in(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    EXPECT_TRUE(fs::is_symlink(dir.path / planted));
+    EXPECT_EQ(folder.readText("user.json").value(), "{\"sessions\":1}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.path), fs::directory_iterator{}), 2);
+  }
 }
 
 TEST(DataFolder, PrepareNamesWhyAFolderCannotHoldTheProfile) {
