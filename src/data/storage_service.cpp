@@ -15,14 +15,16 @@ using nlohmann::json;
 using nlohmann::ordered_json;
 
 // Reads one member into `field` when present; false when it is present with the wrong type.
-bool readInt(const json& object, const char* name, int32_t& field, std::string& why) {
+// Every number of the profile is a count (heights, finished runs), which the game never makes
+// negative nor raises past the largest 32-bit number.
+bool readCount(const json& object, const char* name, int32_t& field, std::string& why) {
   const auto it = object.find(name);
   if (it == object.end()) return true;
   const bool fits = it->is_number_unsigned()  ? it->get<uint64_t>() <= uint64_t(INT32_MAX)
-                    : it->is_number_integer() ? it->get<int64_t>() >= INT32_MIN && it->get<int64_t>() <= INT32_MAX
+                    : it->is_number_integer() ? it->get<int64_t>() >= 0 && it->get<int64_t>() <= INT32_MAX
                                               : false;
   if (!fits) {
-    why = std::string("'") + name + "' is not a 32-bit integer";
+    why = std::string("'") + name + "' is not a whole number from 0 to " + std::to_string(INT32_MAX);
     return false;
   }
   field = int32_t(it->get<int64_t>());
@@ -166,8 +168,8 @@ std::optional<UserState> StorageService::FromJson(const std::string& text, std::
     why = "not a JSON object";
     ok = false;
   } else {
-    ok = readInt(object, "currentHighscore", u.currentHighscore, why) &&
-         readInt(object, "prevOldHighscore", u.prevOldHighscore, why) &&
+    ok = readCount(object, "currentHighscore", u.currentHighscore, why) &&
+         readCount(object, "prevOldHighscore", u.prevOldHighscore, why) &&
          readString(object, "language", u.language, why) &&
          readList(object, "unlockedIntroIds", u.unlockedIntroIds, why) &&
          readList(object, "availableBricks", u.availableBricks, why) &&
@@ -180,8 +182,8 @@ std::optional<UserState> StorageService::FromJson(const std::string& text, std::
          readBool(object, "isFirstTip", u.isFirstTip, why) &&
          readBool(object, "isSecondip", u.isSecondip, why) &&
          readBool(object, "haveExtraLive", u.haveExtraLive, why) &&
-         readInt(object, "sessions", u.sessions, why) &&
-         readInt(object, "gameStarts", u.gameStarts, why);
+         readCount(object, "sessions", u.sessions, why) &&
+         readCount(object, "gameStarts", u.gameStarts, why);
     if (ok) {
       std::string won;
       const auto it = object.find("winningBrickId");

@@ -1,8 +1,10 @@
 #include "play/dispenser_view.hpp"
 
+
 #include <cmath>
 
 #include "data/config_service.hpp"
+#include "data/counter.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/storage_service.hpp"
@@ -90,8 +92,8 @@ void DispenserView::fixedUpdate() {
   tempEffect.reset();
 
   if (model_) {
-    model_->brickCount += 1;
-    model_->heroMeterCount += 1;
+    model_->brickCount = countUp(model_->brickCount);
+    model_->heroMeterCount = countUp(model_->heroMeterCount);
   }
 
   if (current->isStinky) {

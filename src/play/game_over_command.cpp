@@ -1,5 +1,7 @@
 #include "play/game_over_command.hpp"
 
+
+#include "data/counter.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
 
@@ -11,7 +13,7 @@ void GameOverCommand::inject(fw::Injector& in) {
 }
 
 void GameOverCommand::execute() {
-  user_->sessions += 1;
+  user_->sessions = countUp(user_->sessions);
   storage_->Save(*user_);
 }
 

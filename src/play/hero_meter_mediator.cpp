@@ -1,9 +1,11 @@
 #include "play/hero_meter_mediator.hpp"
 
+
 #include <algorithm>
 
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
+#include "data/counter.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
@@ -57,7 +59,7 @@ void HeroMeterMediator::onOpponentGone() {
 
 void HeroMeterMediator::onBabyButton() {
   if (gameModel_->heroMeterCount >= gameModel_->heroMeterFull) {
-    ++gameModel_->heroMeterLevel;
+    gameModel_->heroMeterLevel = countUp(gameModel_->heroMeterLevel);
     StartLevel();
   }
   dispatch(EventTypes::BabyGameStarted);

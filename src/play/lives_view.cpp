@@ -1,5 +1,7 @@
 #include "play/lives_view.hpp"
 
+
+#include "data/counter.hpp"
 #include "data/game_model.hpp"
 #include "data/user_state.hpp"
 #include "engine/app/platform.hpp"
@@ -23,7 +25,7 @@ void LivesView::update() {
 void LivesView::UpdateHearts(GameModel& model, const UserState& user) {
   const int slots = int(hearts.size());
   if (user.haveExtraLive && !canGainLive && model.currentLives < slots - 1) {
-    model.currentLives += 1;
+    model.currentLives = countUp(model.currentLives);
     canGainLive = true;
   }
   // The last slot stays as it is until the extra life has been granted.

@@ -1,9 +1,11 @@
 #include "play/milestone_mediator.hpp"
 
+
 #include <algorithm>
 
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
+#include "data/counter.hpp"
 #include "data/game_model.hpp"
 #include "engine/scene/transform.hpp"
 #include "play/brick.hpp"
@@ -39,7 +41,7 @@ void MilestoneMediator::CheckMilestone(engine::Vec3 position) {
   milestoneBrick = brick;
   currentMilestoneHeight += std::max(1, config_->MilestoneDistance(gameModel_->brickLevel + 1));
   view->RecordMilestone(milestoneBrick.get(), position, float(currentMilestoneHeight));
-  ++gameModel_->brickLevel;
+  gameModel_->brickLevel = countUp(gameModel_->brickLevel);
 }
 
 void MilestoneMediator::onBrickDropped(const fw::Event& event) {

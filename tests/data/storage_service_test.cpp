@@ -85,6 +85,14 @@ TEST(StorageServiceJson, ReadsMembersInAnyOrderAndKeepsConstructorValuesForMissi
   EXPECT_EQ(u->winningBrickId, "");
 }
 
+TEST(StorageServiceJson, CountsLoadFromNoneToTheLargestTheGameCanHold) {
+  const auto u = StorageService::FromJson(
+      R"({"currentHighscore":2147483647,"prevOldHighscore":0,"sessions":2147483647,"gameStarts":0})");
+  ASSERT_TRUE(u);
+  EXPECT_EQ(u->currentHighscore, 2147483647);
+  EXPECT_EQ(u->sessions, 2147483647);
+}
+
 TEST(StorageServiceJson, NullOrMissingWinningBrickReadsAsEmpty) {
   for (const char* text : {R"({"winningBrickId":null})", R"({})"}) {
     const auto u = StorageService::FromJson(text);
@@ -96,6 +104,8 @@ TEST(StorageServiceJson, NullOrMissingWinningBrickReadsAsEmpty) {
 TEST(StorageServiceJson, RefusesTextThatIsNotAProfile) {
   for (const char* text : {"", "{\"sessions\":", "[1,2]", "\"x\"", R"({"sessions":"3"})", R"({"soundIsOn":1})",
                            R"({"availableBricks":["a",2]})", R"({"sessions":3.5})", R"({"sessions":9999999999})",
+                           R"({"sessions":2147483648})", R"({"sessions":-1})", R"({"currentHighscore":-5})",
+                           R"({"gameStarts":-2147483648})",
                            R"({"winningBrickId":7})"}) {
     std::string why;
     EXPECT_FALSE(StorageService::FromJson(text, &why)) << text;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/storage_service.hpp"
 #include "engine/app/platform.hpp"
+#include "engine/storage/data_folder.hpp"
 #include "play/lives_animation.hpp"
 #include "support/play_fixture.hpp"
 
@@ -47,6 +49,21 @@ TEST_F(LivesTest, EachFallEmptiesAHeartAndTheLastEndsTheRun) {
   EXPECT_EQ(model.currentLives, 0);
   EXPECT_EQ(count(game::EventTypes::GAME_OVER), 1);
   EXPECT_EQ(user.sessions, 1);
+}
+
+// A profile whose finished runs are at the largest count keeps that count, in memory and in the
+// saved file, instead of wrapping to a negative number.
+TEST_F(LivesTest, FinishedRunsStopAtTheLargestCount) {
+  panel(2);
+  model.currentLives = 1;
+  user.sessions = 2147483647;
+  frames(1);
+  dispatch(game::EventTypes::DEDUCT_LIFE);
+  ASSERT_EQ(count(game::EventTypes::GAME_OVER), 1);
+  EXPECT_EQ(user.sessions, 2147483647);
+  const auto saved = game::StorageService::FromJson(world.dataFolder().readText("user.json").value_or(""));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->sessions, 2147483647);
 }
 
 TEST_F(LivesTest, WaitingExtraLifeIsGivenBackAtTheFirstFall) {
