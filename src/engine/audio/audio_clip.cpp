@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "engine/core/background_workers.hpp"
 #include "engine/core/log.hpp"
@@ -17,6 +19,11 @@ namespace {
 // Two threads decode a scene's clips in about half the time, and leave the other cores to the
 // window and the drawing.
 constexpr int kDecodeThreads = 2;
+
+// Ten minutes of stereo at 48 kHz: the game's longest clip is a minute of music, so a file that
+// claims more is damaged, and its claim must not size a buffer.
+constexpr sf_count_t kLongestClipSamples = sf_count_t(600) * 48000 * 2;
+constexpr sf_count_t kChunkFrames = 4096;
 
 // OpenAL plays mono and stereo only; anything wider is mixed down to mono.
 void downmix(std::vector<int16_t>& samples, int& channels) {
@@ -46,28 +53,45 @@ struct AudioClip::Decode {
   PcmData pcm;
   std::string problem;  ///< the warning to log; empty when the file decoded
 
+  // Every file is decoded whole, also for a device that only needs its length: the frame
+  // count in a file's header is a claim, and a damaged file (an interrupted copy) claims
+  // nothing or too much. Headless runs so meet each file as the window does.
   void decode() {
     SF_INFO info{};
     SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sf || info.frames <= 0 || info.samplerate <= 0 || info.channels <= 0) {
-      problem = "audio: cannot read \"" + file + "\": " + sf_strerror(sf) + "; it plays silently";
-      if (sf) sf_close(sf);
-      return;
+    if (!sf) return fail(sf_strerror(nullptr));
+    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closing(sf, sf_close);
+    if (info.samplerate <= 0 || info.channels <= 0) return fail("it has no sample rate or no channels");
+    // libsndfile gives the largest count when the file's end was never written: it is cut short.
+    if (info.frames == SF_COUNT_MAX) return fail("its length is unknown (the file is cut short)");
+    if (info.frames <= 0) return fail("it holds no sound");
+    if (info.frames > kLongestClipSamples / info.channels)
+      return fail("it claims " + std::to_string(info.frames / info.samplerate) + " s, longer than any clip");
+    std::vector<int16_t> samples;
+    samples.reserve(size_t(info.frames) * size_t(info.channels));
+    std::vector<int16_t> chunk(size_t(kChunkFrames) * size_t(info.channels));
+    sf_count_t got = 0;
+    while (got < info.frames) {
+      const sf_count_t n = sf_readf_short(sf, chunk.data(), std::min<sf_count_t>(kChunkFrames, info.frames - got));
+      if (n <= 0) break;
+      samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n * info.channels));
+      got += n;
     }
-    seconds = float(double(info.frames) / info.samplerate);
+    if (got < info.frames)
+      return fail("it ends after " + std::to_string(got) + " of its " + std::to_string(info.frames) + " frames");
+    seconds = float(double(got) / info.samplerate);
     channels = info.channels;
     sampleRate = info.samplerate;
     pcm.channels = info.channels;
     pcm.sampleRate = info.samplerate;
     if (wantsSamples) {
-      pcm.samples.resize(size_t(info.frames) * size_t(info.channels));
-      const sf_count_t got = sf_readf_short(sf, pcm.samples.data(), info.frames);
-      pcm.samples.resize(size_t(std::max<sf_count_t>(got, 0)) * size_t(info.channels));
-      seconds = float(double(std::max<sf_count_t>(got, 0)) / info.samplerate);  // what was really read
+      pcm.samples = std::move(samples);
       downmix(pcm.samples, pcm.channels);
     }
-    sf_close(sf);
   }
+
+ private:
+  void fail(const std::string& why) { problem = "audio: cannot read \"" + file + "\": " + why + "; it plays silently"; }
 };
 
 AudioClip::AudioClip(std::string name, std::shared_ptr<Decode> decode, AudioClips* owner)

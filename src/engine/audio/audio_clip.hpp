@@ -1,7 +1,8 @@
 // Sound clips, decoded from the resource folder with libsndfile and kept by path:
 // "sounds/click" reads sounds/click.ogg, else sounds/click.wav (or the path as given).
 // A clip that cannot be read logs one warning and comes back empty: it plays for 0 seconds,
-// that is, a source given it never starts and isPlaying() stays false.
+// that is, a source given it never starts and isPlaying() stays false. So does a damaged one:
+// a file cut short, or one that decodes to fewer frames than it claims.
 //
 // Loading a clip only finds its file; the decoding runs in the background (two worker threads),
 // so a scene that names fifty clips is built without waiting for them. `ready()` tells whether

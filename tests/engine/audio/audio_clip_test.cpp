@@ -87,6 +87,27 @@ TEST_F(DeviceAudioTest, AnUnreadableFileWarnsOnceWhenDecodedAndStaysSilent) {
   EXPECT_FALSE(source.isPlaying());
 }
 
+// A copy interrupted near its end leaves an Ogg file whose length libsndfile cannot tell (it
+// gives the largest count there is); one cut early leaves a broken header. Both are silent
+// with a warning, on a device and headless alike, rather than sizing a buffer from the header.
+TEST(DamagedClips, AClipCutShortWarnsAndIsSilentOnADeviceAndHeadless) {
+  const auto& folder = AudioTest::folder;
+  for (const char* clip : {"sounds/music_cut_99", "sounds/click_cut_99", "sounds/click_cut_30", "sounds/click_cut_3"}) {
+    for (const bool device : {true, false}) {
+      SCOPED_TRACE(std::string(clip) + (device ? " on a device" : " headless"));
+      World world{WorldConfig{folder.root.string(), "", 1}};
+      Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(),
+                                                              makeSimulatedBackend(device)));
+      LogCapture capture;
+      ClipRef cut = audio.clip(clip);
+      EXPECT_TRUE(cut->empty());
+      EXPECT_EQ(cut->length(), 0.0f);
+      EXPECT_EQ(capture.countLevel(LogLevel::Warning), 1);
+      EXPECT_TRUE(capture.contains("plays silently"));
+    }
+  }
+}
+
 TEST_F(AudioTest, ClipsLeftDecodingWhenTheServiceGoesAreSilentAndTheirDecodesHarmless) {
   std::vector<std::function<void()>> held;
   ClipRef clip;

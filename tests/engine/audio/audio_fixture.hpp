@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/audio/audio.hpp"
@@ -33,6 +35,14 @@ inline void writeClip(const std::filesystem::path& file, double seconds, int for
   sf_close(sf);
 }
 
+// The first `percent` of a shipped clip: an interrupted copy.
+inline void writeCutShort(const std::filesystem::path& file, const std::string& shipped, int percent) {
+  std::ifstream in(std::filesystem::path(BT_ASSETS_DIR) / "sounds" / shipped, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(bytes.empty()) << shipped;
+  std::ofstream(file, std::ios::binary) << bytes.substr(0, bytes.size() * size_t(percent) / 100);
+}
+
 // A resource folder of made clips, one per test process, removed when the process ends.
 struct ClipFolder {
   std::filesystem::path root =
@@ -43,6 +53,10 @@ struct ClipFolder {
     writeClip(root / "sounds/both.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
     writeClip(root / "sounds/both.ogg", 0.25, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     std::ofstream(root / "sounds/broken.ogg") << "not a sound";
+    writeCutShort(root / "sounds/music_cut_99.ogg", "music_main.ogg", 99);
+    writeCutShort(root / "sounds/click_cut_99.ogg", "click.ogg", 99);
+    writeCutShort(root / "sounds/click_cut_30.ogg", "click.ogg", 30);
+    writeCutShort(root / "sounds/click_cut_3.ogg", "click.ogg", 3);
   }
   ~ClipFolder() {
     std::error_code ec;
