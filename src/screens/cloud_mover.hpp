@@ -1,8 +1,8 @@
 // A cloud that drifts 40 units to the right, linear, over 60 to 79 whole seconds, and then
 // reappears somewhere in its start area and drifts again. The start area is a box in world
 // units (scene data; it only marks where clouds come back, so it takes no part in physics).
-// Engine A, so the global stop of engine B leaves the clouds drifting. The very first pass may
-// start anywhere along the way, so the sky is not empty at launch.
+// Engine A, so the global stop of engine B leaves the clouds drifting. The first pass is like
+// every other: from the start area, 40 units.
 #pragma once
 
 #include "engine/core/math.hpp"
@@ -26,7 +26,6 @@ class CloudMover : public engine::Component {
 
  private:
   void move(float to, float seconds);
-  bool placed_ = false;
 };
 
 }  // namespace game

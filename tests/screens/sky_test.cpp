@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "app/event_types.hpp"
 #include "app/game_event.hpp"
@@ -126,25 +128,49 @@ TEST_F(SkyTest, SpawnerWaitsFifteenToThirtySecondsBetweenSpawns) {
   EXPECT_LE(made, 9);
 }
 
-TEST_F(SkyTest, ACloudMovesFortyUnitsAPassAndComesBackInItsArea) {
-  GameObject& o = world.createObject("Cloud");
-  auto& cloud = o.addComponent<game::CloudMover>();
-  cloud.start = {{-28.5f, 10}, {1, 1}};
-  cloud.Pass();
-  for (int pass = 0; pass < 3; ++pass) {
-    const engine::Vec3 from = o.transform().position();
-    EXPECT_GE(from.x, -29.5f);
-    EXPECT_LE(from.x, -27.5f);
-    EXPECT_GE(from.y, 9);
-    EXPECT_LE(from.y, 11);
-    seconds(59);
-    EXPECT_LT(o.transform().position().x, from.x + 40) << "a pass takes 60 s or more";
-    float last = o.transform().position().x;
-    for (int i = 0; i < 21 * 60 && o.transform().position().x >= last; ++i) {
-      last = o.transform().position().x;
-      world.step(kFrame);
+TEST_F(SkyTest, EveryPassOfACloudStartsInItsAreaAndMovesFortyUnits) {
+  // The first pass too: it starts where every later one does. Several clouds, each its own draws.
+  struct Cloud {
+    GameObject* object = nullptr;
+    std::vector<float> starts, ends, seconds;  // per pass
+    float lastX = 0;
+    double since = 0;
+  };
+  std::vector<Cloud> clouds(8);
+  {
+    engine::World::BuildScope scope(world);  // the area set before the cloud wakes, as a scene does
+    for (Cloud& c : clouds) {
+      c.object = &world.createObject("Cloud");
+      c.object->addComponent<game::CloudMover>().start = {{-28.5f, 10}, {1, 1}};
     }
-    EXPECT_NEAR(last, from.x + 40, 0.05f) << "pass " << pass;
+  }
+  for (Cloud& c : clouds) c.starts.push_back(c.lastX = c.object->transform().position().x);
+  for (int frame = 0; frame < int(170 / kFrame); ++frame) {
+    world.step(kFrame);
+    for (Cloud& c : clouds) {
+      const engine::Vec3 p = c.object->transform().position();
+      c.since += kFrame;
+      if (p.x < c.lastX) {  // back in its area: a new pass
+        c.ends.push_back(c.lastX);
+        c.seconds.push_back(float(c.since));
+        c.starts.push_back(p.x);
+        c.since = 0;
+        EXPECT_GE(p.y, 9);
+        EXPECT_LE(p.y, 11);
+      }
+      c.lastX = p.x;
+    }
+  }
+  for (const Cloud& c : clouds) {
+    ASSERT_GE(c.ends.size(), 2u) << "two passes end within 170 s";
+    for (size_t pass = 0; pass < c.ends.size(); ++pass) {
+      SCOPED_TRACE("pass " + std::to_string(pass));
+      EXPECT_GE(c.starts[pass], -29.5f);
+      EXPECT_LE(c.starts[pass], -27.5f);
+      EXPECT_NEAR(c.ends[pass], c.starts[pass] + 40, 0.05f);
+      EXPECT_GE(c.seconds[pass], 60 - 0.05f);
+      EXPECT_LE(c.seconds[pass], 79 + 0.05f);
+    }
   }
 }
 
