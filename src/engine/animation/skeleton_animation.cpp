@@ -54,6 +54,7 @@ void SkeletonAnimation::bind() {
       p.setup = {t.localPosition(), t.localRotation(), t.localScale(), o->activeSelf(), 1.0f};
     }
     p.visible = o->activeSelf();
+    p.restVisible = p.setup.visible;
     p.alpha = -1;  // nothing written yet
   }
 }
@@ -105,8 +106,11 @@ void SkeletonAnimation::clearTracks() {
 
 void SkeletonAnimation::setToSetupPose() {
   bind();
-  for (auto& p : parts_)
-    if (p.bound) writePose(p, p.setup);
+  for (auto& p : parts_) {
+    if (!p.bound) continue;
+    p.restVisible = p.setup.visible;
+    writePose(p, p.setup);
+  }
 }
 
 std::string_view SkeletonAnimation::currentAnimation(int track) const {
@@ -244,7 +248,13 @@ void SkeletonAnimation::applyPose() {
   bool any = false;
   for (const Track& t : tracks_) any = any || t.hasCurrent;
   if (!any) return;
-  for (size_t i = 0; i < parts_.size(); ++i) scratch_[i] = parts_[i].setup;
+  for (size_t i = 0; i < parts_.size(); ++i) {
+    BoundPart& part = parts_[i];
+    // Shown or hidden since we last wrote it: someone else's choice, kept while nothing keys it.
+    if (const GameObject* o = part.object.get(); o && o->activeSelf() != part.visible) part.restVisible = o->activeSelf();
+    scratch_[i] = part.setup;
+    scratch_[i].visible = part.restVisible;
+  }
   for (const Track& t : tracks_) {
     if (!t.hasCurrent) continue;
     const SkeletonAnimationClip& clip = *t.current.clip;

@@ -9,8 +9,11 @@
 //                 it starts after `delay`;
 //   a once entry that ends holds its last pose and stays current (isComplete) until replaced.
 // Each frame the parts are posed from their set-up pose plus what the tracks key; parts no
-// track keys stay in the set-up pose. Nothing is written while no track has an entry, so the
-// parts can be moved by other code then.
+// track keys stay in the set-up pose. Visibility is the one exception: a part that other code
+// showed or hid keeps that while no track keys it (a hand's lump hidden by the game stays
+// hidden through a clip that does not mention it), until code changes it again or
+// setToSetupPose. Nothing is written while no track has an entry, so the parts can be moved by
+// other code then.
 #pragma once
 
 #include <array>
@@ -99,7 +102,8 @@ class SkeletonAnimation : public Component {
   struct BoundPart {
     Ref<GameObject> object;
     PartPose setup;
-    bool visible = true;
+    bool visible = true;      // as last written here
+    bool restVisible = true;  // while no track keys it: the set-up's, or what other code set
     float alpha = 1;
     bool bound = false;
   };

@@ -139,6 +139,33 @@ TEST_F(SkeletonTest, VisibleTrackSwapsParts) {
   EXPECT_TRUE(eyesClosed.activeSelf());
 }
 
+TEST_F(SkeletonTest, APartHiddenByCodeStaysHiddenUntilCodeShowsItOrAKeyDoes) {
+  skel.setAnimation(0, "walk", true);  // keys the body only
+  skel.advance(0.1f);
+  eyesOpen.setActive(false);
+  skel.advance(0.1f);
+  EXPECT_FALSE(eyesOpen.activeSelf()) << "a clip that does not key it leaves it hidden";
+  skel.setAnimation(0, "blink", false);
+  skel.advance(0.1f);
+  EXPECT_TRUE(eyesOpen.activeSelf()) << "keyed shown";
+  skel.setAnimation(0, "walk", true);
+  skel.advance(0.1f);
+  EXPECT_FALSE(eyesOpen.activeSelf()) << "unkeyed again: hidden, as code left it";
+  eyesOpen.setActive(true);
+  skel.advance(0.1f);
+  EXPECT_TRUE(eyesOpen.activeSelf());
+}
+
+TEST_F(SkeletonTest, APartAKeyShowedGoesBackToItsSetupWhenTheNextClipDoesNotKeyIt) {
+  skel.setAnimation(0, "blink", false);
+  skel.advance(0.6f);
+  ASSERT_TRUE(eyesClosed.activeSelf());
+  skel.setAnimation(0, "walk", true);
+  skel.advance(0.1f);
+  EXPECT_FALSE(eyesClosed.activeSelf());
+  EXPECT_TRUE(eyesOpen.activeSelf());
+}
+
 TEST_F(SkeletonTest, EventsAndCallbacksMayChangeTheTrack) {
   std::vector<std::string> events;
   skel.onEvent = [&](std::string_view anim, std::string_view ev) {
