@@ -12,9 +12,10 @@
 // game hands to the device is listed; one opened without a correct answer of the grown-ups'
 // gate just before it fails the run too.
 //
-// The settings' reset deletes the profile and quits the game, as it must; the monkey's summary
-// then says how many of its inputs it played, so a caller (tests/monkey/monkey_session.sh)
-// starts the game again on the same folder, a first launch, with the rest.
+// The settings' reset (a three-second hold, then the grown-ups' gate) deletes the profile and
+// quits the game, as it must; the monkey's summary then says how many of its inputs it played,
+// so a caller (tests/monkey/monkey_session.sh) starts the game again on the same folder, a
+// first launch, with the rest.
 #pragma once
 
 #include <cstdint>

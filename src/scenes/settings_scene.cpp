@@ -15,7 +15,9 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "scenes/scene_builders.hpp"
+#include "screens/hold_to_confirm.hpp"
 #include "screens/mb_gate_view.hpp"
+#include "screens/reset_confirmation.hpp"
 #include "screens/settings_view.hpp"
 #include "screens/sky_motion.hpp"
 #include "screens/sound_button_view.hpp"
@@ -79,6 +81,53 @@ void buildSky(engine::World& w) {
     motion.minSpeed = 0.3f;
     motion.maxSpeed = 0.8f;
   }
+}
+
+/// The reset's second question over the whole screen: hold the button while its ring fills (the
+/// grown-ups' gate follows). A tap beside the window or its close button cancels.
+game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& canvas) {
+  GameObject& root = ui::fill(w, "ResetConfirmation", canvas);
+  auto& confirmation = root.addComponent<game::ResetConfirmation>();
+  engine::Ref<game::ResetConfirmation> ref(&confirmation);
+  const auto cancel = [ref] { if (ref) ref->Hide(); };
+
+  GameObject& panel = ui::fill(w, "ResetConfirmPanel", root);
+  GameObject& dim = ui::fill(w, "ResetConfirmDim", panel);
+  ui::image(dim, "art/ui/panels/panel_dim").preserveAspect = false;
+  ui::button(dim, cancel);
+
+  GameObject& window = ui::rect(w, "ResetConfirmWindow", panel, {0.5f, 0.5f}, {0, 0}, {600, 700});
+  ui::image(window, "art/ui/panels/panel_window");  // taps on the window itself do nothing
+  // The title on the window's strip, clear of the close button on its corner.
+  GameObject& title = ui::rect(w, "ResetConfirmTitle", window, {0.5f, 0}, {0, 90}, {440, 60});
+  ui::label(title, game::Language::GetText("settings.reset.confirm.title"), 40, kPlum).shrinkToFit = true;
+  // Long instructions take two lines rather than shrinking.
+  GameObject& hint = ui::rect(w, "ResetConfirmHint", window, {0.5f, 0}, {0, 195}, {500, 84});
+  auto& hintLabel = ui::label(hint, game::Language::GetText("settings.reset.confirm.hold"), 28, kPlum);
+  hintLabel.maxWidth = 500;
+  hintLabel.shrinkToFit = true;
+
+  GameObject& holdObject = ui::rect(w, "ResetHoldButton", window, {0.5f, 0}, {0, 400}, {260, 260});
+  ui::image(ui::fill(w, "RingFrame", holdObject), "art/ui/hud/hero_gauge_frame");
+  auto& ring = ui::image(ui::fill(w, "Ring", holdObject), "art/ui/hud/hero_gauge_fill");
+  ring.fillMethod = engine::FillMethod::Radial360;
+  ring.fillOrigin = engine::FillOrigin::Top;
+  ring.fillAmount = 0;
+  ui::image(ui::rect(w, "Disc", holdObject, {0.5f, 0.5f}, {0, 0}, {150, 150}), "art/ui/buttons/button_round_yellow");
+  ui::button(holdObject);  // the press tint; holding is the component's
+  auto& hold = holdObject.addComponent<game::HoldToConfirm>();
+  hold.ring = &ring;
+  GameObject& caption = ui::rect(w, "ResetHoldCaption", window, {0.5f, 0}, {0, 598}, {440, 56});
+  outlined(ui::label(caption, game::Language::GetText("settings.reset"), 36, Color::white())).shrinkToFit = true;
+
+  GameObject& close = ui::rect(w, "ResetConfirmCloseButton", window, {1, 0}, {-30, 30}, {120, 120});
+  ui::image(close, "art/ui/buttons/button_close");
+  ui::button(close, cancel);
+
+  confirmation.panel = &panel;
+  confirmation.hold = &hold;
+  panel.setActive(false);
+  return confirmation;
 }
 
 }  // namespace
@@ -164,7 +213,10 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   list.setActive(false);
   dropdown.list = &list;
 
+  // Above the list, under the gate that it asks in its turn.
+  view.resetConfirmation = &buildResetConfirmation(w, canvas);
   view.parentalGate = &buildSceneGate(w, canvas);
+  view.resetConfirmation->parentalGate = view.parentalGate;
 }
 
 }  // namespace scenes

@@ -9,6 +9,7 @@
 #include "engine/render/dropdown.hpp"
 #include "engine/scene/world.hpp"
 #include "screens/mb_gate_view.hpp"
+#include "screens/reset_confirmation.hpp"
 
 namespace game {
 
@@ -25,7 +26,14 @@ void SettingsView::OnLanguageClick() {
 
 void SettingsView::OnResetClick() {
   engine::log::info("OnResetClick");
-  dispatcher().dispatch(RESET);
+  // Never at one tap: a child's collection is lost for good. Without its confirmation the
+  // screen does not reset at all.
+  if (!resetConfirmation) return;
+  engine::Ref<SettingsView> self(this);
+  resetConfirmation->onConfirmed = [self] {
+    if (self) self->dispatcher().dispatch(RESET);
+  };
+  resetConfirmation->Show();
 }
 
 void SettingsView::OnBackClick() {
@@ -51,15 +59,17 @@ void SettingsView::OnClickPolicy() {
 }
 
 void SettingsView::update() {
-  // While the gate is up the back key is the gate's (it closes the gate, not the screen).
-  const bool gateTakesIt = parentalGate && parentalGate->TakesBackKey();
+  // While the gate or the reset's confirmation is up the back key is theirs (it closes them,
+  // not the screen).
+  const bool coverTakesIt = (parentalGate && parentalGate->TakesBackKey()) ||
+                           (resetConfirmation && resetConfirmation->TakesBackKey());
   // An open language list is closed by the back key, and the screen stays until a new press.
   if (listKeyHeld_ && !BackKey::IsDown(world())) listKeyHeld_ = false;
-  if (!gateTakesIt && !listKeyHeld_ && dropdown && dropdown->expanded() && BackKey::IsDown(world())) {
+  if (!coverTakesIt && !listKeyHeld_ && dropdown && dropdown->expanded() && BackKey::IsDown(world())) {
     listKeyHeld_ = true;
     dropdown->Hide();
   }
-  if (backButtonPressed.Held(world(), !gateTakesIt && !listKeyHeld_ && !leaving_)) OnBackClick();
+  if (backButtonPressed.Held(world(), !coverTakesIt && !listKeyHeld_ && !leaving_)) OnBackClick();
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The settings screen ("06_Settings"), opened from the start menu behind the grown-ups' gate:
-// the language dropdown, the reset button, the privacy policy (behind the gate again), the
-// sound button and the back button. Picking a language or going back plays the click, waits
+// the language dropdown, the reset button (which asks once more: a three-second hold and the
+// gate again), the privacy policy (behind the gate again), the sound button and the back button. Picking a language or going back plays the click, waits
 // for it to end and swaps this scene for the game scene.
 #pragma once
 
@@ -21,6 +21,7 @@ namespace game {
 namespace MarrowbyUtils {
 class MBGateView;
 }
+class ResetConfirmation;
 
 class SettingsView : public fw::View {
  public:
@@ -30,6 +31,7 @@ class SettingsView : public fw::View {
   engine::Ref<engine::Dropdown> dropdown;  ///< one entry per language, in the order of `languages`
   engine::Ref<engine::AudioSource> clickSound;
   engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
+  engine::Ref<ResetConfirmation> resetConfirmation;  ///< asked before "reset" is raised
   BackKey backButtonPressed;
   std::string _policyLink;  ///< the privacy-policy page (app settings, https)
   std::vector<std::string> languages = {"en", "de", "es", "fr", "it", "hu", "nl",
@@ -39,6 +41,7 @@ class SettingsView : public fw::View {
   /// code shows the first entry).
   void ShowLanguage(const std::string& code);
   void OnLanguageClick();
+  /// Opens the reset confirmation; "reset" is raised only once it is confirmed.
   void OnResetClick();
   void OnBackClick();
   void OnClickPolicy();

@@ -61,6 +61,15 @@ class SettingsFlowTest : public ::testing::Test {
     press(*h, "Digit" + (right ? correct : correct == "9" ? std::string("8") : std::to_string(std::stoi(correct) + 1)));
     h->seconds(0.6);
   }
+  /// Holds the reset confirmation's button down for `seconds`, then lets go.
+  void holdReset(double seconds) {
+    const auto at = h->app().locate("ResetHoldButton");
+    ASSERT_TRUE(at) << "the reset confirmation is not up";
+    h->app().feed(engine::mouseDown(*at));
+    h->seconds(seconds);
+    h->app().feed(engine::mouseUp(*at));
+    h->frames(1);
+  }
   void openSettings() {
     press(*h, "SettingsButton");
     answerGate(true);
@@ -209,13 +218,16 @@ TEST_F(SettingsFlowTest, BackKeyOnTheLanguageListClosesOnlyTheList) {
       << "a second press leaves the screen";
 }
 
-TEST_F(SettingsFlowTest, ResetMakesTheNextLaunchAFirstLaunch) {
+TEST_F(SettingsFlowTest, ResetAfterTheHoldAndTheGateMakesTheNextLaunchAFirstLaunch) {
   openSettings();
   press(*h, "SoundButton");  // something to lose
   h->frames(2);
   ASSERT_EQ(profile()["soundIsOn"], false);
   press(*h, "ResetButton");
   h->frames(2);
+  EXPECT_EQ(h->count(events::RESET_USER), 0) << "a tap only asks";
+  holdReset(3.1);
+  answerGate(true);
   EXPECT_EQ(h->count(events::RESET_USER), 1);
   EXPECT_TRUE(h->world().service<engine::Platform>().quitRequested());
   EXPECT_FALSE(std::filesystem::exists(h->profilePath()));
@@ -228,6 +240,59 @@ TEST_F(SettingsFlowTest, ResetMakesTheNextLaunchAFirstLaunch) {
   EXPECT_EQ(fresh["soundIsOn"], true);
   EXPECT_EQ(fresh["language"], "fr");
   EXPECT_EQ(fresh["sessions"], 0);
+}
+
+TEST_F(SettingsFlowTest, NothingShortOfTheWholeHoldAndARightAnswerResets) {
+  enum class Then { Nothing, Close, TapBeside, BackKey, HoldShort, WrongAnswer, CloseGate };
+  struct Case {
+    const char* what;
+    Then then;
+  };
+  for (const Case c : {Case{"one tap", Then::Nothing}, Case{"the close button", Then::Close},
+                       Case{"a tap beside the window", Then::TapBeside}, Case{"the back key", Then::BackKey},
+                       Case{"a hold of 2.5 s", Then::HoldShort}, Case{"a wrong answer", Then::WrongAnswer},
+                       Case{"the gate closed", Then::CloseGate}}) {
+    SCOPED_TRACE(c.what);
+    openSettings();
+    press(*h, "ResetButton");
+    h->frames(2);
+    ASSERT_TRUE(h->app().locate("ResetHoldButton")) << "the confirmation is up";
+    switch (c.then) {
+      case Then::Nothing: h->seconds(5); break;
+      case Then::Close: press(*h, "ResetConfirmCloseButton"); break;
+      case Then::TapBeside: {
+        const engine::Vec2 corner{20, 1260};
+        h->app().feed(engine::mouseDown(corner));
+        h->app().feed(engine::mouseUp(corner));
+        break;
+      }
+      case Then::BackKey:
+        h->app().feed(engine::KeyDown{engine::Key::Escape});
+        h->frames(3);
+        h->app().feed(engine::KeyUp{engine::Key::Escape});
+        break;
+      case Then::HoldShort: holdReset(2.5); break;
+      case Then::WrongAnswer: holdReset(3.1); answerGate(false); break;
+      case Then::CloseGate:
+        holdReset(3.1);
+        ASSERT_TRUE(h->runUntil([&] { return gate()->IsShown(); }, 1));
+        press(*h, "GateCloseButton");
+        break;
+    }
+    h->seconds(1);
+    EXPECT_EQ(h->count(events::RESET_USER), 0);
+    EXPECT_TRUE(std::filesystem::exists(h->profilePath()));
+    EXPECT_FALSE(h->world().service<engine::Platform>().quitRequested());
+    EXPECT_TRUE(h->loaded(names::Settings)) << "the screen stays";
+    if (c.then != Then::Nothing && c.then != Then::HoldShort)
+      EXPECT_FALSE(h->app().locate("ResetHoldButton")) << "the confirmation is gone";
+    // Back to the menu for the next case.
+    if (h->app().locate("ResetHoldButton")) press(*h, "ResetConfirmCloseButton");
+    h->frames(2);
+    press(*h, "BackButton");
+    ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Game) && !h->loaded(names::Settings); }, 2));
+    h->seconds(1.2);
+  }
 }
 
 TEST_F(SettingsFlowTest, PagesBesideTheMenuComeHome21SecondsAfterTheirClose) {
