@@ -17,11 +17,14 @@ void TutorialPowerBarMediator::onRegister() {
     view->world().destroy(view->gameObject());
     return;
   }
-  listen(EventTypes::SPAWN_RHINO, &TutorialPowerBarMediator::onSpawnRhino);
+  listen(EventTypes::SPAWN_RHINO, &TutorialPowerBarMediator::onHintDone);
+  // The child has used the bar: the hint has done its job.
+  listen(EventTypes::BabyGameStarted, &TutorialPowerBarMediator::onHintDone);
 }
 
-void TutorialPowerBarMediator::onSpawnRhino() {
-  stopListening(EventTypes::SPAWN_RHINO, &TutorialPowerBarMediator::onSpawnRhino);
+void TutorialPowerBarMediator::onHintDone() {
+  stopListening(EventTypes::SPAWN_RHINO, &TutorialPowerBarMediator::onHintDone);
+  stopListening(EventTypes::BabyGameStarted, &TutorialPowerBarMediator::onHintDone);
   userState_->isFirstSessionRhino = false;
   storage_->Save(*userState_);
   view->world().destroy(view->gameObject());

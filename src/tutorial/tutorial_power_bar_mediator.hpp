@@ -1,5 +1,5 @@
 // Keeps the power-bar hint only for players who have not had it ("isFirstSessionRhino") and ends
-// it for good on "SPAWN_RHINO".
+// it for good on "SPAWN_RHINO" or the first time the child starts a baby game.
 #pragma once
 
 #include "framework/mediator.hpp"
@@ -16,7 +16,7 @@ class TutorialPowerBarMediator : public fw::Mediator<TutorialPowerBarView> {
   void onRegister() override;
 
  private:
-  void onSpawnRhino();
+  void onHintDone();
   UserState* userState_ = nullptr;
   StorageService* storage_ = nullptr;
 };

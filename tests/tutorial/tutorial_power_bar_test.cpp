@@ -26,6 +26,7 @@ class TutorialPowerBarTest : public ::testing::Test {
   engine::GameObject* hint = nullptr;
   engine::GameObject* finger = nullptr;
   engine::GameObject* shine = nullptr;
+  engine::GameObject* meterHand = nullptr;  // the hero meter's own first-use hand
   engine::Ref<game::TutorialPowerBarView> view;
 
   TutorialPowerBarTest() { engine::log::setQuiet(true); }
@@ -35,6 +36,7 @@ class TutorialPowerBarTest : public ::testing::Test {
   }
 
   void build(bool firstSession) {
+    context.reset();
     user.isFirstSessionRhino = firstSession;
     context = std::make_unique<test::SharedObjectsContext>(world, model, user, config, storage, [](fw::Context& c) {
       c.mediators().mapView<game::TutorialPowerBarView, game::TutorialPowerBarMediator>();
@@ -44,11 +46,14 @@ class TutorialPowerBarTest : public ::testing::Test {
       engine::World::BuildScope scope(world);  // fields first, as a scene sets them
       shine = &world.createObject("Shine");
       shine->setActive(false);
+      meterHand = &world.createObject("TutorialHand");
+      meterHand->setActive(false);
       hint = &world.createObject("TutorialPowerBar");
       finger = &world.createObject("Finger", hint);
       auto& v = hint->addComponent<game::TutorialPowerBarView>();
       v.finger = finger;
       v.shine = shine;
+      v.otherHand = meterHand;
       view = &v;
     }
     frame();
@@ -85,15 +90,50 @@ TEST_F(TutorialPowerBarTest, TheFingerPressesOnceTheShineShowsOneSecondHiddenThr
   EXPECT_TRUE(finger->activeSelf()) << "the loop goes on once started";
 }
 
-TEST_F(TutorialPowerBarTest, SpawnRhinoEndsTheHintForGood) {
+TEST_F(TutorialPowerBarTest, TheFirstBabyGameOrSpawnRhinoEndsTheHintForGood) {
+  for (const char* event : {game::EventTypes::BabyGameStarted, game::EventTypes::SPAWN_RHINO}) {
+    SCOPED_TRACE(event);
+    build(true);
+    storage.Save(user);  // a profile that still has the hint to come
+    context->dispatcher().dispatch(event);
+    frame();
+    EXPECT_FALSE(view);
+    EXPECT_FALSE(user.isFirstSessionRhino);
+    game::UserState saved;
+    ASSERT_TRUE(storage.Restore(storage.Load(), saved));
+    EXPECT_FALSE(saved.isFirstSessionRhino);
+  }
+}
+
+TEST_F(TutorialPowerBarTest, TheFingerGoesWithTheHintWhenTheRunsInterfaceIsPutAway) {
   build(true);
-  context->dispatcher().dispatch(game::EventTypes::SPAWN_RHINO);
+  shine->setActive(true);
   frame();
-  EXPECT_FALSE(view);
-  EXPECT_FALSE(user.isFirstSessionRhino);
-  game::UserState saved;
-  ASSERT_TRUE(storage.Restore(storage.Load(), saved));
-  EXPECT_FALSE(saved.isFirstSessionRhino);
+  runFor(1.5);
+  ASSERT_TRUE(finger->activeSelf());
+  hint->setActive(false);  // the run ends: the play interface is hidden
+  shine->setActive(false);  // the next run starts with an empty meter
+  hint->setActive(true);
+  runFor(5);
+  EXPECT_FALSE(finger->activeSelf()) << "no finger on an empty meter";
+}
+
+TEST_F(TutorialPowerBarTest, OneHandAtATimeTheMetersOwnHandFirst) {
+  build(true);
+  meterHand->setActive(true);
+  shine->setActive(true);
+  runFor(5);
+  EXPECT_FALSE(finger->activeSelf()) << "waits while the meter's hand points";
+  meterHand->setActive(false);
+  bool shown = false;
+  for (double waited = 0; waited < 4.1 && !shown; waited += 1.0 / 60) {
+    frame();
+    shown = finger->activeSelf();
+  }
+  EXPECT_TRUE(shown) << "presses again, within one round, once it is gone";
+  meterHand->setActive(true);
+  frame();
+  EXPECT_FALSE(finger->activeSelf()) << "gives way at once";
 }
 
 }  // namespace

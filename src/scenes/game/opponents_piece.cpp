@@ -406,6 +406,7 @@ void buildHeroShine(GameScene& s) {
   auto& view = hint.addComponent<game::TutorialPowerBarView>();
   view.finger = &finger;
   view.shine = &shine;
+  view.otherHand = meter->tutorialHand;
 }
 
 }  // namespace
