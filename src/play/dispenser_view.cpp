@@ -143,9 +143,17 @@ std::string DispenserView::DrawBrickId() {
     if (id.empty()) break;  // nothing to draw from: no redraw can help
     const bool spaced = CheckBrickDistances(id);
     const bool sessionsOk = config_->SessionsNeeded(id) <= profile.sessions;
-    if (spaced && sessionsOk) break;
+    if (spaced && sessionsOk && ServableNow(id)) break;
   }
+  // A tutorial brick outside the tutorial would hang at the dispenser: the fallback comes instead.
+  if (!ServableNow(id)) id.clear();
   return id;
+}
+
+bool DispenserView::ServableNow(const std::string& id) const {
+  // The tutorial brick only moves as the tutorial's steps let it: outside the tutorial it would
+  // sink to its first holding height and wait there for ever.
+  return !BrickKind::IsTutorial(id) || (user_ && user_->isFirstSessionGamePlay);
 }
 
 void DispenserView::CreateBrick() {
@@ -157,9 +165,12 @@ void DispenserView::CreateBrick() {
     user_->winningBrickId = std::string();
     showGlow = true;
     if (storage_) storage_->Save(*user_);
-  } else {
-    id = DrawBrickId();
+    if (!ServableNow(id)) {
+      id.clear();
+      showGlow = false;
+    }
   }
+  if (id.empty()) id = DrawBrickId();
   if (id.empty()) {
     if (!warnedNoBrick_) {
       engine::log::warning("no brick to dispense at brick level " + std::to_string(model_ ? model_->brickLevel : 1) +

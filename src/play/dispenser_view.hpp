@@ -93,6 +93,8 @@ class DispenserView : public fw::View, public fw::Injectable {
 
  private:
   std::string DrawBrickId();
+  /// Whether a brick of this id can be dispensed in the current run.
+  bool ServableNow(const std::string& id) const;
   GameModel* model_ = nullptr;
   UserState* user_ = nullptr;
   ConfigService* config_ = nullptr;

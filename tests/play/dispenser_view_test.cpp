@@ -181,6 +181,42 @@ TEST_F(DispenserTest, LotteryPrizeClearsTheWinningIdBeforeTheBrickIsMade) {
   EXPECT_FALSE(tower.view->showGlow);
 }
 
+// The tutorial brick moves only as the tutorial's steps let it: outside the tutorial it hangs
+// at the dispenser for ever, so it never comes then, won or drawn.
+TEST_F(DispenserTest, TheTutorialBrickComesOnlyDuringTheTutorial) {
+  struct Case {
+    const char* what;
+    const char* won;    // winningBrickId
+    bool drawable;      // the table makes the tutorial brick the only one to draw
+    bool inTutorial;    // isFirstSessionGamePlay
+    const char* comes;  // the brick made
+  };
+  const Case cases[] = {
+      {"won, after the tutorial", "brick_tutorial", false, false, "brick_red"},
+      {"drawable, after the tutorial", "", true, false, "brick_red"},
+      {"drawable, in the tutorial", "", true, true, "brick_tutorial"},
+  };
+  addBrickTemplate("brick_tutorial");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    created.clear();
+    user.winningBrickId = std::string(c.won);
+    user.isFirstSessionGamePlay = c.inTutorial;
+    user.availableBricks = {"brick_red", "brick_tutorial"};
+    if (c.drawable)
+      config.LoadTable("bricks",
+                       std::string(R"([{"id":"brick_tutorial","probability":10,"unlock_level":1,"reward_at":0}])"));
+    else
+      config.LoadTable("bricks", std::string(R"([{"id":"brick_red","probability":10,"unlock_level":1,"reward_at":0}])"));
+    auto tower = dispenser();
+    frames(1);
+    tower.view->CreateBrick();
+    EXPECT_EQ(created, std::vector<std::string>{c.comes});
+    EXPECT_EQ(user.winningBrickId.value_or("?"), "");
+    world.destroyNow(tower.view->gameObject());
+  }
+}
+
 TEST_F(DispenserTest, SpecialBricksAnnounceTheirIntro) {
   auto tower = dispenser();
   frames(1);
