@@ -30,6 +30,7 @@ constexpr float kLostY = -200;          // world units: far below everything
 constexpr float kDirtInterval = 1;      // seconds of game time between dirt effects
 constexpr float kAlertSeconds = 5;
 constexpr float kVoiceFadeSeconds = 2;
+constexpr float kCastSkin = 0.01f;      // world units kept from what a fast move would reach
 }  // namespace
 
 std::vector<std::string>& Brick::CollisionParticlesDirt() {
@@ -161,7 +162,23 @@ void Brick::Steer(engine::Vec2 drag) {
   if (vertical >= 0) vertical = -speed;  // no downward drag: the steady sink; never up
   const float half = u * float(engine::Screen::width()) * 0.5f;
   const float x = std::clamp(p.x + drag.x * u, -half, half);
-  b->movePosition({x, p.y + vertical});
+  MoveBodyTo(*b, {x, p.y + vertical});
+}
+
+void Brick::MoveBodyTo(engine::Rigidbody2D& b, engine::Vec2 to) {
+  // A step moves a body only so far, and a fast swipe goes farther: the part beyond that is
+  // taken at once, up to whatever stands in the way, and the last stretch as the step's move,
+  // so that a tower in the way still stops the brick by a contact.
+  const engine::Vec2 from = transform().position().xy();
+  const engine::Vec2 move = to - from;
+  const float length = move.length();
+  if (length > engine::Rigidbody2D::kMaxStepTranslation) {
+    b.setPosition(from);  // the cast sweeps from where the body is: a transform moved since goes first
+    float ahead = length - engine::Rigidbody2D::kMaxStepTranslation;
+    if (auto hit = b.cast(move, ahead)) ahead = std::max(0.0f, hit->distance - kCastSkin);
+    b.setPosition(from + move * (ahead / length));
+  }
+  b.movePosition(to);
 }
 
 void Brick::PlaceShadow(engine::Vec3 position) {

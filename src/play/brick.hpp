@@ -102,6 +102,8 @@ class Brick : public engine::Component {
 
   /// Moves the drop shadow under a brick standing at `position`.
   void PlaceShadow(engine::Vec3 position);
+  /// Moves the body to `to` in the next step, however far: the finger's move, one to one.
+  void MoveBodyTo(engine::Rigidbody2D& body, engine::Vec2 to);
   bool displayCopy_ = false;
 
  private:

@@ -64,7 +64,7 @@ void TutorialBrick::fixedUpdate() {
     PlaceShadowAt(p);
     const engine::Vec2 step = StepFor(tutorialState, p.y, drag, speed);
     const float half = UnitsPerPixel() * float(engine::Screen::width()) * 0.5f;
-    b->movePosition({std::clamp(p.x + step.x, -half, half), p.y + step.y});
+    MoveBodyTo(*b, {std::clamp(p.x + step.x, -half, half), p.y + step.y});
   }
 
   if (auto* r = rope.get(); r && r->activeSelf() && !isDown && p.y <= bottom) OnCollision(nullptr);

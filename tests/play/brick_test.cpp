@@ -76,6 +76,55 @@ TEST_F(BrickTest, SteeringStopsAtTheScreensHalfWidth) {
   }
 }
 
+// A step moves a body at most 2 world units (about 98 pixels here); the brick still goes as far
+// as the finger, however fast the swipe.
+TEST_F(BrickTest, TheBrickFollowsAFastSwipeOneToOne) {
+  struct Case {
+    const char* what;
+    float pixels;
+    int frames;  // at 60 per second
+  };
+  for (const Case c : {Case{"300 px in 300 ms", 300, 18}, Case{"300 px in 80 ms", 300, 5}, Case{"400 px in 50 ms", 400, 3},
+                       Case{"240 px within a frame", 240, 1}, Case{"back left, 400 px in 50 ms", -400, 3}}) {
+    SCOPED_TRACE(c.what);
+    // From the far side, so that the whole swipe fits within the screen's half width (7.3).
+    game::Brick& b = spawn("brick_red", {c.pixels > 0 ? -3.0f : 3.0f, 20});
+    frames(1);
+    engine::Vec2 finger{360, 600};
+    input.feed(engine::fingerDown(0, finger));
+    frames(1);
+    const float x0 = b.transform().position().x;
+    for (int i = 0; i < c.frames; ++i) {
+      finger.x += c.pixels / float(c.frames);
+      input.feed(engine::fingerMove(0, finger));
+      frames(1);
+    }
+    frames(3);
+    EXPECT_NEAR(b.transform().position().x - x0, c.pixels * b.UnitsPerPixel(), 1e-3f);
+    EXPECT_FALSE(b.isDown);
+    input.feed(engine::fingerUp(0, finger));
+    frames(1);
+    world.destroyNow(b.gameObject());
+  }
+}
+
+TEST_F(BrickTest, AFastSwipeIntoTheTowerStopsAtItWithoutAFling) {
+  block(4, 20.5f, {2, 1});  // from x = 3 to 5, beside the brick
+  game::Brick& b = spawn("brick_red", {0, 20});
+  frames(1);
+  engine::Vec2 finger{360, 600};
+  input.feed(engine::fingerDown(0, finger));
+  frames(1);
+  finger.x += 400;  // 8 world units in one frame: through the block if nothing stopped it
+  input.feed(engine::fingerMove(0, finger));
+  frames(2);
+  EXPECT_TRUE(b.isDown);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 0.05f);
+  frames(20);
+  EXPECT_NEAR(b.transform().position().x, 2.0f, 0.05f);
+  EXPECT_NEAR(b.body->velocity().x, 0.0f, 0.5f);
+}
+
 TEST_F(BrickTest, FurnitureDoesNotLandTheBrickAnythingElseDoes) {
   block(0, 18, {6, 1}, "furniture");
   game::Brick& b = spawn("brick_red", {0, 19});

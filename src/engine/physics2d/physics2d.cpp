@@ -246,6 +246,7 @@ void Physics2D::syncBeforeStep(float dt) {
   }
   checking.clear();
   // movePosition / moveRotation: the velocity that arrives in one step.
+  static_assert(Rigidbody2D::kMaxStepTranslation == b2_maxTranslation);
   const float inv = dt > 0 ? 1.0f / dt : 0.0f;
   for (auto& ref : impl_->movers) {
     Rigidbody2D* rb = ref.get();

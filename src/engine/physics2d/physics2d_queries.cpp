@@ -318,6 +318,33 @@ std::optional<RaycastHit2D> detail::boxCastEveryCandidate(Physics2D& physics, Ve
   return sweepClosest(Physics2DAccess::world(physics), box, xf, direction, distance, layerMask, hitTriggers, false);
 }
 
+std::optional<RaycastHit2D> Rigidbody2D::cast(Vec2 direction, float distance) {
+  Physics2D* physics = findPhysics2D(*this);
+  if (!physics) return std::nullopt;
+  physics->flush();
+  const float len = direction.length();
+  if (!body_ || len <= 0 || !(distance > 0)) return std::nullopt;
+  const b2Vec2 dir = (1.0f / len) * toB2(direction);
+  const float total = std::min(distance, kMaxCastDistance);
+  const b2Transform& xf = body_->GetTransform();
+  std::optional<RaycastHit2D> best;
+  for (b2Fixture* own = body_->GetFixtureList(); own; own = own->GetNext()) {
+    const Collider2D* mine = colliderOf(own);
+    if (!mine || own->IsSensor()) continue;
+    const uint32_t mask = physics->collisionMask(mine->layer());
+    const b2Shape& shape = *own->GetShape();
+    b2AABB start;
+    shape.ComputeAABB(&start, xf, 0);
+    queryAabb(*body_->GetWorld(), sweptBox(start, dir, 0, total), [&](b2Fixture* f) {
+      if (f->GetBody() == body_ || !queryAccepts(f, mask, false)) return true;
+      auto h = castAgainst(f, shape, xf, dir, total, total);
+      if (h && (!best || h->distance < best->distance)) best = h;
+      return true;
+    });
+  }
+  return best;
+}
+
 std::optional<RaycastHit2D> Physics2D::circleCast(Vec2 center, float radius, Vec2 direction, float distance,
                                                   uint32_t layerMask, bool hitTriggers) {
   flush();

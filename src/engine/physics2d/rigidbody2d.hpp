@@ -2,10 +2,12 @@
 // Angles are degrees, angular velocities degrees per second, like the transform.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.hpp"
 #include "engine/physics2d/body_record.hpp"
+#include "engine/physics2d/collision2d.hpp"
 #include "engine/scene/component.hpp"
 
 class b2Body;
@@ -80,6 +82,12 @@ class Rigidbody2D : public Component {
   /// moveRotation): a longer move stops short.
   void movePosition(Vec2 position);
   void moveRotation(float degrees);
+  /// The farthest a step moves a body (world units): movePosition's limit.
+  static constexpr float kMaxStepTranslation = 2.0f;
+  /// Sweeps the body's own colliders (not its triggers) from where it stands along `direction`
+  /// for `distance` against the colliders their layers collide with, its own left out; the
+  /// nearest hit (distance 0 when it already overlaps one).
+  std::optional<RaycastHit2D> cast(Vec2 direction, float distance);
 
   void addForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
   void addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);

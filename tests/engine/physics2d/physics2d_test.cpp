@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -537,6 +538,41 @@ TEST_F(Physics2DTest, MoveIntoABouncyContactKeepsTheBounce) {
   rb.movePosition({0, 0.9f});  // 15 m/s down, through the 0.2 gap into the floor
   steps(1);
   EXPECT_NEAR(rb.velocity().y, 7.5f, 1.5f);
+}
+
+// A body's cast sweeps its own shape: it never meets itself, passes triggers and what its layer
+// does not collide with, and stops at the first collider it would touch.
+TEST_F(Physics2DTest, ABodysCastMeetsOnlyWhatItWouldCollideWith) {
+  constexpr int kGhostLayer = 20;
+  physics.setLayerCollision(kGhostLayer, kBrickLayer, false);
+  struct Case {
+    const char* what;
+    int layer;       // of the collider in the way, from x = 4 to 5
+    bool trigger;
+    float expected;  // NAN: no hit
+  };
+  for (const Case c : {Case{"a collider", kBrickLayer, false, 3.5f}, Case{"a trigger", kBrickLayer, true, NAN},
+                       Case{"a layer it passes", kGhostLayer, false, NAN}}) {
+    SCOPED_TRACE(c.what);
+    GameObject& mover = box("mover", {0, 5}, {.gravityScale = 0});  // from x = -0.5 to 0.5
+    GameObject& wall = world.createObject("wall");
+    wall.setLayer(c.layer);
+    wall.transform().setPosition({4.5f, 5, 0});
+    Collider2DDef def;
+    def.isTrigger = c.trigger;
+    wall.addComponent<BoxCollider2D>(Vec2{1, 4}, def);
+    auto hit = mover.getComponent<Rigidbody2D>()->cast({2, 0}, 10);
+    if (std::isnan(c.expected)) {
+      EXPECT_FALSE(hit.has_value());
+    } else {
+      ASSERT_TRUE(hit.has_value());
+      EXPECT_NEAR(hit->distance, c.expected, 0.02f);
+      EXPECT_EQ(hit->collider, wall.getComponent<Collider2D>());
+    }
+    EXPECT_FALSE(mover.getComponent<Rigidbody2D>()->cast({2, 0}, 2).has_value());  // short of it
+    world.destroyNow(mover);
+    world.destroyNow(wall);
+  }
 }
 
 TEST_F(Physics2DTest, TeleportedTransformIsTakenOver) {
