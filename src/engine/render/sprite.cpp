@@ -40,7 +40,8 @@ void SpriteSource::resolve() {
     return;
   }
   // As the checker the cache shows for it (SpriteCache::beginFrame).
-  log::warning("missing sprite art '" + path_ + "', showing a placeholder");
+  log::warning("missing sprite art '" + path_ + "' (" + (svg ? svg->problem() : "it is missing") +
+               "), showing a placeholder");
   pixelSize_ = {100, 100};
   placeholder_ = true;
 }
@@ -269,6 +270,7 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
   auto it = sources_.find(path);
   if (it != sources_.end()) return Sprite(it->second, def);
   std::shared_ptr<SpriteSource> source;
+  std::string why = "its path leaves the art folder";
   const bool escapes = path.empty() || path.front() == '/' || path.find("..") != std::string::npos;
   if (!escapes) {
     const bool hasExt = path.size() > 4 && path.compare(path.size() - 4, 4, ".svg") == 0;
@@ -286,9 +288,10 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
     }
     auto svg = std::make_unique<SvgImage>(file);
     if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
+    else why = svg->problem();
   }
   if (!source) {
-    log::warning("missing sprite art '" + path + "', showing a placeholder");
+    log::warning("missing sprite art '" + path + "' (" + why + "), showing a placeholder");
     source = placeholder(path);
   }
   sources_.emplace(path, source);

@@ -6,11 +6,15 @@
 
 #include <algorithm>
 
+#include "engine/storage/regular_file.hpp"
+
 namespace engine {
 
-SvgImage::SvgImage(const std::string& file) {
+SvgImage::SvgImage(const std::string& file) : problem_(whyNotARegularFile(file)) {
+  if (!problem_.empty()) return;
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
+  if (!handle) problem_ = error ? error->message : "it is not an SVG picture";
   if (error) g_error_free(error);
   if (!handle) return;
   gdouble w = 0, h = 0;

@@ -11,13 +11,16 @@ namespace engine {
 
 class SvgImage {
  public:
-  /// Null handle (ok() false) when the file is missing or not an SVG; nothing is logged here.
+  /// Null handle (ok() false) when the file is missing, not a regular file (never opened, so a
+  /// named pipe cannot hold it up) or not an SVG; nothing is logged here, problem() says why.
   explicit SvgImage(const std::string& file);
   ~SvgImage();
   SvgImage(const SvgImage&) = delete;
   SvgImage& operator=(const SvgImage&) = delete;
 
   bool ok() const { return handle_ != nullptr; }
+  /// Why the file could not be read ("it is missing", librsvg's message); "" when ok().
+  const std::string& problem() const { return problem_; }
   /// The document's own size in pixels.
   Vec2 size() const { return size_; }
   /// A new ARGB8888 surface of w × h pixels with the whole document scaled into it.
@@ -26,6 +29,7 @@ class SvgImage {
  private:
   void* handle_ = nullptr;  // RsvgHandle
   Vec2 size_;
+  std::string problem_;
 };
 
 }  // namespace engine

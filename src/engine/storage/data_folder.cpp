@@ -85,7 +85,9 @@ FileRead DataFolder::read(const std::string& fileName) const {
     result.error = std::move(why);
     return result;
   };
-  const int fd = ::open(pathOf(fileName).c_str(), O_RDONLY | O_CLOEXEC);
+  // Opening a named pipe waits for a writer, for ever: O_NONBLOCK opens it at once so that the
+  // check below can refuse it. It changes nothing for a regular file.
+  const int fd = ::open(pathOf(fileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     // ENOTDIR: a part of the folder's path is a file, so no profile can be there either.
     if (errno == ENOENT || errno == ENOTDIR) return result;

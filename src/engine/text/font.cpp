@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/log.hpp"
+#include "engine/storage/regular_file.hpp"
 
 namespace engine {
 
@@ -74,13 +75,17 @@ const FontLibrary::GlyphMask& FontLibrary::glyph(_TTF_Font* font, char32_t ch) {
   return mask;
 }
 
-int FontLibrary::addFace(const std::string& file, int index) {
-  if (!ownsTtf_) return -1;
-  TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);
-  if (!probe) {
-    log::warning("font not found: " + file);
+int FontLibrary::addFace(const std::string& file, int index, std::string* whyNot) {
+  auto refuse = [&](std::string why) {
+    log::warning("cannot open the font " + file + ": " + why);
+    if (whyNot) *whyNot = std::move(why);
     return -1;
-  }
+  };
+  if (!ownsTtf_) return refuse("the font renderer did not start");
+  // SDL_ttf opens before it looks: a named pipe would hold it up for ever.
+  if (std::string why = whyNotARegularFile(file); !why.empty()) return refuse(why);
+  TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);
+  if (!probe) return refuse(TTF_GetError());
   const char* family = TTF_FontFaceFamilyName(probe);
   faces_.push_back({file, index, family ? family : std::filesystem::path(file).stem().string(), probe});
   return int(faces_.size()) - 1;

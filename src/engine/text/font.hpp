@@ -23,8 +23,9 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
-  /// Adds a face at the end of the preference list; its id, or −1 (logged) when it cannot open.
-  int addFace(const std::string& file, int index = 0);
+  /// Adds a face at the end of the preference list; its id, or −1 (logged, and the reason in
+  /// `whyNot` when given) when it cannot open: missing, not a regular file, not a font.
+  int addFace(const std::string& file, int index = 0, std::string* whyNot = nullptr);
   int faceCount() const { return int(faces_.size()); }
   /// The family name of a face ("DejaVu Sans", "WenQuanYi Micro Hei").
   const std::string& faceName(int face) const { return faces_.at(size_t(face)).name; }

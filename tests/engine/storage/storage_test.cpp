@@ -3,12 +3,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "engine/core/log.hpp"
 #include "engine/random/random.hpp"
 #include "engine/storage/data_folder.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/storage/resources.hpp"
+#include "support/named_pipe.hpp"
 #include "support/temp_folder.hpp"
 
 using namespace engine;
@@ -41,6 +43,18 @@ TEST(DataFolder, ReadTellsAMissingFileFromOneThatCannotBeRead) {
   EXPECT_EQ(folder.read("user.json").status, FileRead::Status::Failed);
   EXPECT_TRUE(folder.occupied("user.json"));
   EXPECT_FALSE(folder.occupied("other.json"));
+}
+
+// A named pipe in place of the profile or the preferences: opening it to read would wait for a
+// writer for ever, at start-up. It is a file that cannot be read, and the reason says what it is.
+TEST(DataFolder, ANamedPipeIsUnreadableAtOnceAndSaidSo) {
+  test::TempFolder dir("bt-storage");
+  ASSERT_TRUE(test::makeNamedPipe(dir.path / "user.json"));
+  DataFolder folder(dir.path.string());
+  FileRead read;
+  EXPECT_TRUE(test::returnsWithoutAWriter(dir.path / "user.json", [&] { read = folder.read("user.json"); }));
+  EXPECT_EQ(read.status, FileRead::Status::Failed);
+  EXPECT_EQ(read.error, "it is not a regular file");
 }
 
 // A link planted where a temporary file could go: writes never reach its target, which keeps
@@ -137,6 +151,19 @@ TEST(Prefs, AFileThatCannotBeOpenedIsNotWrittenOver) {
   prefs.setInt("HaveExtraLive", 0);
   prefs.flush();
   EXPECT_TRUE(fs::is_symlink(dir.path / "prefs.json"));
+}
+
+TEST(Prefs, ANamedPipeInPlaceOfTheFileIsUnreadableAndLeftAlone) {
+  test::TempFolder dir("bt-storage");
+  ASSERT_TRUE(test::makeNamedPipe(dir.path / "prefs.json"));
+  DataFolder folder(dir.path.string());
+  LogCapture capture;
+  std::unique_ptr<Prefs> prefs;
+  EXPECT_TRUE(test::returnsWithoutAWriter(dir.path / "prefs.json", [&] { prefs = std::make_unique<Prefs>(folder); }));
+  EXPECT_TRUE(capture.contains("not a regular file"));
+  prefs->setInt("HaveExtraLive", 0);
+  prefs->flush();
+  EXPECT_EQ(fs::status(dir.path / "prefs.json").type(), fs::file_type::fifo);
 }
 
 TEST(Resources, ReadsByPathWithoutExtensionAndStaysInside) {
