@@ -14,17 +14,33 @@ namespace engine {
 class Label : public UiGraphic, public TextStyle {
  public:
   Label() { raycastTarget = false; }
-  /// A text wider than the element's rectangle is drawn scaled down to its width, so that a
-  /// long translation stays inside its box instead of running over its edges.
-  bool shrinkToFit = false;
-  /// The text's size in pixels as last drawn (or measured now).
+  /// A text larger than the element's rectangle is drawn at a smaller size, down to
+  /// `minFontSize`, then wrapped at the places its language allows, so that a long translation
+  /// stays inside its box instead of running over its edges; one that does not fit even so is
+  /// scaled down into it.
+  bool shrinkToFit = true;
+  /// The smallest size a fitted text is drawn at (pixels); 0: 60 % of `fontSize`, at least 18.
+  int minFontSize = 0;
+  int smallestFontSize() const;
+  /// The text's own size in pixels, not fitted to a box (measured now).
   Vec2 preferredSize();
   const TextTexture& picture() const { return picture_; }
+  /// Where the label was last drawn, in canvas pixels (y down): its rectangle and the rectangle
+  /// of its ink (both axis-aligned bounds), and the alpha it was drawn with; `draws` counts the
+  /// times it was drawn.
+  struct Placement {
+    long draws = 0;
+    Vec2 boxMin, boxMax, inkMin, inkMax;
+    float alpha = 0;
+  };
+  const Placement& lastPlacement() const { return placement_; }
 
   void drawUi(UiDrawContext& context) override;
 
  private:
+  TextFit fit(Vec2 box) const;
   TextTexture picture_;
+  Placement placement_;
 };
 
 class WorldLabel : public Renderer, public TextStyle {

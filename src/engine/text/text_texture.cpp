@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/render/raster_budget.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/text/font.hpp"
+#include "engine/text/line_breaks.hpp"
 
 namespace engine {
 
@@ -18,6 +20,7 @@ namespace {
 struct Line {
   size_t begin = 0, end = 0;  // code point range
   float width = 0;            // pixels
+  bool forced = false;        // broken inside a word: nowhere else to break
 };
 
 float advanceOf(TTF_Font* font, char32_t ch) {
@@ -30,44 +33,95 @@ float kerningOf(TTF_Font* font, char32_t a, char32_t b) {
   return float(TTF_GetFontKerningSizeGlyphs32(font, Uint32(a), Uint32(b)));
 }
 
-/// Width of a run of code points with spacing between them.
-float measure(TTF_Font* font, const std::u32string& t, size_t begin, size_t end, float spacing) {
-  float w = 0;
-  for (size_t i = begin; i < end; ++i) {
-    w += advanceOf(font, t[i]);
-    if (i > begin) w += kerningOf(font, t[i - 1], t[i]) + spacing;
+/// The widths of a text in one font, as sums kept from its start, so that any run measures in
+/// constant time however often the wrapping tries a width.
+class Widths {
+ public:
+  Widths(TTF_Font* font, const std::u32string& t, float spacing) : advances_(t.size() + 1), gaps_(t.size() + 1) {
+    for (size_t i = 0; i < t.size(); ++i) {
+      advances_[i + 1] = advances_[i] + advanceOf(font, t[i]);
+      gaps_[i + 1] = gaps_[i] + (i > 0 ? kerningOf(font, t[i - 1], t[i]) + spacing : 0);
+    }
   }
-  return w;
+  /// Width of the code points [begin, end) with spacing between them.
+  float of(size_t begin, size_t end) const {
+    if (end <= begin) return 0;
+    return advances_[end] - advances_[begin] + gaps_[end] - gaps_[begin + 1];
+  }
+
+ private:
+  std::vector<float> advances_, gaps_;
+};
+
+/// Greedy wrapping of the paragraph [start, end) at the places a line may break; a word longer
+/// than the width breaks between characters (not before a mark that may not start a line).
+void wrapParagraph(const std::u32string& t, const Widths& widths, size_t start, size_t end, float maxWidth,
+                   std::vector<Line>& lines) {
+  size_t lineBegin = start;
+  size_t cut = std::u32string::npos, next = 0;  // the last place the line may break
+  if (maxWidth > 0) {
+    for (size_t i = start; i < end; ++i) {
+      if (t[i] == U' ') {
+        cut = i;
+        next = i + 1;
+        continue;
+      }
+      if (i > lineBegin && t[i - 1] != U' ' && mayBreakBetween(t[i - 1], t[i])) {
+        cut = i;
+        next = i;
+      }
+      if (i > lineBegin && widths.of(lineBegin, i + 1) > maxWidth) {
+        const bool forced = cut == std::u32string::npos || cut <= lineBegin;
+        if (forced) cut = next = (noLineStart(t[i]) && i - 1 > lineBegin) ? i - 1 : i;
+        lines.push_back({lineBegin, cut, widths.of(lineBegin, cut), forced});
+        lineBegin = next;
+        while (lineBegin < end && t[lineBegin] == U' ') ++lineBegin;
+        cut = std::u32string::npos;
+      }
+    }
+  }
+  lines.push_back({lineBegin, end, widths.of(lineBegin, end)});
 }
 
-/// Greedy wrapping at spaces; a word longer than the width (or text without spaces, as in
-/// Chinese) breaks between characters.
-std::vector<Line> layout(TTF_Font* font, const std::u32string& t, float spacing, float maxWidth) {
+/// Lines of a text: at its line feeds, and wrapped to `maxWidth` (0: no wrapping). A wrapped
+/// paragraph takes the narrowest width that keeps its number of lines, so that its lines come
+/// out even ("Nochmal / spielen", not a word left alone on the last line).
+std::vector<Line> layout(const std::u32string& t, const Widths& widths, float maxWidth) {
   std::vector<Line> lines;
   size_t start = 0;
   while (start <= t.size()) {
     size_t end = t.find(U'\n', start);
     if (end == std::u32string::npos) end = t.size();
-    size_t lineBegin = start;
-    if (maxWidth > 0) {
-      size_t lastSpace = std::u32string::npos;
-      for (size_t i = start; i < end; ++i) {
-        if (t[i] == U' ') {
-          lastSpace = i;
-          continue;
-        }
-        if (i > lineBegin && measure(font, t, lineBegin, i + 1, spacing) > maxWidth) {
-          const size_t cut = (lastSpace != std::u32string::npos && lastSpace > lineBegin) ? lastSpace : i;
-          lines.push_back({lineBegin, cut, measure(font, t, lineBegin, cut, spacing)});
-          lineBegin = t[cut] == U' ' ? cut + 1 : cut;
-          lastSpace = std::u32string::npos;
-        }
+    std::vector<Line> paragraph;
+    wrapParagraph(t, widths, start, end, maxWidth, paragraph);
+    if (paragraph.size() > 1) {
+      float lo = 0, hi = maxWidth;
+      for (int step = 0; step < 12; ++step) {
+        const float mid = (lo + hi) / 2;
+        std::vector<Line> tried;
+        wrapParagraph(t, widths, start, end, mid, tried);
+        auto forced = [](const std::vector<Line>& ls) {
+          return std::any_of(ls.begin(), ls.end(), [](const Line& l) { return l.forced; });
+        };
+        const bool keeps = tried.size() <= paragraph.size() && (!forced(tried) || forced(paragraph));
+        (keeps ? hi : lo) = mid;
       }
+      paragraph.clear();
+      wrapParagraph(t, widths, start, end, hi, paragraph);
     }
-    lines.push_back({lineBegin, end, measure(font, t, lineBegin, end, spacing)});
+    lines.insert(lines.end(), paragraph.begin(), paragraph.end());
     start = end + 1;
   }
   return lines;
+}
+
+/// The picture's size for these lines (room for the outline and overhanging glyphs).
+Vec2 blockSize(TTF_Font* font, const std::vector<Line>& lines, float lineSpacing, int outline) {
+  const int lineSkip = std::max(1, int(std::lround(float(TTF_FontLineSkip(font)) * lineSpacing)));
+  float widest = 0;
+  for (const Line& l : lines) widest = std::max(widest, l.width);
+  return {std::ceil(widest) + float(2 * outline + 2),
+          float(lineSkip * (int(lines.size()) - 1) + TTF_FontHeight(font) + 2 * outline)};
 }
 
 /// Copies a glyph's coverage into `dst` (w × h) at (x0, y0), keeping the larger value.
@@ -88,8 +142,10 @@ void stampAlpha(std::vector<uint8_t>& dst, int w, int h, const FontLibrary::Glyp
 }  // namespace
 
 Texture* TextTexture::get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill,
-                          RasterBudget* budget) {
+                          RasterBudget* budget, const TextFit& fit) {
   Key key;
+  key.box = fit.box;
+  key.minSize = fit.minSize;
   key.text = style.text;
   key.size = style.fontSize;
   key.spacing = style.effectiveSpacing();
@@ -122,19 +178,81 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
   ++renders_;
   texture_.reset();
   size_ = {};
+  inkMin_ = inkMax_ = {};
+  lines_.clear();
   baked_ = key.outline > 0;
   face_ = fonts.chooseFace(key.text);
-  TTF_Font* font = fonts.font(face_, key.size);
-  if (!font) return;
+  fittedSize_ = key.size;
   const int outline = int(std::ceil(key.outline));
-  TTF_Font* outlineFont = outline > 0 ? fonts.font(face_, key.size, outline) : nullptr;
   const std::u32string t = decodeUtf8(key.text);
-  const std::vector<Line> lines = layout(font, t, key.spacing, key.maxWidth);
+  struct Arranged {
+    TTF_Font* font = nullptr;
+    std::vector<Line> lines;
+    Vec2 size;
+    bool forced = false;  // a word broken inside
+  };
+  auto arrange = [&](int size, float wrap) {
+    Arranged a;
+    a.font = fonts.font(face_, size);
+    if (!a.font) return a;
+    a.lines = layout(t, Widths(a.font, t, key.spacing), wrap);
+    a.size = blockSize(a.font, a.lines, key.lineSpacing, outline);
+    for (const Line& l : a.lines) a.forced = a.forced || l.forced;
+    return a;
+  };
+  const Vec2 box = key.box;
+  const float boxWrap = box.x - float(2 * outline + 2);  // the widest line a picture in the box has
+  // A wrapping width wider than the box wraps at the box.
+  const float maxWidth = key.maxWidth > 0 && box.x > 0 ? std::min(key.maxWidth, boxWrap) : key.maxWidth;
+  Arranged chosen = arrange(key.size, maxWidth);
+  if (!chosen.font) return;
+  auto fits = [&](const Arranged& a) { return a.font && a.size.x <= box.x && a.size.y <= box.y; };
+  if (box.x > 0 && box.y > 0 && !fits(chosen)) {
+    // Smaller first, down to the smallest readable size; then wrapped to the box, as large as
+    // fits; at worst the smallest size wrapped, which the label scales into its box.
+    const int smallest = std::clamp(key.minSize, 1, key.size);
+    const float guess = float(key.size) * std::min(box.x / chosen.size.x, box.y / chosen.size.y);
+    int size = std::clamp(int(guess), smallest, key.size);
+    Arranged a = arrange(size, maxWidth);
+    while (!fits(a) && size > smallest) a = arrange(--size, maxWidth);
+    if (!fits(a)) {
+      const float wrap = maxWidth > 0 ? maxWidth : boxWrap;
+      // Words stay whole if any size lets them; only then does a word break inside.
+      Arranged best = arrange(smallest, wrap);
+      size = smallest;
+      for (const bool wholeWords : {true, false}) {
+        auto good = [&](const Arranged& tried) { return fits(tried) && !(wholeWords && tried.forced); };
+        Arranged low = arrange(smallest, wrap);
+        if (!good(low)) continue;
+        int lo = smallest, hi = key.size;  // the largest size in [lo, hi] whose wrapped lines fit
+        while (lo < hi) {
+          const int mid = (lo + hi + 1) / 2;
+          Arranged tried = arrange(mid, wrap);
+          if (good(tried)) {
+            lo = mid;
+            low = std::move(tried);
+          } else {
+            hi = mid - 1;
+          }
+        }
+        size = lo;
+        best = std::move(low);
+        break;
+      }
+      a = std::move(best);
+    }
+    chosen = std::move(a);
+    fittedSize_ = size;
+  }
+  TTF_Font* font = chosen.font;
+  TTF_Font* outlineFont = outline > 0 ? fonts.font(face_, fittedSize_, outline) : nullptr;
+  const std::vector<Line>& lines = chosen.lines;
+  for (const Line& l : lines) lines_.push_back(t.substr(l.begin, l.end - l.begin));
   const int lineSkip = std::max(1, int(std::lround(float(TTF_FontLineSkip(font)) * key.lineSpacing)));
   float widest = 0;
   for (const Line& l : lines) widest = std::max(widest, l.width);
-  const int w = int(std::ceil(widest)) + 2 * outline + 2;  // 2: room for overhanging glyphs
-  const int h = lineSkip * (int(lines.size()) - 1) + TTF_FontHeight(font) + 2 * outline;
+  const int w = int(chosen.size.x);
+  const int h = int(chosen.size.y);
   size_ = {float(w), float(h)};
   if (t.empty()) return;
   std::vector<uint8_t> fillA(size_t(w) * size_t(h), 0), outlineA;
@@ -160,6 +278,8 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
     }
   }
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  inkMin_ = {float(w), float(h)};
+  inkMax_ = {0, 0};
   if (!s) return;
   auto* px = static_cast<uint32_t*>(s->pixels);
   const int stride = s->pitch / 4;
@@ -181,7 +301,12 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
         out = (uint32_t(std::lround(a * 255)) << 24) | (mix(fc.r, oc.r) << 16) | (mix(fc.g, oc.g) << 8) | mix(fc.b, oc.b);
       }
       px[y * stride + x] = out;
+      if (out >> 24) {
+        inkMin_ = {std::min(inkMin_.x, float(x)), std::min(inkMin_.y, float(y))};
+        inkMax_ = {std::max(inkMax_.x, float(x + 1)), std::max(inkMax_.y, float(y + 1))};
+      }
     }
+  if (inkMax_.x < inkMin_.x) inkMin_ = inkMax_ = {};
   texture_ = Texture::fromSurface(renderer, s);
   SDL_FreeSurface(s);
 }

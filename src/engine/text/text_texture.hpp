@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/texture.hpp"
 #include "engine/text/text_style.hpp"
@@ -16,6 +17,13 @@ namespace engine {
 class FontLibrary;
 struct RasterBudget;
 
+/// A box to fit a text into: the text is made smaller (not below `minSize`) and then wrapped
+/// until its picture fits `box` (pixels; zero: no box).
+struct TextFit {
+  Vec2 box;
+  int minSize = 0;
+};
+
 class TextTexture {
  public:
   /// The texture for this style and fill colour (null for empty text or without fonts).
@@ -23,13 +31,21 @@ class TextTexture {
   /// Once `budget` (may be null) is spent, a changed text keeps its previous picture (none the
   /// first time) and renders in a later frame.
   Texture* get(FontLibrary& fonts, SDL_Renderer* renderer, const TextStyle& style, const Color& fill,
-               RasterBudget* budget = nullptr);
+               RasterBudget* budget = nullptr, const TextFit& fit = {});
   /// Pixel size of the last picture.
   Vec2 size() const { return size_; }
   /// Whether the colour is baked in (tint with alpha only).
   bool baked() const { return baked_; }
   int face() const { return face_; }
   int renderCount() const { return renders_; }
+  /// The font size the text was drawn at: smaller than the style's when it was fitted to a box.
+  int fittedSize() const { return fittedSize_; }
+  /// The rectangle of pixels with ink in the last picture (picture pixels, y down); empty
+  /// (both corners equal) when it has none.
+  Vec2 inkMin() const { return inkMin_; }
+  Vec2 inkMax() const { return inkMax_; }
+  /// The lines of the last picture, as laid out (wrapped lines without the space they broke at).
+  const std::vector<std::u32string>& lines() const { return lines_; }
 
  private:
   struct Key {
@@ -37,6 +53,8 @@ class TextTexture {
     int size = 0;
     float spacing = 0, maxWidth = 0, outline = 0, lineSpacing = 1;
     TextAlign align = TextAlign::Center;
+    Vec2 box;
+    int minSize = 0;
     Color fill, outlineColor;
     bool operator==(const Key&) const = default;
   };
@@ -49,6 +67,9 @@ class TextTexture {
   bool baked_ = false;
   int face_ = -1;
   int renders_ = 0;
+  int fittedSize_ = 0;
+  Vec2 inkMin_, inkMax_;
+  std::vector<std::u32string> lines_;
 };
 
 }  // namespace engine

@@ -1,13 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "engine/render/canvas.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/label.hpp"
+#include "engine/text/line_breaks.hpp"
 #include "support/render_fixture.hpp"
 
 using namespace engine;
 
 namespace {
+
+/// The lines of a picture, one per line, for failure messages.
+std::string linesOf(const TextTexture& picture) {
+  std::string out;
+  for (const auto& line : picture.lines()) {
+    for (char32_t ch : line) {
+      if (ch < 0x80) {
+        out += char(ch);
+      } else if (ch < 0x800) {
+        out += char(0xc0 | (ch >> 6));
+        out += char(0x80 | (ch & 0x3f));
+      } else {
+        out += char(0xe0 | (ch >> 12));
+        out += char(0x80 | ((ch >> 6) & 0x3f));
+        out += char(0x80 | (ch & 0x3f));
+      }
+    }
+    out += " | ";
+  }
+  return out + "at " + std::to_string(picture.fittedSize()) + " px";
+}
 
 struct LabelTest : testing_support::RenderFixture {
   Label& label(const char* text) {
@@ -92,6 +117,72 @@ TEST_F(LabelTest, ShrinkToFitKeepsALongLineInsideItsBox) {
     }
     world.destroyNow(*l.gameObject().parent());
   }
+}
+
+// Long translations in a 360 x 80 box (canvas columns 180..540, rows 600..680): each is drawn
+// smaller first and wrapped only when the smallest size is still too wide, and its ink stays in
+// the box. A word is never split while a size lets it stay whole.
+TEST_F(LabelTest, ALongTextShrinksAndThenWrapsInsideItsBox) {
+  const struct {
+    const char* text;
+    int fontSize;
+    bool wraps;
+  } cases[] = {
+      {"Sonido activado del juego", 40, false},        // a little smaller fits
+      {"Politique de confidentialité", 40, true},      // too wide even at the smallest size
+      {"Политика конфиденциальности", 40, true},       // the long word stays whole on its line
+      {"プライバシーポリシー", 40, false},
+      {"すべてのきろくをけしてさいしょからはじめます", 40, true},
+  };
+  for (const auto& c : cases) {
+    Label& l = label(c.text);
+    l.fontSize = c.fontSize;
+    l.gameObject().getComponent<RectTransform>()->size = {360, 80};
+    frame();
+    const Label::Placement& at = l.lastPlacement();
+    ASSERT_GT(at.draws, 0) << c.text;
+    EXPECT_LT(l.picture().fittedSize(), c.fontSize) << c.text;
+    EXPECT_GE(l.picture().fittedSize(), l.smallestFontSize()) << c.text;
+    EXPECT_EQ(l.picture().lines().size() > 1, c.wraps) << c.text;
+    const auto& lines = l.picture().lines();
+    if (std::string_view(c.text).starts_with("Политика"))
+      EXPECT_NE(std::find(lines.begin(), lines.end(), U"конфиденциальности"), lines.end()) << linesOf(l.picture());
+    EXPECT_GE(at.inkMin.x, 180) << c.text;
+    EXPECT_LE(at.inkMax.x, 540) << c.text;
+    EXPECT_GE(at.inkMin.y, 600) << c.text;
+    EXPECT_LE(at.inkMax.y, 680) << c.text;
+    EXPECT_EQ(litOutside(180, 540), 0) << c.text;
+    world.destroyNow(*l.gameObject().parent());
+  }
+}
+
+// Japanese wraps between characters, but a line never starts with a small kana, the
+// prolonged-sound mark or a stop, and no kana is left alone on the last line.
+TEST_F(LabelTest, JapaneseWrapsWhereItsRulesAllow) {
+  Label& l = label("データはすべてけされます。ほんとうにいいですか？");
+  l.fontSize = 40;
+  l.gameObject().getComponent<RectTransform>()->size = {260, 200};
+  frame();
+  const auto& lines = l.picture().lines();
+  ASSERT_GE(lines.size(), 2u);
+  for (const auto& line : lines) {
+    ASSERT_FALSE(line.empty());
+    EXPECT_FALSE(engine::noLineStart(line.front())) << "a line starts with U+" << std::hex << uint32_t(line.front());
+  }
+  EXPECT_GE(lines.back().size(), 2u) << linesOf(l.picture());
+}
+
+// Two words that need two lines break at their space, into lines of even width.
+TEST_F(LabelTest, TwoWordsWrapIntoEvenLines) {
+  Label& l = label("Nochmal spielen");
+  l.fontSize = 30;
+  l.gameObject().getComponent<RectTransform>()->size = {160, 90};
+  frame();
+  const auto& lines = l.picture().lines();
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0], U"Nochmal");
+  EXPECT_EQ(lines[1], U"spielen");
+  EXPECT_EQ(l.picture().fittedSize(), 30) << "the wrapped lines fit at the full size";
 }
 
 TEST_F(LabelTest, ShrinkToFitLeavesAShortLineAsItIs) {
