@@ -35,7 +35,9 @@ using engine::Vec2;
 
 constexpr float kBrickScale = 2.5f;   // display bricks are large: four fill the view
 constexpr float kFirstBrickY = 2.6f;  // world units: the lowest brick stands on the foundation
-constexpr float kBrickStep = 6.4f;    // world units between bricks, room for the lock
+// World units between bricks, room for the lock; at the foundation the third brick stands above
+// the view, so that none is under the title.
+constexpr float kBrickStep = 7.2f;
 constexpr float kSway = 1.2f;         // world units the bricks step left and right
 constexpr float kTowerTop = 118;      // world units: the sky reaches above the camera's top limit
 
@@ -96,15 +98,18 @@ void buildRewardScene(engine::World& world, engine::Scene&) {
   if (auto* audio = world.findService<engine::Audio>())
     view.germanVo = {audio->clip("sounds/vo_de_rewards_1"), audio->clip("sounds/vo_de_rewards_2")};
 
-  GameObject& title = ui::rect(world, "RewardsTitle", canvas, {0.5f, 0}, {0, 90}, {680, 100});
+  GameObject& title = ui::rect(world, "RewardsTitle", canvas, {0.5f, 0}, {0, 80}, {680, 100});
   outlined(title, "rewards.title", 64, *Color::fromHex("#ffd84a")).maxWidth = 660;
 
-  GameObject& best = ui::rect(world, "Best", canvas, {1, 0}, {-130, 230}, {220, 150});
-  ui::image(best, "art/ui/hud/score_panel").raycastTarget = false;
-  GameObject& bestCaption = ui::rect(world, "BestCaption", best, {0.5f, 0}, {0, 38}, {200, 40});
+  // Top left, clear of the bricks in view at the foundation: the caption above the plate, the
+  // number in the plate's white window (the art is 360 x 140, its window x 110..336, y 26..104),
+  // drawn at 0.72 of the art's size.
+  GameObject& bestCaption = ui::rect(world, "BestCaption", canvas, {0, 0}, {145, 172}, {260, 64});
   outlined(bestCaption, "rewards.best", 28, Color::white()).outlineWidth = 3;
-  GameObject& bestValue = ui::rect(world, "HighScore", best, {0.5f, 0}, {0, 95}, {200, 70});
-  view.highScore = &outlined(bestValue, "", 60, Color::white());
+  GameObject& best = ui::rect(world, "Best", canvas, {0, 0}, {145, 258}, {260, 101});
+  ui::image(best, "art/ui/hud/score_panel").raycastTarget = false;
+  GameObject& bestValue = ui::rect(world, "HighScore", best, {0, 0}, {161, 47}, {150, 50});
+  view.highScore = &outlined(bestValue, "", 44, Color::white());
 
   GameObject& hint = ui::rect(world, "Hint", canvas, {0.5f, 1}, {70, -110}, {460, 60});
   outlined(hint, "rewards.hint", 36, Color::white()).outlineWidth = 3;

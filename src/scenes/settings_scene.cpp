@@ -159,12 +159,13 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, 25}, {600, 700});
   ui::image(window, "art/ui/panels/panel_window");
   window.addComponent<game::StartButtonAnimation>().showDelay = 0.15f;
-  GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 90}, {520, 60});
+  // The window's title strip is y 14..125, its inner frame y 163..637 (inside its lines).
+  GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 72}, {500, 80});
   ui::label(heading, game::Language::GetText("settings.parents"), 44, kPlum);
-  GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 165}, {520, 44});
+  GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 190}, {480, 40});
   ui::label(languageCaption, game::Language::GetText("settings.language"), 30, kPlum);
 
-  GameObject& dropdownObject = pill(w, "LanguageDropdown", window, {0, 250}, {440, 140}, "blue", "", {});
+  GameObject& dropdownObject = pill(w, "LanguageDropdown", window, {0, 275}, {420, 130}, "blue", "", {});
   auto& dropdown = dropdownObject.addComponent<engine::Dropdown>();
   for (const auto& code : view.languages) dropdown.options.push_back(game::Language::GetText("lang." + code));
   dropdown.captionText = dropdownObject.getComponentInChildren<engine::Label>();
@@ -173,11 +174,11 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   dropdown.onValueChanged = [ref](int) { if (ref) ref->OnLanguageClick(); };
   view.dropdown = &dropdown;
 
-  pill(w, "PrivacyButton", window, {0, 415}, {440, 140}, "green", "settings.privacy",
+  pill(w, "PrivacyButton", window, {0, 408}, {420, 130}, "green", "settings.privacy",
        call(&game::SettingsView::OnClickPolicy));
-  pill(w, "ResetButton", window, {0, 565}, {440, 140}, "yellow", "settings.reset",
+  pill(w, "ResetButton", window, {0, 533}, {420, 130}, "yellow", "settings.reset",
        call(&game::SettingsView::OnResetClick));
-  GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 648}, {520, 36});
+  GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 614}, {480, 36});
   ui::label(resetNote, game::Language::GetText("settings.reset.text"), 24, kPlum);
 
   // The sound button in the corner, as on the start menu.
@@ -186,7 +187,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   auto& soundView = soundButton.addComponent<game::SoundButtonView>();
   soundView.icon = &soundIcon;
   soundView.clickSound = view.clickSound;
-  GameObject& soundCaption = ui::rect(w, "Caption", soundButton, {0.5f, 1.0f}, {0, 22}, {200, 40});
+  GameObject& soundCaption = ui::rect(w, "Caption", soundButton, {0.5f, 1.0f}, {0, 30}, {150, 56});
   soundView.text = &outlined(ui::label(soundCaption, "", 24, Color::white()), 2);
   engine::Ref<game::SoundButtonView> soundRef(&soundView);
   ui::button(soundButton, [soundRef] { if (soundRef) soundRef->OnSoundClick(); });

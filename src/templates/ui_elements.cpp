@@ -1,5 +1,7 @@
 #include "templates/ui_elements.hpp"
 
+#include <algorithm>
+
 #include "engine/render/button.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/ui_image.hpp"
@@ -62,13 +64,23 @@ engine::Label& text(engine::GameObject& object, const std::string& textId, int f
   return l;
 }
 
+PillFace pillFace(engine::Vec2 size) {
+  // The art is three times as wide as high and is drawn whole inside the element; its face
+  // (above the shadow) ends in half circles, which the text keeps clear of.
+  const float height = std::min(size.y, size.x / 3);
+  const float width = height * 3;
+  return {{width - height * 0.35f, height * 0.72f}, {0, -height * 0.04f}};
+}
+
 engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
                                engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
                                const std::string& sprite, const std::string& textId, int fontSize,
                                std::function<void()> onClick) {
   engine::GameObject& o = rect(world, name, parent, anchor, offset, size);
   image(o, sprite);
-  engine::Label& l = text(fill(world, "Label", o), textId, fontSize, engine::Color::white());
+  const PillFace face = pillFace(size);
+  engine::Label& l = text(rect(world, "Label", o, {0.5f, 0.5f}, face.offset, face.size), textId, fontSize,
+                          engine::Color::white());
   l.outlineWidth = 3;
   l.outlineColor = palette::kPlum;
   button(o, std::move(onClick));

@@ -40,7 +40,14 @@ engine::Button& button(engine::GameObject& object, std::function<void()> onClick
 /// A label showing the text of `textId` in the current language, following language changes.
 engine::Label& text(engine::GameObject& object, const std::string& textId, int fontSize,
                     engine::Color color = palette::kPlum);
-/// A button of the art at `sprite` (a pill or round base) with the text of `textId` on it in
+/// Where text goes on a pill button of `size` (the pill art drawn whole in it): the size of the
+/// pill's face, inside its rounded ends, and the offset of its centre from the element's.
+struct PillFace {
+  engine::Vec2 size, offset;
+};
+PillFace pillFace(engine::Vec2 size);
+
+/// A button of the art at `sprite` (a pill) with the text of `textId` on it in
 /// white, outlined in plum.
 engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
                                engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,

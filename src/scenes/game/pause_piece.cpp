@@ -21,15 +21,16 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
 
-/// A round button with its caption under it, `captionWidth` pixels wide.
+/// A round button with its caption under it, in a box `caption` pixels large just below it.
 GameObject& choice(engine::World& w, GameObject& panel, const std::string& name, const std::string& art,
-                   const std::string& textId, Vec2 at, float size, float captionWidth, int fontSize,
+                   const std::string& textId, Vec2 at, float size, Vec2 caption, int fontSize,
                    std::function<void()> onClick) {
   GameObject& button = ui::rect(w, name, panel, {0.5f, 0}, at, {size, size});
   ui::image(button, art);
   ui::button(button, std::move(onClick));
-  ui::text(ui::rect(w, "Caption", panel, {0.5f, 0}, {at.x, at.y + size / 2 + 34}, {captionWidth, 60}), textId, fontSize)
-      .maxWidth = captionWidth;
+  ui::text(ui::rect(w, "Caption", panel, {0.5f, 0}, {at.x, at.y + size / 2 + 4 + caption.y / 2}, caption), textId,
+           fontSize)
+      .maxWidth = caption.x;
   return button;
 }
 
@@ -63,14 +64,16 @@ void buildPauseScreen(GameScene& s) {
   auto call = [ref](void (game::PauseView::*operation)()) {
     return [ref, operation] { if (ref) (ref.get()->*operation)(); };
   };
-  choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 285}, 200, 440, 40,
+  // Everything inside the window's inner frame (x 47..553, y 163..637): the captions of the
+  // three small buttons take two lines where they need them.
+  choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 265}, 190, {440, 56}, 40,
          call(&game::PauseView::OnClose));
-  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-175, 520}, 130, 185, 28,
-         call(&game::PauseView::OnRestart));
-  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 520}, 130, 185, 28,
+  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-165, 490}, 130, {160, 76},
+         28, call(&game::PauseView::OnRestart));
+  choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 490}, 130, {160, 76}, 28,
          call(&game::PauseView::OnHome));
-  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {175, 520}, 130, 185, 28,
-         call(&game::PauseView::OnRewards));
+  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {165, 490}, 130, {160, 76},
+         28, call(&game::PauseView::OnRewards));
 
   if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)
     b->addOnClick(call(&game::PauseView::Show));

@@ -56,10 +56,11 @@ constexpr int kMeadowOrder = -90;
 
 using palette::kPlum;
 
-/// A caption in the game's look: white letters with a plum outline.
+/// A caption in the game's look: white letters with a plum outline, in a box `width` pixels wide
+/// under its button (narrow enough to stay on the screen where the button sits).
 engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset,
-                       int fontSize) {
-  GameObject& o = ui::rect(world, "Caption", parent, {0.5f, 1.0f}, offset, {320, 60});
+                       int fontSize, float width = 320) {
+  GameObject& o = ui::rect(world, "Caption", parent, {0.5f, 1.0f}, offset, {width, 60});
   auto& l = ui::label(o, game::Language::GetText(textId), fontSize, Color::white());
   l.outlineWidth = 3;
   l.outlineColor = kPlum;
@@ -131,7 +132,8 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   ui::image(panel, "art/ui/panels/panel_window");
   panel.addComponent<engine::CanvasGroup>().alpha = 0;  // the fade brings it in
   panel.addComponent<game::Fade>().time = 0.3f;
-  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
+  // In the window's title strip (y 14..125), left of the close button.
+  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {-35, 70}, {420, 80});
   ui::label(title, game::Language::GetText("ui.moreapps"), 52, kPlum);
   GameObject& close = ui::rect(w, "MoreAppsCloseButton", panel, {1, 0}, {-40, 40}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
@@ -145,7 +147,8 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   // The publisher's own button: every app of theirs in the store, through its own gate.
   GameObject& promo = ui::rect(w, "PromoButton", page, {0.5f, 0.5f}, {0, 190}, {420, 130});
   ui::image(promo, "art/ui/buttons/button_pill_blue");
-  GameObject& promoCaption = ui::rect(w, "Caption", promo, {0.5f, 0.5f}, {0, -4}, {360, 80});
+  const ui::PillFace promoFace = ui::pillFace({420, 130});
+  GameObject& promoCaption = ui::rect(w, "Caption", promo, {0.5f, 0.5f}, promoFace.offset, promoFace.size);
   auto& promoLabel = ui::label(promoCaption, "", 38, Color::white());
   promoLabel.outlineWidth = 3;
   promoLabel.outlineColor = kPlum;
@@ -175,7 +178,7 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
   GameObject& page = ui::fill(w, "CrossPromoPage", *s.canvas);
   GameObject& panel = ui::rect(w, "Panel", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
   ui::image(panel, "art/ui/panels/panel_window");
-  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 110}, {520, 80});
+  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 70}, {480, 80});
   auto& titleLabel = ui::label(title, game::Language::GetText("crosspromo.title"), 48, kPlum);
   auto& titleFade = title.addComponent<game::FadeText>();
   titleFade.text = &titleLabel;
@@ -191,7 +194,8 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
   for (const auto& b : books) {
     GameObject& o = ui::rect(w, std::string("Book_") + b.id, panel, {0.5f, 0}, {0, b.y}, {440, 130});
     ui::image(o, std::string("art/ui/buttons/button_pill_") + b.colour);
-    GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, {0, -4}, {380, 80});
+    const ui::PillFace face = ui::pillFace({440, 130});
+    GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, face.offset, face.size);
     auto& l = ui::label(caption, game::Language::GetText(b.textId), 36, Color::white());
     l.outlineWidth = 3;
     l.outlineColor = kPlum;
@@ -269,7 +273,7 @@ void buildStartMenu(GameScene& s) {
   GameObject& moreApps = roundButton(w, "MoreAppsButton", startMenu, {0, 0}, {game::MoreApps::kHiddenX, 610}, 160,
                                      "art/ui/buttons/button_more_apps", call(&game::StartView::OnClickMoreApps));
   moreApps.getComponent<engine::RectTransform>()->pivot = {1, 0.5f};
-  caption(w, moreApps, "ui.moreapps", {0, 5}, 24);
+  caption(w, moreApps, "ui.moreapps", {0, 5}, 24, 200);  // the tab's centre is 113 px from the edge
   auto& moreAppsSlide = moreApps.addComponent<game::MoreApps>();
   moreAppsSlide.inAudio = clip(w, "sounds/swoosh");
   moreAppsSlide.outAudio = moreAppsSlide.inAudio;
@@ -281,14 +285,15 @@ void buildStartMenu(GameScene& s) {
   moreFriends.getComponent<engine::RectTransform>()->pivot = {0, 0.5f};
   GameObject& friendsIcon = ui::rect(w, "Icon", moreFriends, {0.5f, 0.5f}, {0, -6}, {92, 92});
   ui::image(friendsIcon, "art/ui/rewards/star").raycastTarget = false;
-  caption(w, moreFriends, "ui.morefriends", {-10, 5}, 24);
+  caption(w, moreFriends, "ui.morefriends", {-10, 5}, 24, 240);
   moreFriends.addComponent<game::MoreFriends>();
 
   GameObject& sound = ui::rect(w, "SoundButton", startMenu, {1, 0}, {-85, 85}, {120, 120});
   auto& soundIcon = ui::image(sound, "art/ui/buttons/button_sound_on");
   auto& soundView = sound.addComponent<game::SoundButtonView>();
   soundView.icon = &soundIcon;
-  GameObject& soundCaption = ui::rect(w, "Caption", sound, {0.5f, 1.0f}, {0, 22}, {200, 40});
+  // The button's centre is 85 px from the right edge: the caption's box keeps inside the screen.
+  GameObject& soundCaption = ui::rect(w, "Caption", sound, {0.5f, 1.0f}, {0, 30}, {150, 56});
   auto& soundLabel = ui::label(soundCaption, "", 24, Color::white());
   soundLabel.outlineWidth = 2;
   soundLabel.outlineColor = kPlum;

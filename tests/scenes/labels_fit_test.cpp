@@ -1,0 +1,145 @@
+// Every label of every screen, in every language, drawn as the player sees it: its ink stays
+// inside its own box and inside the 720 x 1280 screen. Long translations (Russian, Spanish,
+// Italian, German, Japanese ...) shrink and wrap to fit instead of running over their buttons,
+// panels or the screen's edges.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/scene_names.hpp"
+#include "engine/scene/game_object.hpp"
+#include "engine/text/label.hpp"
+#include "locale/language.hpp"
+#include "screens/mb_gate_view.hpp"
+#include "support/menu_steps.hpp"
+
+namespace {
+
+namespace names = game::SceneNames;
+
+constexpr float kScreenWidth = 720, kScreenHeight = 1280;
+constexpr float kSlack = 1;  // pixels: rounding of the drawn quad
+
+std::string profileIn(const std::string& language) {
+  std::string p = test::veteranProfile();
+  const std::string from = R"("language":"en")";
+  return p.replace(p.find(from), from.size(), R"("language":")" + language + R"(")");
+}
+
+class LabelsFitTest : public ::testing::TestWithParam<std::string> {
+ protected:
+  LabelsFitTest() : p(profileIn(GetParam())), h(p.h) {}
+
+  /// Draws the frame as it stands and checks every label drawn in it; `screen` names it.
+  void checkScreen(const std::string& screen) {
+    std::vector<std::pair<engine::Label*, long>> before;
+    for (engine::Label* l : h.world().findAll<engine::Label>()) before.emplace_back(l, l->lastPlacement().draws);
+    h.app().drawFrame();
+    int checked = 0;
+    for (const auto& [label, draws] : before) {
+      const engine::Label::Placement& at = label->lastPlacement();
+      if (at.draws == draws || at.alpha < 0.01f || label->text.empty()) continue;
+      ++checked;
+      std::ostringstream where;
+      where << screen << ": " << label->gameObject().parent()->name() << "/" << label->gameObject().name() << " \""
+            << label->text << "\" ink " << at.inkMin.x << "," << at.inkMin.y << " .. " << at.inkMax.x << ","
+            << at.inkMax.y << " box " << at.boxMin.x << "," << at.boxMin.y << " .. " << at.boxMax.x << ","
+            << at.boxMax.y;
+      EXPECT_GE(at.inkMin.x, at.boxMin.x - kSlack) << where.str();
+      EXPECT_GE(at.inkMin.y, at.boxMin.y - kSlack) << where.str();
+      EXPECT_LE(at.inkMax.x, at.boxMax.x + kSlack) << where.str();
+      EXPECT_LE(at.inkMax.y, at.boxMax.y + kSlack) << where.str();
+      EXPECT_GE(at.inkMin.x, 0) << where.str() << " (off the screen)";
+      EXPECT_GE(at.inkMin.y, 0) << where.str() << " (off the screen)";
+      EXPECT_LE(at.inkMax.x, kScreenWidth) << where.str() << " (off the screen)";
+      EXPECT_LE(at.inkMax.y, kScreenHeight) << where.str() << " (off the screen)";
+    }
+    EXPECT_GT(checked, 0) << screen << ": no label drawn";
+  }
+
+  /// Shows the cards the game shows one at a time (brick intros, tips) each on its own.
+  void checkCards(const char* root, std::initializer_list<const char*> cards) {
+    engine::GameObject* parent = h.world().find(root);
+    ASSERT_NE(parent, nullptr) << root;
+    const bool wasActive = parent->activeSelf();
+    parent->setActive(true);
+    for (const char* name : cards) {
+      engine::GameObject* card = parent->findChild(name);
+      ASSERT_NE(card, nullptr) << name;
+      card->setActive(true);
+      h.frames(1);
+      checkScreen(name);
+      card->setActive(false);
+    }
+    parent->setActive(wasActive);
+  }
+
+  void pressWhenShown(const std::string& name, double seconds = 4) {
+    ASSERT_TRUE(h.runUntil([&] { return h.app().locate(name).has_value(); }, seconds)) << name;
+    test::press(h, name);
+  }
+
+  test::ProfiledHarness p;
+  test::GameHarness& h;
+};
+
+TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
+  ASSERT_NO_FATAL_FAILURE(test::skipToMenu(h));
+  ASSERT_EQ(game::Language::GetCurrent(), GetParam());
+  h.seconds(1);  // the side tabs slide in
+  checkScreen("start menu");
+
+  test::press(h, "MoreAppsButton");
+  h.seconds(3.5);  // the camera's travel, then the page fades in
+  checkScreen("more apps");
+  test::press(h, "MoreAppsCloseButton");
+  h.seconds(3);
+
+  if (GetParam() == "en" || GetParam() == "de") {  // the books are in English and German only
+    ASSERT_NO_FATAL_FAILURE(pressWhenShown("MoreFriendsButton"));
+    h.seconds(3.5);
+    checkScreen("books");
+    test::press(h, "CrossPromoCloseButton");
+    h.seconds(3);
+  }
+
+  checkCards("IntroCards", {"CardHEAVY", "CardICE", "CardSTICKY", "CardSTINKY"});
+  checkCards("Tips", {"BuildWider", "BuildSlower"});
+
+  ASSERT_NO_FATAL_FAILURE(pressWhenShown("SettingsButton"));
+  h.seconds(0.6);
+  checkScreen("grown-ups' gate");
+  auto* gate = h.world().find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
+  ASSERT_TRUE(gate && gate->IsShown());
+  test::press(h, "Digit" + gate->_correctResult);
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 2));
+  h.seconds(1.5);  // the page's buttons pop in
+  checkScreen("settings");
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 2));
+  h.seconds(1.5);
+
+  ASSERT_NO_FATAL_FAILURE(pressWhenShown("RewardsButton"));
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Rewards); }, 2));
+  h.seconds(1.5);
+  checkScreen("rewards");
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Rewards); }, 2));
+  h.seconds(1.5);
+
+  ASSERT_NO_FATAL_FAILURE(test::startRun(h));
+  h.seconds(1);
+  checkScreen("play");
+  test::press(h, "PauseButton");
+  h.seconds(0.5);
+  checkScreen("pause");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFitTest,
+                         ::testing::Values("en", "de", "es", "fr", "it", "hu", "nl", "pt", "sv", "tr", "zh", "ru", "ja",
+                                           "ko"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
