@@ -50,12 +50,23 @@ void Gestures::down(int id, Vec2 position) {
 void Gestures::move(int id, Vec2 position) {
   Finger* f = find(id);
   if (!f) return;
+  if (f->reanchoring) {
+    // The whole finger's path moves with the canvas, so a swipe measures only real movement.
+    f->startPosition += position - f->position;
+    f->position = position;
+    f->reanchoring = false;
+    return;
+  }
   const Vec2 d = upward(position - f->position);
   f->position = position;
   if (d == Vec2{}) return;
   f->delta += d;
   dragDelta_ += d;
   if (std::find(moved_.begin(), moved_.end(), id) == moved_.end()) moved_.push_back(id);
+}
+
+void Gestures::reanchor() {
+  for (Finger& f : fingers_) f.reanchoring = true;
 }
 
 void Gestures::up(int id, Vec2 position, bool allowSwipe) {

@@ -31,6 +31,7 @@ struct Finger {
   Vec2 startPosition;     ///< where it landed, canvas pixels, y down
   Vec2 delta;             ///< movement during this frame, pixels, y up
   double downTime = 0;    ///< real seconds (clock's unscaled time) of the frame it landed
+  bool reanchoring = false;  ///< its next position moves it without a drag (the canvas moved)
 };
 
 enum class SwipeDirection : uint8_t { Left, Right, Up, Down };
@@ -74,6 +75,9 @@ class Gestures {
   void down(int id, Vec2 position);
   void move(int id, Vec2 position);
   void up(int id, Vec2 position, bool allowSwipe);
+  /// The canvas moved under the fingers (the window changed size): each held finger's next
+  /// position is where it now is, not a drag.
+  void reanchor();
   void notify();
   Finger* find(int id);
 

@@ -46,6 +46,9 @@ void Input::apply(const InputEvent& event) {
                  [this](const WindowResized& e) {
                    resized_ = e;
                    frame_.push_back(e);
+                   // The canvas sits elsewhere in the new window: a held finger's next canvas
+                   // position jumps without the finger moving.
+                   gestures_.reanchor();
                  },
                  [this](const FocusChanged& e) {
                    focused_ = e.focused;

@@ -139,6 +139,35 @@ TEST_F(InputTest, LosingFocusReleasesKeysAndFingersWithoutASwipe) {
   EXPECT_FALSE(input.gestures().swipedThisFrame());
 }
 
+// A resized window (or a change to full screen) puts the canvas elsewhere under a held finger:
+// its next position jumps without the finger moving, which is no drag and no swipe.
+TEST_F(InputTest, AResizeReanchorsHeldFingersInsteadOfCountingTheJumpAsADrag) {
+  struct Case {
+    const char* what;
+    bool sameFrame;  // the jumped position arrives in the frame of the resize
+  };
+  for (const Case c : {Case{"the jump with the resize", true}, Case{"the jump a frame later", false}}) {
+    SCOPED_TRACE(c.what);
+    input.feed(fingerDown(0, {100, 600}));
+    frame();
+    input.feed(fingerMove(0, {110, 600}));
+    frame();
+    EXPECT_EQ(input.gestures().dragDelta(), (Vec2{10, 0}));
+    input.feed(WindowResized{546, 972});
+    if (!c.sameFrame) frame();
+    input.feed(fingerMove(0, {686, 600}));
+    frame();
+    EXPECT_EQ(input.gestures().dragDelta(), (Vec2{}));
+    input.feed(fingerMove(0, {696, 600}));
+    frame();
+    EXPECT_EQ(input.gestures().dragDelta(), (Vec2{10, 0}));
+    input.feed(fingerUp(0, {696, 600}));
+    frame();
+    EXPECT_FALSE(input.gestures().swipedThisFrame());  // 20 pixels moved, not 596
+    frame(1);
+  }
+}
+
 TEST_F(InputTest, QuitStaysRequestedAndResizeLastsOneFrame) {
   input.feed(WindowResized{800, 600});
   input.feed(QuitRequested{});
