@@ -103,7 +103,7 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
   ui::label(title, game::Language::GetText("settings.reset.confirm.title"), 40, kPlum).shrinkToFit = true;
   // Long instructions take two lines rather than shrinking.
   GameObject& hint = ui::rect(w, "ResetConfirmHint", window, {0.5f, 0}, {0, 195}, {500, 84});
-  auto& hintLabel = ui::label(hint, game::Language::GetText("settings.reset.confirm.hold"), 28, kPlum);
+  auto& hintLabel = ui::label(hint, game::Language::GetText("settings.reset.confirm.hold"), 26, kPlum);
   hintLabel.maxWidth = 500;
   hintLabel.shrinkToFit = true;
 
