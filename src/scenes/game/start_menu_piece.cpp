@@ -133,7 +133,7 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   panel.addComponent<engine::CanvasGroup>().alpha = 0;  // the fade brings it in
   panel.addComponent<game::Fade>().time = 0.3f;
   // In the window's title strip (y 14..125), left of the close button.
-  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {-35, 70}, {420, 80});
+  GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {-30, 70}, {400, 80});
   ui::label(title, game::Language::GetText("ui.moreapps"), 52, kPlum);
   GameObject& close = ui::rect(w, "MoreAppsCloseButton", panel, {1, 0}, {-40, 40}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
