@@ -1,5 +1,7 @@
 #include "opponents/villain_view.hpp"
 
+#include <algorithm>
+
 #include "audio/voice_line.hpp"
 #include "engine/core/log.hpp"
 #include "engine/input/input.hpp"
@@ -63,14 +65,15 @@ void VillainView::ShowVillain(engine::Vec2 position) {
   if (wasActive) BecameActive();
   GenerateRandomVo(villainAppearVo, villainAppear);
 
+  const float riseTo = std::max(position.y, lowestRiseY);
   auto* tweens = world().findService<engine::TweensA>();
   if (!tweens) {
     engine::Vec3 p = transform().position();
-    transform().setPosition({p.x, position.y, p.z});
+    transform().setPosition({p.x, riseTo, p.z});
     AttackTower();
     return;
   }
-  rise_ = tweens->moveY(transform(), position.y, kRiseSeconds).setEase(engine::Ease::Spring).onComplete([this] {
+  rise_ = tweens->moveY(transform(), riseTo, kRiseSeconds).setEase(engine::Ease::Spring).onComplete([this] {
     AttackTower();
   });
 }

@@ -5,7 +5,7 @@
 //
 //   Hidden    inactive; before its first frame and after DisableVillain
 //   Rising    ShowVillain: 6 units beside the tower's edge, from SpownPoint's height up to the
-//             given height in 1.6 s (spring, tween engine A)
+//             given height (never below lowestRiseY) in 1.6 s (spring, tween engine A)
 //   Attacking the "Throw" animation (its events call InstantiateWeapon) and the hover motion
 //   Leaving   fourth hit: flies 30 units up in 1.5 s (linear, tween engine B), then Hidden
 //
@@ -13,6 +13,7 @@
 // screen undefeated), HideTutorial (the player pressed on it while its tutorial hand showed).
 #pragma once
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -63,6 +64,10 @@ class VillainView : public fw::View, public engine::Collision3DListener {
   float force = 1000;                          ///< newtons, one physics step
   float rightStartRotation = 0;                ///< degrees about the vertical axis
   float leftStartRotation = 0;
+  /// The lowest world y it rises to, where the whole villain stands in the view the camera
+  /// shows it in: over a low tower the top minus a little lies at the view's bottom edge, and
+  /// a villain there is half hidden and counted as gone. No limit by default.
+  float lowestRiseY = -std::numeric_limits<float>::infinity();
   engine::ClipRef villainAppear, villainAngry, villainDisappear, villainThrow, villainHit;
   std::vector<engine::ClipRef> villainAppearVo, villainDisappearVo;  ///< German voice lines
   engine::Ref<engine::AudioSource> audioSource;      ///< sound effects

@@ -64,6 +64,17 @@ TEST_F(VillainTest, WaitsHiddenThenComesInBesideTheTowerAndRises) {
   }
 }
 
+TEST_F(VillainTest, ItRisesNoLowerThanItsLowestHeight) {
+  v.view->lowestRiseY = 3;
+  for (const float asked : {-1.2f, 3.0f, kRiseTo}) {
+    SCOPED_TRACE(asked);
+    v.view->ShowVillain({0, asked});
+    runFor(game::VillainView::kRiseSeconds);
+    EXPECT_NEAR(v.object->transform().position().y, std::max(asked, 3.0f), 1e-3);
+    v.view->DisableVillain();
+  }
+}
+
 TEST_F(VillainTest, TheFourthHitDefeatsAndTheCountStartsAgainAtEachAppearance) {
   comeIn();
   hit(3);

@@ -132,6 +132,25 @@ TEST_F(GameSceneTest, EveryPageTheMenuOpensGoesBackOnTheBackKey) {
   }
 }
 
+// A stinky first brick lands low: the tower's top minus a little lies below the bottom edge of
+// the view, and a villain rising there was half hidden and counted as gone at once.
+TEST_F(GameSceneTest, AVillainOverTheLowestTowerStandsWholeInViewAndStays) {
+  press("PlayButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == 1; }, 5));
+  h.dispatch(game::EventTypes::TriggerVillain, engine::Vec2{1.1f, -1.2f});  // a first brick's landing
+  h.seconds(3);
+  EXPECT_EQ(h.count(game::EventTypes::BabyGamePaused), 0);
+  int present = 0;
+  for (const char* name : {"worker", "mrHummer"}) {
+    engine::GameObject* villain = find(name);
+    if (!villain || !villain->activeInHierarchy()) continue;
+    ++present;
+    const engine::Vec3 feet = engine::Camera::main(h.world())->worldToViewportPoint(villain->transform().position());
+    EXPECT_TRUE(feet.y > 0 && feet.y < 0.5f) << name << " feet at " << feet.y;
+  }
+  EXPECT_EQ(present, 1);
+}
+
 TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {
   engine::GameObject* music = find("BackgroundMusic");
   ASSERT_NE(music, nullptr);

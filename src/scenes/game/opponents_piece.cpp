@@ -54,6 +54,10 @@ constexpr float kBabyScale = 1.9f;
 constexpr float kSleepingBabyScale = 0.55f;
 /// Below the bottom of the widest view (half-height 22): the villains come in from here.
 constexpr float kSpawnBelowCamera = 27;
+/// The view that shows a villain (half-height 22) is centred at y = 22 or higher, so its bottom
+/// edge never lies below y = 0: a villain's feet stand at least this high, whole in view as it
+/// hovers (1.5 up and down) over the lowest tower.
+constexpr float kVillainLowestRise = 3;
 /// The baby's picture stands this far above its origin, so 5 below the view's edge shows it
 /// from the knees up.
 constexpr float kBabyPictureLift = 4.0f;
@@ -211,6 +215,7 @@ game::VillainView& buildVillain(GameScene& s, GameObject& parent, GameObject& sp
   // throwing hand is the one towards it.
   view.rightStartRotation = 180;
   view.leftStartRotation = 0;
+  view.lowestRiseY = kVillainLowestRise;
   view.villainAppear = clip(world, "sounds/villain_laugh");
   view.villainDisappear = clip(world, "sounds/villain_laugh");
   view.villainAngry = clip(world, "sounds/villain_angry");
