@@ -37,7 +37,10 @@ struct Scene {
   Scene(int count, bool fullSize) {
     log::setQuiet(true);
     RenderDeviceDef def;
-    if (!fullSize) def = {.width = 72, .height = 128};
+    if (!fullSize) {
+      def.width = 72;
+      def.height = 128;
+    }
     service = &world.addService(std::make_unique<RenderService>(world, RenderDevice::create(def)));
     auto& cam = world.createObject("cam");
     const float height = 0.5f * float(count / 6 + 1);

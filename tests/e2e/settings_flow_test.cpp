@@ -284,8 +284,9 @@ TEST_F(SettingsFlowTest, NothingShortOfTheWholeHoldAndARightAnswerResets) {
     EXPECT_TRUE(std::filesystem::exists(h->profilePath()));
     EXPECT_FALSE(h->world().service<engine::Platform>().quitRequested());
     EXPECT_TRUE(h->loaded(names::Settings)) << "the screen stays";
-    if (c.then != Then::Nothing && c.then != Then::HoldShort)
+    if (c.then != Then::Nothing && c.then != Then::HoldShort) {
       EXPECT_FALSE(h->app().locate("ResetHoldButton")) << "the confirmation is gone";
+    }
     // Back to the menu for the next case.
     if (h->app().locate("ResetHoldButton")) press(*h, "ResetConfirmCloseButton");
     h->frames(2);

@@ -124,7 +124,7 @@ void RenderService::sortRenderers() {
   if (renderersChanged_) {
     renderersChanged_ = false;
     order_.clear();
-    for (Renderer* r : renderers_) order_.push_back({r});
+    for (Renderer* r : renderers_) order_.push_back({r, 0, 0, 0, 0});
   }
   for (Item& item : order_) {
     const Renderer& r = *item.renderer;

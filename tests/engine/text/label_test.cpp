@@ -145,8 +145,9 @@ TEST_F(LabelTest, ALongTextShrinksAndThenWrapsInsideItsBox) {
     EXPECT_GE(l.picture().fittedSize(), l.smallestFontSize()) << c.text;
     EXPECT_EQ(l.picture().lines().size() > 1, c.wraps) << c.text;
     const auto& lines = l.picture().lines();
-    if (std::string_view(c.text).starts_with("Политика"))
+    if (std::string_view(c.text).starts_with("Политика")) {
       EXPECT_NE(std::find(lines.begin(), lines.end(), U"конфиденциальности"), lines.end()) << linesOf(l.picture());
+    }
     EXPECT_GE(at.inkMin.x, 180) << c.text;
     EXPECT_LE(at.inkMax.x, 540) << c.text;
     EXPECT_GE(at.inkMin.y, 600) << c.text;
