@@ -1,9 +1,12 @@
 #include "rewards/brush_controller.hpp"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/scene/game_object.hpp"
+#include "engine/scene/templates.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 
@@ -11,24 +14,36 @@ namespace game {
 
 void BrushController::onEnable() {
   if (auto* input = world().findService<engine::Input>()) {
+    // Children rub with several fingers at once; each one uncovers the ticket.
+    multiTouchBefore_ = input->multiTouchEnabled();
+    input->setMultiTouchEnabled(true);
     engine::Gestures& g = input->gestures();
     down_ = g.onFingerDown([this](const engine::Finger& f) { OnFingerDown(f); });
     drag_ = g.onDrag([this](const engine::Finger& f) { OnFingerDrag(f); });
-    up_ = g.onFingerUp([this](const engine::Finger&) { OnFingerUp(); });
+    up_ = g.onFingerUp([this](const engine::Finger& f) { OnFingerUp(f); });
+  }
+  if (brushes_.empty() || brushes_.front().brush.get() != brush.get()) brushes_.assign(1, {brush, brushSprite});
+  for (FingerBrush& b : brushes_) {
+    b.down = false;
+    if (engine::GameObject* s = b.sprite.get()) s->setActive(false);
   }
   if (brush) brush->setActive(true);
-  if (brushSprite) brushSprite->setActive(false);
 }
 
 void BrushController::onDisable() {
-  if (engine::GameObject* b = brush.get()) {
-    if (auto* tweens = world().findService<engine::TweensB>()) tweens->kill(b->transform());
-    b->transform().setPosition({0, 0, 0});
-    b->setActive(false);
+  auto* tweens = world().findService<engine::TweensB>();
+  for (FingerBrush& b : brushes_) {
+    b.down = false;
+    engine::GameObject* o = b.brush.get();
+    if (!o) continue;
+    if (tweens) tweens->kill(o->transform());
+    o->transform().setPosition({0, 0, 0});
+    o->setActive(false);
   }
   down_.disconnect();
   drag_.disconnect();
   up_.disconnect();
+  if (auto* input = world().findService<engine::Input>()) input->setMultiTouchEnabled(multiTouchBefore_);
   if (scratchSound) scratchSound->stop();
 }
 
@@ -37,25 +52,66 @@ engine::Vec3 BrushController::WorldPoint(const engine::Finger& finger) const {
   return cam->screenToWorldPoint({finger.position.x, finger.position.y, kDepth});
 }
 
+// A finger is its number and the moment it landed: a lifted finger's number may come back in
+// the very frame it lifts, with the new finger's landing reported before the old one's last
+// move and lift.
+BrushController::FingerBrush* BrushController::BrushOf(const engine::Finger& finger) {
+  for (FingerBrush& b : brushes_)
+    if (b.down && b.finger == finger.id && b.landed == finger.downTime && b.brush) return &b;
+  return nullptr;
+}
+
+BrushController::FingerBrush* BrushController::FreeBrush() {
+  for (FingerBrush& b : brushes_)
+    if (!b.down && b.brush) return &b;
+  engine::GameObject* first = brush.get();
+  if (brushTemplate.empty() || !first) return nullptr;
+  engine::Transform* beside = first->transform().parent();
+  engine::GameObject* made = world().templates().create(brushTemplate, beside ? &beside->gameObject() : nullptr);
+  if (!made) return nullptr;
+  const engine::GameObject* sprite = brushSprite.get();
+  brushes_.push_back({made, sprite ? made->findChild(sprite->name()) : nullptr});
+  return &brushes_.back();
+}
+
 void BrushController::OnFingerDown(const engine::Finger& finger) {
-  if (engine::GameObject* b = brush.get()) {
-    world().service<engine::TweensB>().kill(b->transform());
-    b->transform().setPosition(WorldPoint(finger));
+  FingerBrush* b = BrushOf(finger);
+  if (!b) b = FreeBrush();
+  if (!b) return;
+  b->finger = finger.id;
+  b->landed = finger.downTime;
+  b->down = true;
+  if (engine::GameObject* o = b->brush.get()) {
+    world().service<engine::TweensB>().kill(o->transform());
+    o->setActive(true);
+    o->transform().setPosition(WorldPoint(finger));
   }
-  if (brushSprite) brushSprite->setActive(true);
+  if (engine::GameObject* s = b->sprite.get()) s->setActive(true);
 }
 
 void BrushController::OnFingerDrag(const engine::Finger& finger) {
   if (engine::AudioSource* sound = scratchSound.get(); sound && !sound->isPlaying()) sound->play();
-  if (engine::GameObject* b = brush.get()) {
+  FingerBrush* b = BrushOf(finger);
+  if (engine::GameObject* o = b ? b->brush.get() : nullptr) {
     engine::TweensB& tweens = world().service<engine::TweensB>();
-    tweens.kill(b->transform(), true);  // the last move lands first: a fast finger skips nothing
-    tweens.move(b->transform(), WorldPoint(finger), kMoveSeconds);
+    tweens.kill(o->transform(), true);  // the last move lands first: a fast finger skips nothing
+    tweens.move(o->transform(), WorldPoint(finger), kMoveSeconds);
   }
 }
 
-void BrushController::OnFingerUp() {
-  if (scratchSound) scratchSound->pause();
+void BrushController::OnFingerUp(const engine::Finger& finger) {
+  // The first brush stays where its finger lifted, its coin shown, free for the next finger; a
+  // further one goes away with its finger, leaving no coins about the ticket.
+  if (FingerBrush* b = BrushOf(finger)) {
+    b->down = false;
+    engine::GameObject* o = b->brush.get();
+    if (b != &brushes_.front() && o) {
+      world().service<engine::TweensB>().kill(o->transform());
+      o->setActive(false);
+    }
+  }
+  const bool anyDown = std::any_of(brushes_.begin(), brushes_.end(), [](const FingerBrush& b) { return b.down; });
+  if (!anyDown && scratchSound) scratchSound->pause();
 }
 
 }  // namespace game

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/event_types.hpp"
+#include "app/layers.hpp"
 #include "app/scene_names.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
@@ -173,6 +176,36 @@ TEST_F(ResultsTest, AWinIsSavedBeforeTheCardIsRubbedAndRevealedWhenItIsUncovered
   EXPECT_EQ(h->count(events::RELOAD_SCENE), 1);
   EXPECT_EQ(find("Lottery"), nullptr);
   EXPECT_EQ(game::Singleton::Get<game::GameModel>().currentHight, 0);
+}
+
+TEST_F(ResultsTest, ASecondFingerOnTheTicketRubsToo) {
+  boot(veteranProfile({"brick_red"}));
+  endRun(3, 3, 3);
+  h->seconds(2.6);
+  press("NextButton");
+  h->seconds(0.5);
+  // The first finger rests on the window's left end; the second rubs its right half.
+  h->app().feed(engine::fingerDown(0, {200, 610}));
+  h->seconds(1);
+  const int byTheFirst = game::ParticlePool::damageCount;
+  h->app().feed(engine::fingerDown(1, {450, 560}));
+  for (int i = 0; i < 120; ++i) {
+    h->app().feed(engine::fingerMove(1, {450 + 90 * float(std::sin(i * 0.3)), 610 + 100 * float(std::sin(i * 0.11))}));
+    h->frames(1);
+  }
+  EXPECT_GT(game::ParticlePool::damageCount, byTheFirst + 10) << "the second finger's strokes count";
+  int brushesOnTheRight = 0;  // the stage's middle is at x 0
+  std::function<void(engine::Transform&)> look = [&](engine::Transform& t) {
+    if (!t.gameObject().activeSelf()) return;
+    if (t.gameObject().tag() == game::kBrushTag && t.position().x > 0) ++brushesOnTheRight;
+    for (engine::Transform* child : t.children()) look(*child);
+  };
+  for (int i = 0; i < h->world().scenes().sceneCount(); ++i)
+    for (engine::GameObject* root : h->world().scenes().sceneAt(i).roots()) look(root->transform());
+  EXPECT_EQ(brushesOnTheRight, 1) << "a brush under the second finger";
+  h->app().feed(engine::fingerUp(1, {450, 610}));
+  h->app().feed(engine::fingerUp(0, {200, 610}));
+  h->frames(1);
 }
 
 TEST_F(ResultsTest, HomeBeforeTheCardIsUncoveredKeepsThePrize) {

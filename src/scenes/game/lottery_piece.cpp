@@ -19,13 +19,10 @@
 #include "engine/animation/particle_system.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/physics2d/collider2d.hpp"
 #include "engine/physics2d/physics2d.hpp"
-#include "engine/physics2d/rigidbody2d.hpp"
 #include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
-#include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/scene/templates.hpp"
@@ -58,11 +55,8 @@ const Vec3 kStage{0, -10000, 0};       // world position of the stage's centre
 constexpr float kHalfHeight = 640;     // the lottery camera's half height: 1 unit = 1 pixel
 const Vec3 kTicket{0, 30, 0};          // stage units, y up: a little above the middle
 const Vec2 kWindow{380, 260};          // the prize window and its scratch layer
-constexpr float kBrushRadius = 34;     // the brush's collider
-constexpr float kEraserSize = 84;      // the stroke the brush leaves in the mask
-constexpr float kCoinSize = 96;        // the coin the child sees under the finger
 constexpr float kParticleScale = 49;   // stock effects are made for 26-unit-high views
-constexpr int kTicketOrder = 0, kPictureOrder = 40, kScratchOrder = 60, kEffectOrder = 80;
+constexpr int kTicketOrder = 0, kPictureOrder = 40, kScratchOrder = 60;  // the brushes' coins: 90
 
 GameObject& child(engine::World& world, const std::string& name, GameObject& parent, Vec3 at = {}) {
   GameObject& o = world.createObject(name, &parent);
@@ -196,29 +190,15 @@ void buildScratchCard(GameScene& s, GameObject& ticket, game::LotteryView& view)
   view.pool = &pool;
 
   // The brush: a kinematic circle that follows the finger; its eraser paints the mask and a
-  // coin shows the child where the finger rubs.
-  GameObject& brush = child(world, "Brush", *s.root);
-  brush.setTag(game::kBrushTag);
-  brush.setLayer(game::kScratchBrushLayer);
-  engine::Rigidbody2DDef body;
-  body.type = engine::RigidbodyType2D::Kinematic;
-  brush.addComponent<engine::Rigidbody2D>(body);
-  brush.addComponent<engine::CircleCollider2D>(kBrushRadius);
-  GameObject& eraserObject = child(world, "BrushSprite", brush);
-  eraserObject.setLayer(game::kScratchMaskLayer);
-  auto& eraser = eraserObject.addComponent<engine::ShapeRenderer>();
-  eraser.shape = engine::ShapeKind::Circle;
-  eraser.size = {kEraserSize, kEraserSize};
-  eraser.color = Color{0, 0, 0, 0};
-  eraser.blend = engine::BlendMode::Replace;
-  GameObject& coin = child(world, "Coin", eraserObject);
-  picture(coin, "art/ui/lottery/brush", {kCoinSize, kCoinSize}, kEffectOrder + 10);
-  brush.setActive(false);
+  // coin shows the child where the finger rubs. Every further finger gets one like it.
+  GameObject* brush = world.templates().create(kBrushTemplate, s.root);
+  if (brush) brush->setActive(false);
 
   GameObject& brushHolder = child(world, "BrushController", ticket);
   auto& controller = brushHolder.addComponent<game::BrushController>();
-  controller.brush = &brush;
-  controller.brushSprite = &eraserObject;
+  controller.brush = brush;
+  controller.brushSprite = brush ? brush->findChild(kBrushSpriteName) : nullptr;
+  controller.brushTemplate = kBrushTemplate;
   controller.scratchSound = &sound(brushHolder, "sounds/scratch", 0.7f, true);
   view.backKey = {};
   s.lotteryBrush = &controller;
