@@ -47,8 +47,22 @@ struct Collider3D::Body {
   size_t index = 0;
 };
 
+namespace {
+
+/// Bullet's pools start at 4,096 manifolds and 4,096 algorithms (3.6 MB) for worlds of
+/// thousands of bodies; the mud's few dozen need far fewer, and a full pool falls back to the
+/// heap.
+btDefaultCollisionConstructionInfo smallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
+}  // namespace
+
 struct Physics3D::Impl {
-  btDefaultCollisionConfiguration config;
+  btDefaultCollisionConfiguration config{smallPools()};
   btCollisionDispatcher dispatcher{&config};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
