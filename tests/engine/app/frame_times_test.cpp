@@ -60,6 +60,34 @@ TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
   EXPECT_NE(comments[3].find("live sprite textures 4.0 MB"), std::string::npos) << comments[3];
 }
 
+// A session of hours writes its lines as it goes, not at quit, and its summary is counted per
+// distinct interval: the same figures as from every frame kept.
+TEST(FrameTimes, LinesGoOutAsTheyComeAndTheSummaryMatchesEveryFrameKept) {
+  const auto path = std::filesystem::temp_directory_path() / "bt_frame_times_stream_test.tsv";
+  std::vector<double> intervals;
+  {
+    FrameTimes times(path.string());
+    ASSERT_TRUE(times.ok());
+    for (int i = 0; i < 20000; ++i) {
+      FrameSample f;
+      f.intervalMs = 16 + double((i * 7919) % 1000) / 100.0 + (i == 12345 ? 40 : 0);
+      intervals.push_back(f.intervalMs);
+      times.record(f);
+    }
+    EXPECT_GT(std::filesystem::file_size(path), 100'000u) << "the lines are still held in memory";
+    size_t first = 0;  // the first frame to begin a second or more after the first one
+    for (double began = 0; began < 1000; began += intervals[first]) ++first;
+    const FrameSummary kept = summarise(intervals, first);
+    const FrameSummary counted = times.summaryAfterFirstSecond();
+    EXPECT_EQ(counted.frames, kept.frames);
+    EXPECT_NEAR(counted.medianMs, kept.medianMs, 1e-9);
+    EXPECT_NEAR(counted.p99Ms, kept.p99Ms, 1e-9);
+    EXPECT_EQ(counted.worstFrame, 12346);
+    EXPECT_EQ(counted.overTwoFrames, kept.overTwoFrames);
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(FrameTimes, AFileThatCannotBeWrittenIsReportedNotFatal) {
   FrameTimes times("/nonexistent-folder/times.tsv");
   EXPECT_FALSE(times.ok());
