@@ -12,6 +12,7 @@
 #include "engine/core/log.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "play/brick.hpp"
@@ -21,6 +22,7 @@ namespace game {
 
 namespace {
 constexpr float kSpawnSpread = 2;        // world units either side of the dispenser
+constexpr float kNormalHalfHeight = 13;  // the play camera's view at rest
 constexpr float kVillainAim = 2.2f;      // world units below the tower top
 constexpr float kNotFallingFast = -15;   // world units per second
 constexpr float kTweenSeconds = 0.1f;
@@ -198,7 +200,7 @@ void DispenserView::CreateBrick() {
   }
 
   const engine::Vec3 p = transform().position();
-  object->transform().setPosition({p.x + world().random().range(-kSpawnSpread, kSpawnSpread), p.y, p.z});
+  object->transform().setPosition({p.x + world().random().range(-kSpawnSpread, kSpawnSpread), p.y - SpawnDrop(*created), p.z});
 
   if (showGlow && !GlowParticle.empty()) {
     if (engine::GameObject* glow = world().templates().create(GlowParticle, object)) {
@@ -217,6 +219,14 @@ void DispenserView::CreateBrick() {
   if (!created->cam) created->cam = gameCamera;
   bricks.add(created);
   dispatcher().dispatch(BRICK_CREATED, id);
+}
+
+float DispenserView::SpawnDrop(const Brick& made) const {
+  if (spawnBelowTop <= 0) return 0;
+  const float half = gameCamera ? gameCamera->orthographicSize : kNormalHalfHeight;
+  const engine::SpriteRenderer* sprite = made.brickSprite.get();
+  const float brickHalfHeight = sprite ? sprite->bounds().extents.y : 0;
+  return spawnBelowTop * half / kNormalHalfHeight + brickHalfHeight;
 }
 
 // --- measuring and moving ----------------------------------------------------------------------

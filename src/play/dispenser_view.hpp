@@ -53,6 +53,10 @@ class DispenserView : public fw::View, public fw::Injectable {
   std::string GlowParticle;  ///< template path of the glow around a lottery prize brick
   engine::Ref<engine::AudioSource> specialBrickSound;
   int brickLayerMask = int(kBrickLayerMask);
+  /// How far below the dispenser (the view's top edge) a new brick's top edge comes, world units
+  /// at the view's normal half-height, growing with a wider view: the interface along the
+  /// screen's top covers that band, and a brick made inside it arrived unseen.
+  float spawnBelowTop = 0;
   /// Used when the configuration offers no brick at all at the current level, so a run with a
   /// broken table keeps going.
   std::string fallbackBrickId = "brick_red";
@@ -93,6 +97,8 @@ class DispenserView : public fw::View, public fw::Injectable {
 
  private:
   std::string DrawBrickId();
+  /// How far below the dispenser the brick just made comes.
+  float SpawnDrop(const Brick& made) const;
   /// Whether a brick of this id can be dispensed in the current run.
   bool ServableNow(const std::string& id) const;
   GameModel* model_ = nullptr;

@@ -217,6 +217,27 @@ TEST_F(DispenserTest, TheTutorialBrickComesOnlyDuringTheTutorial) {
   }
 }
 
+// The panels along the screen's top cover a band below the dispenser; a new brick comes below
+// it, the band growing with a wider view.
+TEST_F(DispenserTest, ANewBrickComesBelowTheBandTheTopPanelsCover) {
+  struct Case {
+    float halfHeight;
+    float drop;  // the band, and half the brick's height (1 high)
+  };
+  for (const Case c : {Case{13, 4 + 0.5f}, Case{26, 8 + 0.5f}}) {
+    SCOPED_TRACE(c.halfHeight);
+    camera->orthographicSize = c.halfHeight;
+    auto tower = dispenser({0, 26, 0});
+    tower.view->spawnBelowTop = 4;
+    frames(1);
+    tower.view->CreateBrick();
+    ASSERT_NE(tower.view->brick.get(), nullptr);
+    EXPECT_NEAR(tower.view->brick->transform().position().y, 26 - c.drop, 1e-4f);
+    EXPECT_NEAR(tower.shadow->transform().position().y, 26 - c.drop, 1e-4f) << "the shadow starts under it";
+    world.destroyNow(tower.view->gameObject());
+  }
+}
+
 TEST_F(DispenserTest, SpecialBricksAnnounceTheirIntro) {
   auto tower = dispenser();
   frames(1);

@@ -12,6 +12,10 @@
 #include "engine/render/button.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/render_service.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "play/brick.hpp"
+#include "play/dispenser_view.hpp"
+#include "scenes/game/game_scene.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "support/game_harness.hpp"
 
@@ -149,6 +153,21 @@ TEST_F(GameSceneTest, AVillainOverTheLowestTowerStandsWholeInViewAndStays) {
     EXPECT_TRUE(feet.y > 0 && feet.y < 0.5f) << name << " feet at " << feet.y;
   }
   EXPECT_EQ(present, 1);
+}
+
+// The hearts and the score panel cover the top of the screen: a brick made behind them arrived
+// unseen for its first second.
+TEST_F(GameSceneTest, ANewBrickComesIntoViewBelowTheTopPanels) {
+  press("PlayButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == 1; }, 5));
+  h.seconds(1.2);  // the camera has come to rest over the tower
+  auto* dispenser = find("Dispenser")->getComponent<game::DispenserView>();
+  ASSERT_TRUE(dispenser && dispenser->brick);
+  const game::Brick& brick = *dispenser->brick;
+  const float top = brick.transform().position().y + brick.brickSprite->bounds().extents.y;
+  const engine::Vec3 v = engine::Camera::main(h.world())->worldToViewportPoint({0, top, 0});
+  EXPECT_LT(v.y, 1 - scenes::kTopPanelsBottom / 1280.0f) << "the brick's top edge, viewport y";
+  EXPECT_GT(v.y, 0.5f);
 }
 
 TEST_F(GameSceneTest, TheMainTrackPlaysAfterLaunchAndFollowsTheTower) {

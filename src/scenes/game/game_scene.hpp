@@ -20,6 +20,10 @@ class GameEvent;
 
 namespace scenes {
 
+/// The bottom edge of the in-run panels along the top of the screen (the hearts and the score),
+/// canvas pixels from the top edge of the 720 x 1280 screen (hud piece).
+inline constexpr float kTopPanelsBottom = 170;
+
 struct GameScene {
   engine::World& world;
   engine::Scene& scene;

@@ -44,6 +44,7 @@ void buildScore(GameScene& s) {
   engine::World& world = s.world;
   // The panel drops in from above the screen at every run start and leaves at its end (its
   // centre at y 100 shown, -100 hidden: 140 px high, wholly above the top edge).
+  static_assert(100 + 140 / 2 <= kTopPanelsBottom, "new bricks come into view below the score panel");
   GameObject& backGround = ui::rect(world, "ScoreBackGround", *s.gamePlayUI, {1, 0}, {-200, -100}, {360, 140});
   auto& slide = backGround.addComponent<game::GamePlayBackGround>();
   slide.shownY = 100;
@@ -141,6 +142,7 @@ void buildLives(GameScene& s) {
   engine::World& world = s.world;
   constexpr int kSlots = 4;  // "lives" 3 and the extra life
   constexpr float kStep = 92;  // pixels between hearts
+  static_assert(100 + 100 / 2 <= kTopPanelsBottom, "new bricks come into view below the hearts");
   GameObject& panel = ui::rect(world, "Lives", *s.gamePlayUI, {0, 0}, {30 + kSlots * kStep / 2, 100},
                                {kSlots * kStep, 100});
   auto& view = panel.addComponent<game::LivesView>();

@@ -25,6 +25,9 @@ constexpr engine::Vec3 kDispenserStart{0, 26, 0};    // the top edge of the view
 constexpr engine::Vec2 kFallZoneCentre{0, -12};
 constexpr engine::Vec2 kFallZoneSize{400, 16};       // y -20 .. -4: holds y = -10, spans any sideways drift
 constexpr int kFallVoiceLines = 4;
+// A new brick comes into view below the panels along the screen's top, with a little air: at
+// the view's half-height of 13 a canvas pixel is 26 / 1280 world units.
+constexpr float kSpawnBelowPanels = (kTopPanelsBottom + 20) * 26.0f / 1280.0f;
 
 void buildFoundation(GameScene& s) {
   engine::GameObject& f = s.world.createObject("Foundation", s.playArea);
@@ -79,6 +82,7 @@ void buildTower(GameScene& s) {
   dispenser.bricksContainer = s.bricksContainer;
   dispenser.shadow = shadow;
   dispenser.GlowParticle = "Effects/GlowParticle";
+  dispenser.spawnBelowTop = kSpawnBelowPanels;
   // Bricks play their own special sound; the dispenser adds none of its own.
 
   buildFallZone(s);
