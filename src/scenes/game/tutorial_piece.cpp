@@ -46,7 +46,7 @@ GameObject& buildWelcome(engine::World& w, GameObject& root) {
   ui::image(ui::rect(w, "Brick", card, {0, 0}, {260, 150}, {150, 75}), "art/bricks/brick_tutorial").raycastTarget = false;
   // Two lines at the most in every language: the words sit under the round window.
   translated(w, card, "Welcome", "tutorial.welcome", {0, 0}, {260, 292}, {480, 84}, 34, kPlum);
-  engine::Label& tap = translated(w, card, "Tap", "tutorial.tap", {0.5f, 1}, {0, 60}, {520, 70}, 40, Color::white());
+  engine::Label& tap = translated(w, card, "Tap", "tutorial.tap", {0.5f, 1}, {0, 60}, {640, 70}, 40, Color::white());
   tap.outlineWidth = 4;
   tap.outlineColor = kPlum;
   return card;
