@@ -12,6 +12,7 @@
 #include "bot/monkey.hpp"
 #include "bot/play_bot.hpp"
 #include "data/data_check.hpp"
+#include "data/media_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/memory.hpp"
@@ -122,6 +123,7 @@ int main(int argc, char** argv) {
     // The files the templates read are checked by the templates' own readers.
     std::vector<game::DataProblem> templateProblems = scenes::checkBrickData(app.world().resources());
     for (auto& problem : scenes::checkRigs(app.world().resources())) templateProblems.push_back(std::move(problem));
+    for (auto& problem : game::checkMedia(config.resourceRoot)) templateProblems.push_back(std::move(problem));
     engine::log::setQuiet(false);
     return game::runDataCheck(
         config.resourceRoot,

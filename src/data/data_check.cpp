@@ -5,6 +5,7 @@
 #include "data/app_settings.hpp"
 #include "data/safe_address.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -47,6 +48,10 @@ constexpr std::array<std::string_view, 4> kTextIdsAskedByCode = {
 // The lottery offers one brick per reward level; a level beyond this is a typing mistake.
 constexpr std::int64_t kMaxRewardLevel = 1000;
 
+// The longest shipped text has some sixty characters; one of thousands is a pasting mistake,
+// and its picture would be wider than any texture a graphics card makes.
+constexpr std::size_t kLongestText = 500;
+
 // Families of ids drawn by number ("success1", "success2", ...).
 constexpr std::array<std::string_view, 2> kNumberedTextIds = {"success", "Lottery_lose"};
 
@@ -62,6 +67,11 @@ std::string keyName(std::string_view key) {
     out += key;
     out += '\'';
     return out;
+}
+
+// Characters (code points) of UTF-8 text: every byte that does not continue one.
+std::size_t characters(std::string_view utf8) {
+    return std::size_t(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; }));
 }
 
 bool contains(std::string_view text, std::string_view word) {
@@ -433,6 +443,10 @@ void checkTranslations(const std::filesystem::path& assetsDir, std::vector<DataP
                 report.row(i, keyName(code) + " must be a string");
             } else if (text->get<std::string>().empty()) {
                 report.row(i, "empty " + keyName(code) + " text");
+            } else if (const std::size_t length = characters(text->get_ref<const std::string&>());
+                       length > kLongestText) {
+                report.row(i, keyName(code) + " text is " + std::to_string(length) + " characters long, more than the " +
+                                  std::to_string(kLongestText) + " any label shows");
             }
         }
     }

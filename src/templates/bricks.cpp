@@ -271,15 +271,61 @@ std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, co
   return d;
 }
 
+namespace {
+
+// The files an entry names, found as the game finds them: a picture missing shows a placeholder,
+// a sound missing plays nothing.
+bool hasPicture(const engine::Resources& resources, const std::string& path) {
+  return resources.resolveFile(path.ends_with(".svg") ? path : path + ".svg").has_value();
+}
+bool hasSound(const engine::Resources& resources, const std::string& path) {
+  for (const char* ext : {".ogg", ".wav", ""})
+    if (resources.resolveFile(path + ext)) return true;
+  return false;
+}
+
+void checkNamedFiles(const engine::Resources& resources, const BrickTemplateDef& d, const std::string& file,
+                     std::vector<game::DataProblem>& problems) {
+  if (!hasPicture(resources, d.sprite))
+    problems.push_back({file, "sprite", "names the picture " + d.sprite + ".svg, which is not there; the brick shows a placeholder"});
+  for (const auto& [key, clip] : {std::pair<const char*, const std::string&>{"landSound", d.landSound},
+                                  {"specialSound", d.specialSound}, {"specialDESound", d.specialDESound}})
+    if (!clip.empty() && !hasSound(resources, clip))
+      problems.push_back({file, key, "names the sound " + clip + ", which is not there; it plays nothing"});
+}
+
+void checkManifestFiles(const engine::Resources& resources, const BricksManifest& manifest,
+                        std::vector<game::DataProblem>& problems) {
+  const std::string file = std::string(kBricksManifest) + ".json";
+  std::vector<std::string> ids;
+  for (const auto& [id, art] : manifest) ids.push_back(id);
+  std::sort(ids.begin(), ids.end());
+  for (const std::string& id : ids) {
+    const BrickArt& art = manifest.at(id);
+    auto check = [&](const std::string& where, const std::string& path) {
+      if (!path.empty() && !hasPicture(resources, path))
+        problems.push_back({file, where, "names the picture " + path + ".svg, which is not there"});
+    };
+    for (const BrickFaceArt& face : art.faces)
+      for (const std::string* path : {&face.eyesOpen, &face.eyesClosed, &face.mouth, &face.mouthAlt}) check(id, *path);
+    for (const BrickExtraArt& extra : art.extras) check(id, extra.file);
+  }
+}
+
+}  // namespace
+
 std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources) {
   std::vector<game::DataProblem> problems;
-  readManifest(resources, &problems);
+  checkManifestFiles(resources, readManifest(resources, &problems), problems);
   const std::vector<std::string> stems = brickTemplateFiles(resources);
   if (stems.empty()) problems.push_back({"Bricks", "", "no brick templates"});
   for (const std::string& stem : stems) {
     const std::string file = "Bricks/" + stem + ".json";
-    if (auto source = resources.loadText("Bricks/" + stem)) parseBrickTemplate(*source, file, &problems);
-    else problems.push_back({file, "", "the file cannot be read"});
+    if (auto source = resources.loadText("Bricks/" + stem)) {
+      if (auto def = parseBrickTemplate(*source, file, &problems)) checkNamedFiles(resources, *def, file, problems);
+    } else {
+      problems.push_back({file, "", "the file cannot be read"});
+    }
   }
   return problems;
 }

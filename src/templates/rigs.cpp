@@ -21,6 +21,43 @@ constexpr float kMaxDrawOrder = 1000;   // draw orders of parts, low first
 
 }  // namespace
 
+namespace {
+
+// A part whose parent is no part of the rig, or whose parents lead back to it, hangs from the
+// rig's root (buildRig): the part is drawn, but away from where it belongs. Each loop is named
+// once, from the first of its parts in the file.
+void reportParentProblems(const RigLayout& layout, DataReport& report) {
+  std::vector<std::vector<std::string>> loops;
+  for (const RigPartLayout& p : layout.parts) {
+    if (p.parent.empty()) continue;
+    if (!layout.find(p.parent)) {
+      report.add("part " + p.name, "its parent " + p.parent + " is no part of the rig; it hangs from the root");
+      continue;
+    }
+    std::vector<std::string> chain{p.name};
+    for (const RigPartLayout* up = layout.find(p.parent); up; up = up->parent.empty() ? nullptr : layout.find(up->parent)) {
+      const auto seen = std::find(chain.begin(), chain.end(), up->name);
+      if (seen == chain.end()) {
+        chain.push_back(up->name);
+        continue;
+      }
+      if (seen == chain.begin()) {  // the chain came back to p: p is on a loop
+        std::vector<std::string> members = chain;
+        std::sort(members.begin(), members.end());
+        if (std::find(loops.begin(), loops.end(), members) == loops.end()) {
+          loops.push_back(members);
+          std::string path;
+          for (const std::string& name : chain) path += name + " -> ";
+          report.add("part " + p.name, "its parents loop back to it (" + path + p.name + "); the loop hangs from the root");
+        }
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace
+
 const RigPartLayout* RigLayout::find(std::string_view name) const {
   for (const RigPartLayout& p : parts)
     if (p.name == name) return &p;
@@ -101,6 +138,7 @@ std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const st
     }
     layout.parts.push_back(std::move(part));
   }
+  reportParentProblems(layout, report);
   return layout;
 }
 
@@ -116,8 +154,18 @@ std::vector<game::DataProblem> checkRigs(const engine::Resources& resources) {
   if (names.empty()) problems.push_back({"art/characters", "", "no character rigs"});
   for (const std::string& name : names) {
     const std::string path = "art/characters/" + name + "/parts";
-    if (auto text = resources.loadText(path)) RigLayout::fromJsonText(*text, path + ".json", &problems);
-    else problems.push_back({path + ".json", "", "the file is missing"});
+    const auto text = resources.loadText(path);
+    if (!text) {
+      problems.push_back({path + ".json", "", "the file is missing"});
+      continue;
+    }
+    const auto layout = RigLayout::fromJsonText(*text, path + ".json", &problems);
+    if (!layout) continue;
+    for (const RigPartLayout& part : layout->parts) {
+      const std::string picture = "art/characters/" + name + "/" + part.file + (part.file.ends_with(".svg") ? "" : ".svg");
+      if (!resources.resolveFile(picture))
+        problems.push_back({path + ".json", "part " + part.name, "names the picture " + picture + ", which is not there"});
+    }
   }
   return problems;
 }

@@ -259,6 +259,24 @@ const BrokenCase kBrokenCases[] = {
          return row;
      }()),
      "locale/translations.json row 5: empty 'sv' text"},
+    // 200 KB pasted in by mistake: its picture was beyond any texture and took gigabytes.
+    {"huge_text", "locale/translations.json",
+     translationsWith([] {
+         auto row = fullTextRow("ui.play");
+         row["fr"] = std::string(200000, 'a');
+         return row;
+     }()),
+     "locale/translations.json row 5: 'fr' text is 200000 characters long, more than the 500 any label shows"},
+    {"long_text_counts_characters", "locale/translations.json",
+     translationsWith([] {
+         auto row = fullTextRow("ui.play");
+         std::string japanese;
+         for (int i = 0; i < 500; ++i) japanese += "\u3042";  // three bytes each, 500 characters: allowed
+         row["ja"] = japanese;
+         row["ko"] = japanese + "\uAC00";
+         return row;
+     }()),
+     "locale/translations.json row 5: 'ko' text is 501 characters long, more than the 500 any label shows"},
     {"text_not_string", "locale/translations.json",
      translationsWith([] {
          auto row = fullTextRow("ui.play");

@@ -111,6 +111,9 @@ struct DamagedBrickArt : ::testing::Test {
                     {"x": 0, "y": 0, "size": 0.9, "mouth": "faces/mouth_smile.svg", "eyes": {"open": "faces/a.svg"}}],
           "extras": [{"file": 3, "x": 0, "y": 0}, "sparkle", {"file": "faces/sparkle.svg", "size": 1e30}]},
         "brick_blue": 7}})");
+    // The files the template and the manifest name; only their being there is looked at.
+    for (const char* file : {"art/bricks/brick_red.svg", "art/faces/mouth_smile.svg", "art/faces/a.svg", "sounds/land_1.ogg"})
+      write(file, "");
   }
   ~DamagedBrickArt() override {
     engine::log::setQuiet(false);
@@ -154,6 +157,23 @@ TEST_F(DamagedBrickArt, BadEntriesAreSkippedAndNamedWithFileAndEntry) {
       "art/bricks/bricks_manifest.json brick_red face 2: 'x' must be a number, not null; skipped",
   };
   EXPECT_EQ(found, expected);
+}
+
+// A file a template or the manifest names that is not there: the brick shows a placeholder or
+// plays nothing in the game, and the checker names the file and the member that names it.
+TEST_F(DamagedBrickArt, PicturesAndSoundsThatAreNotThereAreNamed) {
+  for (const char* file : {"art/bricks/brick_red.svg", "art/faces/a.svg", "sounds/land_1.ogg"}) std::filesystem::remove(root / file);
+  std::filesystem::create_directory(root / "art/faces/a.svg");  // a folder is no picture
+  std::vector<std::string> found;
+  for (const game::DataProblem& p : scenes::checkBrickData(engine::Resources(root.string())))
+    if (p.message.find("which is not there") != std::string::npos) found.push_back(p.line());
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, (std::vector<std::string>{
+                       "Bricks/brick_red.json landSound: names the sound sounds/land_1, which is not there; it plays nothing",
+                       "Bricks/brick_red.json sprite: names the picture art/bricks/brick_red.svg, which is not there; the brick "
+                       "shows a placeholder",
+                       "art/bricks/bricks_manifest.json brick_red: names the picture art/faces/a.svg, which is not there",
+                   }));
 }
 
 TEST(BrickArtData, TheShippedTemplatesAndManifestHaveNoProblems) {

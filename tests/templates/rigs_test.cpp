@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_folder.hpp"
+
 #include "data/data_check.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/resources.hpp"
@@ -118,6 +123,44 @@ TEST(Rigs, DamagedPartsAreClampedOrSkippedWithFileAndPart) {
   engine::World world;
   scenes::Rig rig = scenes::buildRig(world, nullptr, rigDef("art/characters/test"), *layout);
   EXPECT_EQ(rig.part("body")->getComponent<engine::SpriteRenderer>()->sortingOrder, 1000);
+}
+
+// Parents that loop (arm -> hand -> arm, or a part its own parent) or name no part leave those
+// parts hanging from the rig's root, away from where they belong: each loop is named once.
+TEST(Rigs, ParentLoopsAndMissingParentsAreNamed) {
+  std::vector<game::DataProblem> problems;
+  engine::LogCapture log;
+  auto part = [](const char* name, const char* parent) {
+    return std::string(R"({"name": ")") + name + R"(", "file": "x.svg", "box": [0, 0, 10, 10], "pivot": [5, 5])" +
+           (*parent ? std::string(R"(, "parent": ")") + parent + "\"" : "") + "}";
+  };
+  const std::string text = R"({"parts": [)" + part("body", "") + "," + part("arm", "hand") + "," + part("hand", "arm") + "," +
+                           part("finger", "hand") + "," + part("tail", "tail") + "," + part("hat", "head") + "]}";
+  ASSERT_TRUE(scenes::RigLayout::fromJsonText(text, "art/characters/test/parts.json", &problems));
+  std::vector<std::string> lines;
+  for (const game::DataProblem& p : problems) lines.push_back(p.line());
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       "art/characters/test/parts.json part arm: its parents loop back to it (arm -> hand -> arm); the "
+                       "loop hangs from the root",
+                       "art/characters/test/parts.json part tail: its parents loop back to it (tail -> tail); the loop "
+                       "hangs from the root",
+                       "art/characters/test/parts.json part hat: its parent head is no part of the rig; it hangs from the root",
+                   }));
+}
+
+TEST(Rigs, APartPictureThatIsNotThereIsNamed) {
+  test::TempFolder dir("bt-rig-files");
+  std::filesystem::create_directories(dir.path / "art/characters/test");
+  std::ofstream(dir.path / "art/characters/test/parts.json")
+      << R"({"parts": [{"name": "body", "file": "body.svg", "box": [0, 0, 10, 10], "pivot": [5, 5]},
+                       {"name": "head", "file": "head", "box": [0, 0, 10, 10], "pivot": [5, 5]}]})";
+  std::ofstream(dir.path / "art/characters/test/body.svg") << "<svg/>";
+  engine::log::setQuiet(true);
+  const auto problems = scenes::checkRigs(engine::Resources(dir.path.string()));
+  engine::log::setQuiet(false);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_EQ(problems[0].line(),
+            "art/characters/test/parts.json part head: names the picture art/characters/test/head.svg, which is not there");
 }
 
 TEST(Rigs, TheShippedRigsHaveNoProblems) {

@@ -10,6 +10,7 @@
 #include "engine/core/background_workers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/once_job.hpp"
+#include "engine/storage/regular_file.hpp"
 #include "engine/storage/resources.hpp"
 
 namespace engine {
@@ -51,7 +52,7 @@ struct AudioClip::Decode {
   int channels = 1;
   int sampleRate = 44100;
   PcmData pcm;
-  std::string problem;  ///< the warning to log; empty when the file decoded
+  std::string problem;  ///< why the file plays silently; empty when it decoded
 
   // Every file is decoded whole, also for a device that only needs its length: the frame
   // count in a file's header is a claim, and a damaged file (an interrupted copy) claims
@@ -91,8 +92,17 @@ struct AudioClip::Decode {
   }
 
  private:
-  void fail(const std::string& why) { problem = "audio: cannot read \"" + file + "\": " + why + "; it plays silently"; }
+  void fail(std::string why) { problem = std::move(why); }
 };
+
+std::string soundFileProblem(const std::string& file) {
+  if (std::string why = whyNotARegularFile(file); !why.empty()) return why;
+  AudioClip::Decode decode;
+  decode.file = file;
+  decode.wantsSamples = false;
+  decode.decode();
+  return decode.problem;
+}
 
 AudioClip::AudioClip(std::string name, std::shared_ptr<Decode> decode, AudioClips* owner)
     : name_(std::move(name)), decode_(std::move(decode)), owner_(owner) {}
@@ -186,7 +196,7 @@ size_t AudioClips::pending() const {
 
 void AudioClips::upload(const AudioClip& clip, AudioClip::Decode& decoded) const {
   if (!decoded.problem.empty()) {
-    log::warning(decoded.problem);
+    log::warning("audio: cannot read \"" + decoded.file + "\": " + decoded.problem + "; it plays silently");
     return;
   }
   const AudioBufferId buffer = backend_.createBuffer(decoded.pcm, decoded.seconds);

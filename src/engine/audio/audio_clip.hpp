@@ -64,6 +64,11 @@ class AudioClip {
   AudioClips* owner_ = nullptr;
 };
 
+/// What is wrong with the sound file `file` (a full path) as a clip decodes it: "" when it
+/// plays, else why it plays silently ("it is not a regular file", "its length is unknown (the
+/// file is cut short)", libsndfile's message). Decodes the whole file on the calling thread.
+std::string soundFileProblem(const std::string& file);
+
 /// A shared clip; null means "no clip".
 using ClipRef = std::shared_ptr<const AudioClip>;
 

@@ -41,7 +41,12 @@ FontLibrary::FontLibrary(const std::string& folder) {
   }
   ownsTtf_ = true;
   if (folder.empty()) return;
-  for (const char* file : {"DejaVuSans-Bold.ttf", "wqy-microhei.ttc"}) addFace(folder + "/" + file);
+  for (const std::string& file : shippedFaceFiles()) addFace(folder + "/" + file);
+}
+
+const std::vector<std::string>& FontLibrary::shippedFaceFiles() {
+  static const std::vector<std::string> files = {"DejaVuSans-Bold.ttf", "wqy-microhei.ttc"};
+  return files;
 }
 
 FontLibrary::~FontLibrary() {
@@ -84,6 +89,7 @@ int FontLibrary::addFace(const std::string& file, int index, std::string* whyNot
   if (!ownsTtf_) return refuse("the font renderer did not start");
   // SDL_ttf opens before it looks: a named pipe would hold it up for ever.
   if (std::string why = whyNotARegularFile(file); !why.empty()) return refuse(why);
+  if (std::error_code ec; std::filesystem::file_size(file, ec) == 0) return refuse("it is empty");
   TTF_Font* probe = TTF_OpenFontIndex(file.c_str(), 16, index);
   if (!probe) return refuse(TTF_GetError());
   const char* family = TTF_FontFaceFamilyName(probe);

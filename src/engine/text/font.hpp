@@ -23,6 +23,8 @@ class FontLibrary {
   FontLibrary(const FontLibrary&) = delete;
   FontLibrary& operator=(const FontLibrary&) = delete;
 
+  /// The file names of the shipped faces, in order of preference.
+  static const std::vector<std::string>& shippedFaceFiles();
   /// Adds a face at the end of the preference list; its id, or −1 (logged, and the reason in
   /// `whyNot` when given) when it cannot open: missing, not a regular file, not a font.
   int addFace(const std::string& file, int index = 0, std::string* whyNot = nullptr);

@@ -5,9 +5,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "engine/core/log.hpp"
 #include "engine/render/raster_budget.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/text/font.hpp"
@@ -122,6 +125,16 @@ Vec2 blockSize(TTF_Font* font, const std::vector<Line>& lines, float lineSpacing
   for (const Line& l : lines) widest = std::max(widest, l.width);
   return {std::ceil(widest) + float(2 * outline + 2),
           float(lineSkip * (int(lines.size()) - 1) + TTF_FontHeight(font) + 2 * outline)};
+}
+
+/// The widest and tallest texture the renderer makes; software renderers name no limit, and
+/// get that of most graphics cards.
+int largestTextureSide(SDL_Renderer* renderer) {
+  constexpr int kCommonLimit = 16384;
+  SDL_RendererInfo info{};
+  if (!renderer || SDL_GetRendererInfo(renderer, &info) != 0) return kCommonLimit;
+  const int side = std::min(info.max_texture_width, info.max_texture_height);
+  return side > 0 ? side : kCommonLimit;
 }
 
 /// Copies a glyph's coverage into `dst` (w × h) at (x0, y0), keeping the larger value.
@@ -255,6 +268,14 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
   const int h = int(chosen.size.y);
   size_ = {float(w), float(h)};
   if (t.empty()) return;
+  if (const int limit = largestTextureSide(renderer); w > limit || h > limit) {
+    // A text pasted in by mistake (thousands of characters on one line) would take gigabytes
+    // on its way to a texture the card refuses anyway: it shows nothing instead.
+    log::warning("a text of " + std::to_string(t.size()) + " characters would be " + std::to_string(w) + " x " +
+                 std::to_string(h) + " pixels, more than the " + std::to_string(limit) + " a texture may have; it is not shown");
+    size_ = {};
+    return;
+  }
   std::vector<uint8_t> fillA(size_t(w) * size_t(h), 0), outlineA;
   if (outlineFont) outlineA.assign(fillA.size(), 0);
   for (size_t li = 0; li < lines.size(); ++li) {

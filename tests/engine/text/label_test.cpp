@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <string_view>
 
+#include "engine/core/log.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/text/font.hpp"
 #include "engine/text/label.hpp"
@@ -90,6 +92,19 @@ TEST_F(LabelTest, RendersAgainOnlyWhenTheTextChanges) {
   l.text = "13";
   frame();
   EXPECT_EQ(l.picture().renderCount(), 2);
+}
+
+// A text pasted in by mistake: its one line would be some 600,000 pixels wide, beyond any
+// texture, and its picture hundreds of megabytes. It is skipped with a warning; the rest draws.
+TEST_F(LabelTest, ATextWiderThanAnyTextureShowsNothingAndSaysSo) {
+  LogCapture capture;
+  Label& huge = label("");
+  huge.text = std::string(20000, 'W');
+  label("Brick Tower");
+  frame();
+  EXPECT_EQ(capture.count("more than the"), 1);
+  EXPECT_EQ(huge.picture().size().x, 0);
+  EXPECT_GT(litPixels(), 500) << "the other label still draws";
 }
 
 TEST_F(LabelTest, WrapsAtMaxWidth) {
