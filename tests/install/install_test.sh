@@ -11,6 +11,9 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "install test: $*" >&2; exit 1; }
 
+# Building the program alone must make everything the install copies (the icons among it).
+rm -rf "$build/icons"
+cmake --build "$build" --target bricktower >/dev/null
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/root/usr"
 game="$prefix/bin/bricktower"
@@ -21,6 +24,7 @@ desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml >/dev/null ||
   appstreamcli validate --no-net "$prefix"/share/metainfo/*.metainfo.xml
 [[ -f "$prefix/share/icons/hicolor/scalable/apps/bricktower.svg" ]] || fail "no icon"
+[[ -f "$prefix/share/icons/hicolor/48x48/apps/bricktower.png" ]] || fail "no PNG icon"
 [[ -f "$prefix/share/man/man6/bricktower.6" ]] || fail "no manual page"
 
 # The installed program, started from an unrelated folder, with the user's folders in $work.

@@ -31,8 +31,11 @@ std::vector<std::string> missingResourceEntries(const fs::path& root) {
 std::optional<fs::path> findResourceRoot(const fs::path& programFolder) {
   if (programFolder.empty()) return std::nullopt;
   const auto usable = [](const fs::path& p) { return missingResourceEntries(p).empty(); };
-  const fs::path installed = programFolder.parent_path() / "share" / "bricktower";
-  if (usable(installed)) return installed.lexically_normal();
+  // Installed: <prefix>/bin beside <prefix>/share/bricktower, or <prefix>/games beside
+  // <prefix>/share/games/bricktower as Debian's games are.
+  const fs::path share = programFolder.parent_path() / "share";
+  for (const fs::path& installed : {share / "bricktower", share / "games" / "bricktower"})
+    if (usable(installed)) return installed.lexically_normal();
   fs::path folder = programFolder;
   for (int up = 0; up <= 2 && !folder.empty(); ++up, folder = folder.parent_path()) {
     if (usable(folder / "assets")) return (folder / "assets").lexically_normal();

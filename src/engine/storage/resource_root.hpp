@@ -1,6 +1,7 @@
 // Where the game's read-only data folder is. Nothing is compiled in: the folder is named on the
 // command line or in BRICKTOWER_DATA, or found from the running program's own place:
 //   <prefix>/bin/bricktower        -> <prefix>/share/bricktower   (installed)
+//   <prefix>/games/bricktower      -> <prefix>/share/games/bricktower (installed as Debian's games)
 //   build/<preset>/.../program     -> build/<preset>/assets        (the build tree's link)
 #pragma once
 
@@ -17,7 +18,7 @@ inline constexpr const char* kDataRootVariable = "BRICKTOWER_DATA";
 /// What a data folder must hold for the game to start; empty when `root` holds all of it.
 std::vector<std::string> missingResourceEntries(const std::filesystem::path& root);
 
-/// The data folder for a program that lives in `programFolder`: the installed place beside it,
+/// The data folder for a program that lives in `programFolder`: an installed place beside it,
 /// or a build tree's `assets` link in it or up to two folders above it. Nothing when none holds
 /// every entry the game needs.
 std::optional<std::filesystem::path> findResourceRoot(const std::filesystem::path& programFolder);

@@ -48,6 +48,12 @@ TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
   EXPECT_FALSE(findResourceRoot({}).has_value());
 }
 
+TEST(ResourceRoot, InstalledAsDebiansGamesAre) {
+  test::TempFolder dir("bt-places");
+  makeDataFolder(dir.path / "usr" / "share" / "games" / "bricktower");
+  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "games"), dir.path / "usr" / "share" / "games" / "bricktower");
+}
+
 TEST(ResourceRoot, AnIncompleteFolderNamesWhatIsMissing) {
   test::TempFolder dir("bt-places");
   makeDataFolder(dir.path);
