@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the game into a temporary root, hides the source tree's data, and plays the installed
-# program headless from another folder: it must find its data under share/bricktower, keep the
-# profile in the user's XDG folder, and move a profile of the earlier folder over once.
+# program headless from another folder: it must find its data under share/bricktower (or
+# share/games/bricktower beside games/), keep the profile in the user's XDG folder, and move a
+# profile of the earlier folder over once.
 #   install_test.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build="$1"
@@ -17,8 +18,17 @@ cmake --build "$build" --target bricktower >/dev/null
 DESTDIR="$work/root" cmake --install "$build" --prefix /usr >/dev/null
 prefix="$work/root/usr"
 game="$prefix/bin/bricktower"
+data="$prefix/share/bricktower"
+if [[ -e "$prefix/games/bricktower" ]]; then  # the build's BT_GAMES_LAYOUT
+  game="$prefix/games/bricktower"
+  data="$prefix/share/games/bricktower"
+fi
 [[ -x "$game" ]] || fail "no installed program"
-[[ -f "$prefix/share/bricktower/config/bricks.json" ]] || fail "no installed data"
+[[ -f "$data/config/bricks.json" ]] || fail "no installed data"
+# Copies, or links to the system's fonts (BT_BUNDLED_FONTS=OFF) that must lead somewhere.
+for font in DejaVuSans-Bold.ttf wqy-microhei.ttc; do
+  [[ -r "$data/fonts/$font" ]] || fail "no font $font in the installed data"
+done
 
 desktop-file-validate "$prefix"/share/applications/*.desktop
 appstreamcli validate --no-net --pedantic "$prefix"/share/metainfo/*.metainfo.xml >/dev/null ||
