@@ -208,6 +208,103 @@ TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
   checkScreen("lottery");
 }
 
+// The window art (600 x 700) has its title strip at y 14..125 and its inner frame inside the
+// lines at x 47..553, y 163..637: titles sit in the strip (clear of a close button), texts of the
+// window's body inside the frame. On the rewards tower the best-tower caption keeps off its plate,
+// the number inside the plate's window, and the title off the bricks in view.
+TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
+  auto strip = [](const Box& window) { return window.part(60 / 600.0f, 14 / 700.0f, 540 / 600.0f, 125 / 700.0f); };
+  auto frame = [](const Box& window) { return window.part(47 / 600.0f, 163 / 700.0f, 553 / 600.0f, 637 / 700.0f); };
+  ASSERT_NO_FATAL_FAILURE(test::skipToMenu(h));
+  h.seconds(1);
+
+  test::press(h, "MoreAppsButton");
+  h.seconds(3.5);
+  h.app().drawFrame();
+  {
+    const Box window = elementBox("UI"), close = elementBox("MoreAppsCloseButton"), title = ink("Title", "UI");
+    EXPECT_TRUE(strip(window).holds(title)) << "more apps title " << title << " strip " << strip(window);
+    EXPECT_FALSE(close.part(0.15f, 0.15f, 0.85f, 0.85f).meets(title)) << "under the close button: " << title;
+  }
+  test::press(h, "MoreAppsCloseButton");
+  h.seconds(3);
+
+  if (GetParam() == "en" || GetParam() == "de") {
+    ASSERT_NO_FATAL_FAILURE(pressWhenShown("MoreFriendsButton"));
+    h.seconds(3.5);
+    h.app().drawFrame();
+    const Box window = elementBox("Panel"), title = ink("Title", "Panel");
+    EXPECT_TRUE(strip(window).holds(title)) << "books title " << title << " strip " << strip(window);
+    test::press(h, "CrossPromoCloseButton");
+    h.seconds(3);
+  }
+
+  ASSERT_NO_FATAL_FAILURE(pressWhenShown("SettingsButton"));
+  h.seconds(0.6);
+  auto* gate = h.world().find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
+  ASSERT_TRUE(gate && gate->IsShown());
+  test::press(h, "Digit" + gate->_correctResult);
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::Game); }, 2));
+  h.seconds(1.5);
+  h.app().drawFrame();
+  {
+    const Box window = elementBox("Window");
+    EXPECT_TRUE(strip(window).holds(ink("Heading"))) << "settings heading " << ink("Heading");
+    for (const char* name : {"LanguageCaption", "LanguageDropdown", "PrivacyButton", "ResetButton", "ResetNote"})
+      EXPECT_TRUE(frame(window).holds(ink(name))) << name << " " << ink(name) << " frame " << frame(window);
+  }
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 2));
+  h.seconds(1.5);
+
+  ASSERT_NO_FATAL_FAILURE(pressWhenShown("RewardsButton"));
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Rewards); }, 2));
+  h.seconds(1.5);
+  h.app().drawFrame();
+  {
+    const Box plate = elementBox("Best");
+    // The plate art is 360 x 140; its white window x 110..336, y 26..104.
+    const Box window = plate.part(110 / 360.0f, 26 / 140.0f, 336 / 360.0f, 104 / 140.0f);
+    const Box caption = ink("BestCaption"), value = ink("HighScore");
+    EXPECT_FALSE(plate.part(0, 8 / 140.0f, 1, 132 / 140.0f).meets(caption)) << "caption " << caption << " plate " << plate;
+    EXPECT_TRUE(window.holds(value)) << "best tower " << value << " window " << window;
+    const Box title = ink("RewardsTitle");
+    engine::Camera* camera = engine::Camera::main(h.world());
+    ASSERT_NE(camera, nullptr);
+    for (engine::SpriteRenderer* brick : h.world().find("RewardTower")->getComponentsInChildren<engine::SpriteRenderer>()) {
+      engine::Vec2 quad[4];
+      brick->worldQuad(quad);
+      Box onScreen{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+      for (const engine::Vec2& corner : quad) {
+        const engine::Vec3 p = camera->worldToScreenPoint({corner.x, corner.y, 0});
+        onScreen.min = {std::min(onScreen.min.x, p.x), std::min(onScreen.min.y, p.y)};
+        onScreen.max = {std::max(onScreen.max.x, p.x), std::max(onScreen.max.y, p.y)};
+      }
+      EXPECT_FALSE(onScreen.meets(title)) << "the title " << title << " covers " << brick->gameObject().name() << " "
+                                          << onScreen;
+      EXPECT_FALSE(onScreen.meets(plate)) << "the best-tower plate covers " << brick->gameObject().name();
+    }
+  }
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Rewards); }, 2));
+  h.seconds(1.5);
+
+  ASSERT_NO_FATAL_FAILURE(test::startRun(h));
+  h.seconds(1);
+  test::press(h, "PauseButton");
+  h.seconds(0.5);
+  h.app().drawFrame();
+  {
+    const Box window = elementBox("PausePanel");
+    EXPECT_TRUE(strip(window).holds(ink("Title", "PausePanel"))) << "pause title";
+    for (engine::Label* l : h.world().find("PausePanel")->getComponentsInChildren<engine::Label>()) {
+      if (l->gameObject().name() != "Caption") continue;
+      const Box caption{l->lastPlacement().inkMin, l->lastPlacement().inkMax};
+      EXPECT_TRUE(frame(window).holds(caption)) << "pause caption \"" << l->text << "\" " << caption;
+    }
+  }
+}
+
 // A new player's first run: the tutorial's welcome card and its words.
 class FirstRunLabelsFitTest : public LabelsFitTest {
  protected:
