@@ -1,10 +1,10 @@
 # The platform libraries are the engine's own business: an engine library names them under
 # PLATFORM and links them privately, so their include folders never reach the code above it.
 # Some of their headers also sit in the compiler's own include folder (<box2d/box2d.h>,
-# <AL/al.h>, <SDL2/SDL.h>, <sndfile.h>), where no include folder is needed to find them; every
+# <AL/al.h>, <alsa/asoundlib.h>, <SDL2/SDL.h>, <sndfile.h>), where no include folder is needed to find them; every
 # library outside src/engine sees a fence of same-named headers first, each of which stops the
 # build with a message.
-set(BT_PLATFORM_HEADERS SDL2 box2d bullet AL librsvg-2.0 sndfile.h sndfile.hh)
+set(BT_PLATFORM_HEADERS SDL2 box2d bullet AL alsa librsvg-2.0 sndfile.h sndfile.hh)
 set(BT_PLATFORM_FENCE "${CMAKE_BINARY_DIR}/platform_fence")
 foreach(system_dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
   foreach(entry IN LISTS BT_PLATFORM_HEADERS)
@@ -18,7 +18,7 @@ foreach(system_dir IN LISTS CMAKE_CXX_IMPLICIT_INCLUDE_DIRECTORIES)
     foreach(header IN LISTS headers)
       if(NOT EXISTS "${BT_PLATFORM_FENCE}/${header}")
         file(WRITE "${BT_PLATFORM_FENCE}/${header}"
-             "#error \"<${header}> is a platform header: only src/engine includes SDL2, Box2D, Bullet, OpenAL, libsndfile, librsvg or SDL2_ttf\"\n")
+             "#error \"<${header}> is a platform header: only src/engine includes SDL2, Box2D, Bullet, OpenAL, ALSA, libsndfile, librsvg or SDL2_ttf\"\n")
       endif()
     endforeach()
   endforeach()

@@ -52,16 +52,16 @@ std::string payload(const fw::EventData& data) {
 
 }  // namespace
 
-bool attachEventLog(engine::App& app, const std::string& path) {
+std::shared_ptr<const std::ostream> attachEventLog(engine::App& app, const std::string& path) {
   auto out = std::make_shared<std::ofstream>(path, std::ios::trunc);
-  if (!*out) return false;
+  if (!*out) return nullptr;
   EventTap& tap = EventTap::of(app);
   tap.add([out, &app](const fw::Event& e) {
     *out << number(float(app.time())) << ' ' << e.name << payload(e.data) << '\n';
     out->flush();
   });
   tap.hook();
-  return true;
+  return out;
 }
 
 }  // namespace bot

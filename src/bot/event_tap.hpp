@@ -3,6 +3,8 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <ostream>
 #include <vector>
 
 #include "engine/scene/service.hpp"
@@ -38,7 +40,8 @@ class EventTap final : public engine::Service {
 };
 
 /// Writes every event as a line "<seconds of frame time> <name> [<payload>]" to `path`.
-/// False when the file cannot be written.
-bool attachEventLog(engine::App& app, const std::string& path);
+/// Nothing when the file cannot be opened; else the file's stream, whose state tells at the end
+/// whether every line was written.
+std::shared_ptr<const std::ostream> attachEventLog(engine::App& app, const std::string& path);
 
 }  // namespace bot

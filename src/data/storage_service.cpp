@@ -74,7 +74,8 @@ std::string StorageService::Load() {
   engine::FileRead file = folder_.read(FILENAME);
   switch (file.status) {
     case engine::FileRead::Status::Read: return std::move(file.text);
-    case engine::FileRead::Status::Missing: engine::log::info(std::string("no such file: /") + FILENAME); return "";
+    // The normal first start, nothing gone wrong.
+    case engine::FileRead::Status::Missing: engine::log::info("no profile yet: a new one is made"); return "";
     case engine::FileRead::Status::Failed: break;
   }
   // Only a file that is truly not there makes a first start; this one may hold a child's

@@ -71,7 +71,7 @@ TEST_F(StorageServiceTest, MissingFileLoadsAsEmptyText) {
   engine::LogCapture log;
   EXPECT_EQ(storage.Load(), "");
   EXPECT_TRUE(log.contains("load settings from: " + folder.pathOf("user.json")));
-  EXPECT_TRUE(log.contains("no such file: /user.json"));
+  EXPECT_TRUE(log.contains("no profile yet: a new one is made"));
 }
 
 TEST(StorageServiceJson, ReadsMembersInAnyOrderAndKeepsConstructorValuesForMissingOnes) {
@@ -175,7 +175,7 @@ TEST_F(StorageServiceTest, AProfileThatCannotBeOpenedIsLeftUntouched) {
     StorageService fresh{folder};
     engine::LogCapture log;
     EXPECT_EQ(fresh.Load(), "") << c.name;
-    EXPECT_FALSE(log.contains("no such file")) << c.name;
+    EXPECT_FALSE(log.contains("no profile yet")) << c.name;
     EXPECT_TRUE(log.contains("cannot be read")) << c.name;
     EXPECT_TRUE(fresh.SavesHeld()) << c.name;
     EXPECT_FALSE(fresh.Save(UserState{})) << c.name;

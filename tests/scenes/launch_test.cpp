@@ -229,7 +229,7 @@ TEST(Launch, AProfileThatCannotBeOpenedIsNotSavedOver) {
     test::GameHarness h({.dataDir = dir});
     h.frames(2);
     EXPECT_EQ(h.count(events::INIT_LANGUAGES), 1);
-    EXPECT_FALSE(capture.contains("no such file"));
+    EXPECT_FALSE(capture.contains("no profile yet"));
     EXPECT_TRUE(capture.contains("cannot be read"));
   }
   EXPECT_TRUE(std::filesystem::is_symlink(dir + "/user.json"));

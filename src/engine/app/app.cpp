@@ -202,8 +202,8 @@ float App::nextFrameSeconds() {
   const uint64_t now = SDL_GetPerformanceCounter();
   const double elapsed = double(now - lastCounter_) / double(SDL_GetPerformanceFrequency());
   lastCounter_ = now;
-  // Never 0 s, which a recording could not name: a script's frame lasts more than that.
-  return std::max(float(elapsed), 1e-6f);
+  // Within the lengths a script's frame may have, so that a recording of it plays again.
+  return std::clamp(float(elapsed), kShortestFrameSeconds, kLongestFrameSeconds);
 }
 
 void App::frame() {
@@ -261,8 +261,22 @@ void App::frame() {
 int App::run() {
   while (!quitting()) frame();
   if (recorder_) recorder_->record(time_, QuitRequested{});  // a replay ends where this did
-  if (!config_.screenshotAtQuit.empty()) screenshot(config_.screenshotAtQuit);
-  return 0;
+  // A file asked for that is lost (a full device) fails the session: whoever asked for it
+  // would otherwise find it missing or cut short with nothing said.
+  bool written = true;
+  if (!config_.screenshotAtQuit.empty()) written = screenshot(config_.screenshotAtQuit) && written;
+  if (recorder_ && !recorder_->ok()) {
+    log::error("the recording " + config_.recordPath + " could not be written in full");
+    written = false;
+  }
+  if (frameTimes_) {
+    frameTimes_->finish(render_->spriteTextureBytes());
+    if (!frameTimes_->ok()) {
+      log::error("the frame times " + config_.frameTimesFile + " could not be written in full");
+      written = false;
+    }
+  }
+  return written ? 0 : kOutputNotWritten;
 }
 
 void App::drawFrame() {

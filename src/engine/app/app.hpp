@@ -35,6 +35,9 @@ class SdlInputTranslator;
 class TweensA;
 class TweensB;
 
+/// The exit status of a session that could not write a file it was asked for.
+inline constexpr int kOutputNotWritten = 3;
+
 struct AppConfig {
   bool headless = false;
   std::string resourceRoot = defaultResourceRoot();
@@ -82,8 +85,9 @@ class App final : public ScriptTarget {
   void drawFrame();
   /// Runs one frame: window events, script, the world's step (which draws and presents it).
   void frame();
-  /// Runs frames until something asks to quit; writes the quit screenshot. Returns the exit
-  /// status (0).
+  /// Runs frames until something asks to quit; writes the quit screenshot and finishes the
+  /// recording and the frame times. Returns the exit status: 0, or kOutputNotWritten when one of
+  /// these files could not be written in full (the error is logged).
   int run();
   bool quitting() const;
   /// Seconds of frame time since start.

@@ -17,6 +17,7 @@ class InputRecorder {
  public:
   /// Opens (and replaces) `path`; its first line names the seed to replay with.
   InputRecorder(const std::string& path, uint64_t seed);
+  /// False when the file could not be opened or a line could not be written (a full device).
   bool ok() const { return bool(out_); }
   /// One event at `time` seconds of frame time since start.
   void record(double time, const InputEvent& event);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -48,6 +50,13 @@ constexpr NamedKey kNamedKeys[] = {
 std::string number(double value) {
   char buffer[32];
   const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, float(value));
+  return ec == std::errc() ? std::string(buffer, end) : "0";
+}
+
+// For people: 0.0001 rather than 1e-04.
+std::string plainNumber(float value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general);
   return ec == std::errc() ? std::string(buffer, end) : "0";
 }
 
@@ -100,7 +109,9 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   }
   if (verb->kind == ScriptAction::Kind::Frame) {
     // A frame of no length would hold the time, and with it every later line, for good.
-    if (n[0] <= 0) return fail(error, lineNumber, "a frame lasts more than 0 seconds");
+    if (n[0] < kShortestFrameSeconds || n[0] > kLongestFrameSeconds)
+      return fail(error, lineNumber, "a frame lasts " + plainNumber(kShortestFrameSeconds) + " to " +
+                                         plainNumber(kLongestFrameSeconds) + " seconds, not " + words[2]);
     action.duration = n[0];
   }
   if (verb->kind == ScriptAction::Kind::Resize) {
@@ -114,8 +125,9 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
     action.focused = n[0] == 1;
   }
   if (verb->text) action.text = words.back();
-  if ((verb->kind == ScriptAction::Kind::KeyDown || verb->kind == ScriptAction::Kind::KeyUp) &&
-      !keyNamed(action.text))
+  const bool keyed = verb->kind == ScriptAction::Kind::Key || verb->kind == ScriptAction::Kind::KeyDown ||
+                     verb->kind == ScriptAction::Kind::KeyUp;
+  if (keyed && !keyNamed(action.text))
     return fail(error, lineNumber, "no key named '" + action.text + "'");
   return true;
 }
@@ -182,6 +194,33 @@ std::optional<Script> parseScript(const std::string& text, ScriptError* error) {
   std::stable_sort(script.actions.begin(), script.actions.end(),
                    [](const ScriptAction& a, const ScriptAction& b) { return a.time < b.time; });
   return script;
+}
+
+std::optional<std::string> readScriptFile(const std::string& path, std::string* whyNot) {
+  namespace fs = std::filesystem;
+  auto fail = [&](const std::string& why) -> std::optional<std::string> {
+    if (whyNot) *whyNot = why;
+    return std::nullopt;
+  };
+  // Looked at before it is opened: opening a pipe would wait for a writer.
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) return fail("there is no such file");
+  if (ec) return fail(ec.message());
+  if (status.type() == fs::file_type::directory) return fail("it is a folder");
+  if (status.type() != fs::file_type::regular) return fail("it is not a regular file");
+  const auto tooLarge = [] { return "it is larger than " + std::to_string(kLargestScriptBytes >> 20) + " MB"; };
+  if (fs::file_size(path, ec) > uintmax_t(kLargestScriptBytes)) return fail(tooLarge());
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return fail("it cannot be opened");
+  std::string text;
+  char buffer[65536];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+    text.append(buffer, size_t(in.gcount()));
+    if (text.size() > size_t(kLargestScriptBytes)) return fail(tooLarge());  // it grew meanwhile
+  }
+  if (in.bad()) return fail("it cannot be read");
+  return text;
 }
 
 }  // namespace engine

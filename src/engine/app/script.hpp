@@ -45,6 +45,12 @@ struct ScriptAction {
 
 /// A frame's length, seconds, where a script names none (a headless run's fixed step).
 inline constexpr float kFixedFrameSeconds = 1.0f / 60.0f;
+/// The lengths a frame may have (a script's frame lines, a window's frames as recorded): a
+/// shorter one would all but stop the clock, and with it every later line.
+inline constexpr float kShortestFrameSeconds = 0.0001f;
+inline constexpr float kLongestFrameSeconds = 60.0f;
+/// The largest script file read (an hour's recording of a window is a few megabytes).
+inline constexpr long long kLargestScriptBytes = 64ll << 20;
 
 struct Script {
   std::vector<ScriptAction> actions;  ///< sorted by time, stable for equal times
@@ -57,6 +63,11 @@ struct ScriptError {
 
 /// Parses a script; the first bad line gives an error naming it.
 std::optional<Script> parseScript(const std::string& text, ScriptError* error);
+
+/// The text of the script file at `path`; nothing, with the reason in `whyNot`, when it is not a
+/// regular file ("/etc", "/dev/zero", a pipe), is larger than kLargestScriptBytes or cannot be
+/// read.
+std::optional<std::string> readScriptFile(const std::string& path, std::string* whyNot);
 
 /// The key a script names ("escape", "back", "f11", "a", "7", ...); nothing for other words.
 std::optional<Key> keyNamed(const std::string& name);

@@ -10,8 +10,12 @@ namespace engine {
 
 Audio::Audio(const Clock& clock, const Resources& resources, AudioConfig config) : clock_(clock) {
   // The device opens while the rest of the game starts; it says its name once open.
-  if (!config.headless) backend_ = openInBackground(openOpenAlBackend);
-  else log::info("audio: simulated");
+  if (!config.headless) {
+    if (!log::verbose()) quietSoundLibraries();
+    backend_ = openInBackground(openOpenAlBackend);
+  } else {
+    log::info("audio: simulated");
+  }
   start(resources, {});
 }
 

@@ -67,6 +67,10 @@ class AudioBackend {
 
 /// The default OpenAL device, or nothing when none opens.
 std::unique_ptr<AudioBackend> openOpenAlBackend();
+/// Keeps OpenAL Soft's and ALSA's own messages (a machine without a sound card prints a dozen)
+/// off stderr; the engine's log says whether a device opened. Call on the main thread before a
+/// device is opened. An ALSOFT_LOGLEVEL set by the user is kept.
+void quietSoundLibraries();
 /// A backend whose device `open` opens on a thread of its own, at once; the first call that
 /// needs the device waits for it. Falls back to the simulated backend when `open` gives none.
 std::unique_ptr<AudioBackend> openInBackground(std::function<std::unique_ptr<AudioBackend>()> open);

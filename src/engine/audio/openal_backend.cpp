@@ -2,8 +2,10 @@
 // with no distance falloff, since the game's sound is flat (no 3D placement).
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/audio/backend.hpp"
 #include "engine/core/log.hpp"
@@ -98,6 +100,15 @@ class OpenAlBackend final : public AudioBackend {
 };
 
 }  // namespace
+
+namespace {
+void ignoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+
+void quietSoundLibraries() {
+  ::setenv("ALSOFT_LOGLEVEL", "0", 0);
+  snd_lib_error_set_handler(ignoreAlsaMessage);
+}
 
 std::unique_ptr<AudioBackend> openOpenAlBackend() {
   ALCdevice* device = alcOpenDevice(nullptr);

@@ -12,6 +12,8 @@ struct LogState {
   std::vector<LogCapture*> captures;
   std::unique_ptr<std::ofstream> file;
   bool quiet = false;
+  bool verbose = false;
+  bool fileFailed = false;
 };
 LogState& state() {
   static LogState s;
@@ -28,8 +30,11 @@ const char* prefix(LogLevel level) {
 
 void writeLog(LogLevel level, std::string_view text) {
   auto& s = state();
-  if (!s.quiet) std::cerr << prefix(level) << text << '\n';
-  if (s.file) *s.file << prefix(level) << text << '\n' << std::flush;
+  if (!s.quiet && (s.verbose || level != LogLevel::Info)) std::cerr << prefix(level) << text << '\n';
+  if (s.file) {
+    *s.file << prefix(level) << text << '\n' << std::flush;
+    if (!*s.file) s.fileFailed = true;
+  }
   for (LogCapture* c : s.captures) c->lines_.push_back({level, std::string(text)});
 }
 
@@ -37,17 +42,26 @@ namespace log {
 void info(std::string_view text) { writeLog(LogLevel::Info, text); }
 void warning(std::string_view text) { writeLog(LogLevel::Warning, text); }
 void error(std::string_view text) { writeLog(LogLevel::Error, text); }
-void setFile(const std::string& path) {
+bool setFile(const std::string& path) {
   auto& s = state();
   s.file.reset();
-  if (!path.empty()) {
-    s.file = std::make_unique<std::ofstream>(path, std::ios::app);
-    if (!*s.file) {
-      s.file.reset();
-      error("cannot open log file " + path);
-    }
+  s.fileFailed = false;
+  if (path.empty()) return true;
+  s.file = std::make_unique<std::ofstream>(path, std::ios::app);
+  if (!*s.file) {
+    s.file.reset();
+    error("cannot open log file " + path);
+    return false;
   }
+  return true;
 }
+bool fileWritten() {
+  auto& s = state();
+  if (s.file && !s.file->flush()) s.fileFailed = true;
+  return !s.fileFailed;
+}
+void setVerbose(bool verbose) { state().verbose = verbose; }
+bool verbose() { return state().verbose; }
 void setQuiet(bool quiet) { state().quiet = quiet; }
 }  // namespace log
 

@@ -1,5 +1,6 @@
-// The engine log: plain lines, warnings and errors. Lines go to stderr (or a log file) and to
-// any open LogCapture, which is how tests read what the game said.
+// The engine log: plain lines, warnings and errors. Warnings and errors go to stderr, plain lines
+// only when asked for (`setVerbose`); a log file and any open LogCapture, which is how tests
+// read what the game said, get every line.
 #pragma once
 
 #include <string>
@@ -20,8 +21,15 @@ void info(std::string_view text);
 void warning(std::string_view text);
 void error(std::string_view text);
 
-/// Sends lines to this file as well as stderr; an empty path closes it.
-void setFile(const std::string& path);
+/// Appends every line to this file as well; an empty path closes it. False (and an error
+/// logged) when the file cannot be opened.
+bool setFile(const std::string& path);
+/// False once a line could not be written to the log file (a full device): the file misses
+/// lines from there on.
+bool fileWritten();
+/// Plain lines go to stderr too (off by default: a player sees warnings and errors only).
+void setVerbose(bool verbose);
+bool verbose();
 /// Silences stderr (tests and benchmarks); captures and the log file still get every line.
 void setQuiet(bool quiet);
 }  // namespace log

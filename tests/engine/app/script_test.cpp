@@ -3,6 +3,12 @@
 #include "engine/app/script_player.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "support/temp_folder.hpp"
 
 namespace engine {
 namespace {
@@ -59,15 +65,53 @@ TEST(Script, BadLinesNameTheLineAndTheFault) {
       {"1 keydown hyper", "line 1: no key named 'hyper'"},
       {"1 resize 0 600", "line 1: a window is 1 to 16384 pixels wide and high"},
       {"1 focus 2", "line 1: 'focus' takes 0 or 1"},
-      // A frame of no length would never reach the next line.
-      {"1 frame 0", "line 1: a frame lasts more than 0 seconds"},
-      {"1 frame -0.01", "line 1: a frame lasts more than 0 seconds"},
+      {"1 key foo", "line 1: no key named 'foo'"},
+      // A frame of no length would never reach the next line, a tiny one would take hours of
+      // the machine's time for a second of play.
+      {"1 frame 0", "line 1: a frame lasts 0.0001 to 60 seconds, not 0"},
+      {"1 frame -0.01", "line 1: a frame lasts 0.0001 to 60 seconds, not -0.01"},
+      {"0 frame 1e-30", "line 1: a frame lasts 0.0001 to 60 seconds, not 1e-30"},
+      {"0 frame 1e-7", "line 1: a frame lasts 0.0001 to 60 seconds, not 1e-7"},
+      {"0 frame 61", "line 1: a frame lasts 0.0001 to 60 seconds, not 61"},
       {"1 frame", "line 1: 'frame' needs SECONDS"},
   };
   for (const Case& c : cases) {
     ScriptError error;
     EXPECT_FALSE(parseScript(c.text, &error)) << c.text;
     EXPECT_EQ(error.message, c.message) << c.text;
+  }
+}
+
+TEST(Script, FramesOfTheShortestAndLongestLengthAreKept) {
+  ScriptError error;
+  const auto script = parseScript("0 frame 0.0001\n1 frame 60\n", &error);
+  ASSERT_TRUE(script) << error.message;
+  EXPECT_FLOAT_EQ(script->actions[0].duration, kShortestFrameSeconds);
+  EXPECT_FLOAT_EQ(script->actions[1].duration, kLongestFrameSeconds);
+}
+
+// Only a regular file of a sane size is read: a folder would read as an empty script, a device
+// like /dev/zero until memory runs out, a pipe would wait for a writer.
+TEST(ScriptFile, OnlyARegularFileOfASaneSizeIsRead) {
+  test::TempFolder dir("bt-script");
+  std::ofstream(dir.path / "play.txt") << "1 quit\n";
+  std::string why;
+  EXPECT_EQ(readScriptFile((dir.path / "play.txt").string(), &why).value_or("<none>"), "1 quit\n") << why;
+
+  std::ofstream(dir.path / "huge.txt").close();
+  std::filesystem::resize_file(dir.path / "huge.txt", uintmax_t(kLargestScriptBytes) + 1);  // sparse
+  ASSERT_EQ(::mkfifo((dir.path / "pipe").c_str(), 0600), 0);
+  const std::pair<std::string, std::string> refused[] = {
+      {dir.path.string(), "it is a folder"},
+      {"/dev/zero", "it is not a regular file"},
+      {(dir.path / "pipe").string(), "it is not a regular file"},
+      {(dir.path / "missing.txt").string(), "there is no such file"},
+      {(dir.path / "huge.txt").string(), "it is larger than 64 MB"},
+  };
+  for (const auto& [path, reason] : refused) {
+    why.clear();
+    EXPECT_FALSE(readScriptFile(path, &why)) << path;
+    EXPECT_EQ(why, reason) << path;
   }
 }
 
