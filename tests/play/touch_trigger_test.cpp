@@ -23,13 +23,17 @@ TEST(TouchTrigger, PressTellsCodeFirstThenTheSceneAndReleaseTellsTheScene) {
   EXPECT_EQ(calls, (std::vector<std::string>{"code", "scene down", "scene up"}));
 }
 
-TEST(TouchTrigger, NobodyListeningIsHarmless) {
+// A scene's event list may hold empty calls (a slot left unfilled), and code may not listen at
+// all: the press and the release still reach every call that is there.
+TEST(TouchTrigger, EmptyCallsAreSkippedAndTheOthersStillRun) {
   engine::World world;
   auto& trigger = world.createObject("Button").addComponent<game::TouchTrigger>();
-  trigger.onTouchEvent = {nullptr};
+  std::vector<std::string> calls;
+  trigger.onTouchEvent = {nullptr, [&] { calls.push_back("scene down"); }};
+  trigger.onTouchReleasedEvent = {[&] { calls.push_back("scene up"); }, nullptr};
   trigger.onPointerDown(engine::PointerEvent{});
   trigger.onPointerUp(engine::PointerEvent{});
-  SUCCEED();
+  EXPECT_EQ(calls, (std::vector<std::string>{"scene down", "scene up"}));
 }
 
 }  // namespace

@@ -21,7 +21,10 @@ class BackgroundWorkers {
   BackgroundWorkers(const BackgroundWorkers&) = delete;
   BackgroundWorkers& operator=(const BackgroundWorkers&) = delete;
 
-  void run(std::function<void()> job);
+  /// Queues `job`; false when it is dropped at once (the workers are going away).
+  bool run(std::function<void()> job);
+  /// Waits until no job is queued or running (tests: a job's result without guessing a delay).
+  void waitUntilIdle();
 
  private:
   void work();
@@ -29,6 +32,8 @@ class BackgroundWorkers {
   int threadCount_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable idle_;
+  int running_ = 0;
   std::deque<std::function<void()>> jobs_;
   std::vector<std::thread> threads_;
   bool stopping_ = false;

@@ -33,6 +33,8 @@ class RasterWorker {
   /// job is done (a librsvg handle draws on one thread at a time). On the worker's end the
   /// picture in progress is finished and the rest are marked done and dropped.
   std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height);
+  /// Waits until every picture asked for is made (tests).
+  void waitUntilIdle() { thread_.waitUntilIdle(); }
 
  private:
   BackgroundWorkers thread_{1};  // one: pictures come in the order asked for

@@ -48,6 +48,13 @@ void SpriteSource::resolve() {
 
 SpriteSource::~SpriteSource() = default;
 
+std::vector<std::pair<int, int>> SpriteSource::readySizes() const {
+  std::vector<std::pair<int, int>> sizes;
+  for (const Raster& r : rasters_)
+    if (ready(r)) sizes.emplace_back(r.width, r.height);
+  return sizes;
+}
+
 int SpriteSource::rasterSide(float drawn, float own, int maxSide) {
   constexpr float kSmallest = 8;  // pixels
   drawn = std::max(drawn, 1.0f);
@@ -341,6 +348,10 @@ void SpriteCache::setRasterWorker(bool on) {
   if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
   if (!on) worker_.reset();  // sources with pictures in the making keep their jobs
   budget_.worker = worker_.get();
+}
+
+void SpriteCache::waitForRasterWorker() {
+  if (worker_) worker_->waitUntilIdle();
 }
 
 void SpriteCache::setDeferredUploads(bool deferred) {

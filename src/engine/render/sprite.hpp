@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -66,6 +67,8 @@ class SpriteSource {
   void finishMaking(std::chrono::steady_clock::time_point until);
   /// Rasterisations made so far (tests, memory checks).
   int rasterisedCount() const { return int(rasters_.size()); }
+  /// The sizes (width, height) of the rasterisations that are whole on their textures (tests).
+  std::vector<std::pair<int, int>> readySizes() const;
   /// Pixels of every rasterisation made (memory checks).
   long rasterisedPixels() const;
   /// Pixels of the rasters that have a texture of their own (not in the atlas).
@@ -198,6 +201,8 @@ class SpriteCache {
   /// Rasterises large pictures on a thread of their own (window only): until one is done, a
   /// size made before stands in, or nothing the first time.
   void setRasterWorker(bool on);
+  /// Waits until the raster worker has made every picture asked for (tests; nothing without one).
+  void waitForRasterWorker();
   /// Takes art parsed ahead from `prefetch` instead of parsing it on first use.
   void usePrefetch(std::shared_ptr<ArtPrefetch> prefetch) { prefetch_ = std::move(prefetch); }
   /// The atlas small rasters are packed into (null without a renderer).

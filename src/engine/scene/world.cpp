@@ -129,7 +129,11 @@ void World::destroyNow(GameObject& object) {
     roots.erase(std::remove(roots.begin(), roots.end(), &object), roots.end());
   }
   for (GameObject* o : doomed) {
-    for (auto& c : o->components_) forgetBehaviour(c.get());
+    for (auto& c : o->components_) {
+      forgetBehaviour(c.get());
+      // A component of the tree queued for destruction goes with it, not later from the queue.
+      std::replace(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+    }
     unregisterObject(o);
   }
   behavioursDirty_ = true;

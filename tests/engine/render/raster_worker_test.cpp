@@ -2,9 +2,6 @@
 // for one goes on without it, and a later frame shows it. Small ones still show at once.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 #include "engine/render/sprite_renderer.hpp"
 #include "support/render_fixture.hpp"
 
@@ -20,12 +17,13 @@ namespace {
 struct RasterWorkerTest : testing_support::RenderFixture {
   RasterWorkerTest() { service->sprites().setRasterWorker(true); }
   SpriteRenderer& brick(const char* art, Vec3 at, Vec2 size) { return testing_support::brick(world, art, at, size); }
-  /// Frames until the pixel turns `colour`, a millisecond apart; false if it never does.
+  /// Frames until the pixel turns `colour`, each after the worker has made what the last one
+  /// asked for; false if it never does.
   bool framesUntil(int x, int y, const char* colour) {
-    for (int i = 0; i < 5000; ++i) {
+    for (int i = 0; i < 100; ++i) {
       frame();
       if (near(pixel(x, y), hex(colour))) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      service->sprites().waitForRasterWorker();
     }
     return false;
   }
@@ -57,12 +55,12 @@ TEST_F(RasterWorkerTest, APictureTooLargeForTheAtlasShowsWholeOnceAllItsRowsAreS
   service->sprites().setRasterBudget(1e-9);  // one band of rows a frame
   brick("brick_red", {0, 0, 0}, {12, 12});    // 768 × 768 px: a texture of its own, six bands
   int shownAt = -1;
-  for (int i = 0; i < 5000 && shownAt < 0; ++i) {
+  for (int i = 0; i < 100 && shownAt < 0; ++i) {
     frame();
     const bool top = near(pixel(360, 640 - 150), hex(kRed)), bottom = near(pixel(360, 640 + 150), hex(kRed));
     ASSERT_EQ(top, bottom) << "half a picture in frame " << i;
     if (top) shownAt = i;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    service->sprites().waitForRasterWorker();
   }
   EXPECT_GE(shownAt, 6);  // asked for in the first, six bands in six frames after it was made
 }

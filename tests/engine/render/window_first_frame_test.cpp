@@ -1,9 +1,6 @@
 // A window opens with the first frame drawn, after the scene is built: its art is made on the
 // raster worker while the window opens, and that first frame shows it (no frame of the bare
 // clear colour first).
-#include <chrono>
-#include <thread>
-
 #include "engine/render/window_fixture.hpp"
 
 using namespace engine;
@@ -34,12 +31,23 @@ TEST_F(WindowFirstFrameTest, ALargePictureShowsSmallerFirstThenWhole) {
   EXPECT_TRUE(near(pixel(360, 640), hex(kRed)));
   // The whole size, asked for by that frame, is made on the worker and sent in bands over the
   // frames after; the smaller one shows meanwhile.
-  EXPECT_EQ(red.sprite.source()->rasterisedCount(), 2);
-  for (int i = 0; i < 300; ++i) {
+  ASSERT_EQ(red.sprite.source()->rasterisedCount(), 2);
+  const auto small = red.sprite.source()->readySizes();
+  ASSERT_EQ(small.size(), 1u);
+  EXPECT_LE(small[0].first, SpriteSource::kFirstFrameSide);
+  for (int i = 0; i < 100 && red.sprite.source()->readySizes().size() < 2; ++i) {
+    service->sprites().waitForRasterWorker();
     frame();
     ASSERT_TRUE(near(pixel(360, 640), hex(kRed))) << "frame " << i + 2;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
+  // Then whole: the size the first frame asked for is on its texture, and nothing smaller was
+  // asked for since.
+  const auto sizes = red.sprite.source()->readySizes();
+  ASSERT_EQ(sizes.size(), 2u);
+  EXPECT_GT(sizes[1].first, 1000);
+  EXPECT_EQ(red.sprite.source()->rasterisedCount(), 2);
+  frame();
+  EXPECT_TRUE(near(pixel(360, 640), hex(kRed)));
 }
 
 TEST_F(WindowFirstFrameTest, ARenderTextureAskedForBeforeTheWindowGetsItsPixelsWhenItOpens) {

@@ -102,6 +102,21 @@ TEST_F(LifecycleTest, DestroyingAParentDestroysChildrenAndComponentImmediately) 
   EXPECT_EQ(world.objectCount(), 0u);
 }
 
+// A component queued for destruction whose object (here its parent's tree, as a scene unloaded
+// at once) goes first: it is destroyed once, with the object, and the queue forgets it.
+TEST_F(LifecycleTest, AComponentQueuedForDestructionGoesWithItsObjectDestroyedFirst) {
+  auto& parent = world.createObject("scene root");
+  auto& child = world.createObject("child", &parent);
+  auto& queued = child.addComponent<Recorder>(journal, "c");
+  frame();
+  journal.entries.clear();
+  world.destroy(queued);
+  world.destroyNow(parent);
+  EXPECT_EQ(journal.joined(), "c.disable c.destroy");
+  frame();  // the queue is flushed: it held a component that is gone
+  EXPECT_EQ(journal.joined(), "c.disable c.destroy");
+}
+
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
   struct Spawner : Component {
     Journal* j;
