@@ -97,7 +97,8 @@ expect_env() {
   fi
 }
 expect_env 2 "To play without a window: bricktower --headless" no_display --frames 2
-bad_display() { env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:975 "$@"; }
+# No session bus either: D-Bus would start one through the display named, and leak doing so.
+bad_display() { env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent DISPLAY=:975 "$@"; }
 expect_env 2 "the display DISPLAY=:975 cannot be opened" bad_display --frames 2
 dummy_driver() { env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$@"; }
 expect_env 0 "" dummy_driver --frames 2
