@@ -84,6 +84,7 @@ grep -qF "init user" first_launch.log || { echo "FAILED: the log file lacks 'ini
 # Without a display the game says so and how to play headless, instead of running unseen. A
 # video driver chosen by hand is the user's: SDL's dummy one runs.
 no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$@"; }
+empty_display() { env -u SDL_VIDEODRIVER DISPLAY= WAYLAND_DISPLAY= "$@"; }
 expect_env() {
   local status="$1" text="$2" how="$3"
   shift 3
@@ -97,9 +98,7 @@ expect_env() {
   fi
 }
 expect_env 2 "To play without a window: bricktower --headless" no_display --frames 2
-# No session bus either: D-Bus would start one through the display named, and leak doing so.
-bad_display() { env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent DISPLAY=:975 "$@"; }
-expect_env 2 "the display DISPLAY=:975 cannot be opened" bad_display --frames 2
+expect_env 2 "there is no display" empty_display --frames 2
 dummy_driver() { env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$@"; }
 expect_env 0 "" dummy_driver --frames 2
 expect_env 0 "" no_display --headless --frames 2

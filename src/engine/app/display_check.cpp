@@ -9,26 +9,24 @@ namespace engine {
 
 namespace {
 
-std::string variable(const char* name) {
+bool isSet(const char* name) {
   const char* value = std::getenv(name);
-  return value ? value : "";
+  return value && *value;
 }
 
 }  // namespace
 
 std::string whyNoDisplay() {
-  if (!variable("SDL_VIDEODRIVER").empty()) return "";
-  // SDL tries the drivers that show a window first (X11, Wayland, the console's KMS/DRM) and
-  // takes one without a screen only when none of them opens.
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start: ") + SDL_GetError();
+  // A display named is taken at its word: asking SDL here would open it twice on every launch.
+  if (isSet("SDL_VIDEODRIVER") || isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return "";
+  // Neither named: only a console's KMS/DRM can show the window. SDL tries it before the
+  // drivers without a screen, and takes one of those only when it does not open.
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("there is no display (") + SDL_GetError() + ")";
   const char* driver = SDL_GetCurrentVideoDriver();
   const bool screenless = !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
                           std::strcmp(driver, "evdev") == 0;
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  if (!screenless) return "";
-  const std::string x11 = variable("DISPLAY"), wayland = variable("WAYLAND_DISPLAY");
-  if (x11.empty() && wayland.empty()) return "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-  return "the display " + (x11.empty() ? "WAYLAND_DISPLAY=" + wayland : "DISPLAY=" + x11) + " cannot be opened";
+  return screenless ? "there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)" : "";
 }
 
 }  // namespace engine

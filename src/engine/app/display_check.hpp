@@ -7,7 +7,7 @@
 namespace engine {
 
 /// "" when a window can be shown, else why not. A video driver chosen by hand (SDL_VIDEODRIVER,
-/// "dummy" in tests) is taken as it is.
+/// "dummy" in tests) and a display named in DISPLAY or WAYLAND_DISPLAY are taken as they are.
 std::string whyNoDisplay();
 
 }  // namespace engine
