@@ -101,6 +101,17 @@ expect_env 2 "To play without a window: bricktower --headless" no_display --fram
 expect_env 2 "there is no display" empty_display --frames 2
 dummy_driver() { env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy "$@"; }
 expect_env 0 "" dummy_driver --frames 2
+# A launch with a window opens the sound device: on a machine without a sound card the sound
+# libraries' own complaints stay off the terminal (the game's one warning says it).
+for line in "ALSA lib" "AL lib"; do
+  n=$((n + 1))
+  dummy_driver "$game" --data-dir "data.$n" --frames 2 >"out.$n" 2>&1
+  if grep -qF -- "$line" "out.$n"; then
+    echo "FAILED: a launch with a window printed '$line':" >&2
+    sed 's/^/    /' "out.$n" >&2
+    failures=$((failures + 1))
+  fi
+done
 expect_env 0 "" no_display --headless --frames 2
 
 if ((failures > 0)); then
