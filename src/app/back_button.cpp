@@ -11,14 +11,7 @@ void BackButton::update() {
 }
 
 void BackButton::OnBack() {
-  if (clickSound) clickSound->play();
-  startRoutine(WaitForClickThenSwap());
-}
-
-engine::Routine BackButton::WaitForClickThenSwap() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::NextFrame{};
-  world().scenes().load(SceneNames::StartMenu);
-  world().scenes().unload(currentScene);
+  exit_.Leave(*this, clickSound.get(), {.load = SceneNames::StartMenu, .unload = currentScene});
 }
 
 }  // namespace game

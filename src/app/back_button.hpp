@@ -1,10 +1,12 @@
 // Returns to the start-menu scene: plays the click, waits for it to end, loads "04_StartMenu"
-// and unloads the scene it sits in. Works from the back key (held form) and from a control.
+// and unloads the scene it sits in. Works from the back key (held form) and from a control,
+// once: the button and the key together leave one time.
 #pragma once
 
 #include <string>
 
 #include "app/back_key.hpp"
+#include "app/screen_exit.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/component.hpp"
 
@@ -23,8 +25,8 @@ class BackButton : public engine::Component {
   void OnBack();
 
  private:
-  engine::Routine WaitForClickThenSwap();
   BackKey back_;
+  ScreenExit exit_;
 };
 
 }  // namespace game

@@ -261,21 +261,16 @@ void LotteryView::OnHome() {
 
 // The way to the rewards scene runs on this screen's object: closing the screen before it is
 // done would stop it, and the rewards scene would never come.
-bool LotteryView::LeavingForRewards() const { return !nextScene.empty(); }
+bool LotteryView::LeavingForRewards() const { return exit_.leaving(); }
 
 void LotteryView::OnRewards() {
   if (LeavingForRewards()) return;  // already on the way
   CleanUpEffects();
   world().clock().timeScale = 1;
-  if (clickSound) clickSound->play();
   nextScene = SceneNames::Rewards;
-  startRoutine(LeaveForRewards());
-}
-
-engine::Routine LotteryView::LeaveForRewards() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::NextFrame{};
-  world().scenes().unload(SceneNames::Game);
-  world().scenes().load(SceneNames::Rewards, engine::LoadMode::Additive);
+  // The game scene, which holds the prize brick, goes before the rewards tower looks for its bricks.
+  exit_.Leave(*this, clickSound.get(),
+              {.load = nextScene, .unload = SceneNames::Game, .order = ScreenExit::Order::UnloadThenLoad});
 }
 
 void LotteryView::update() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/back_key.hpp"
+#include "app/screen_exit.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/signal.hpp"
 #include "engine/time/routine.hpp"
@@ -109,8 +110,8 @@ class LotteryView : public fw::View {
   engine::Routine AppearLater();
   engine::Routine ShineLater();
   engine::Routine EnableRestartLater();
-  engine::Routine LeaveForRewards();
   engine::Connection poolEmpty_;
+  ScreenExit exit_;
 };
 
 }  // namespace game

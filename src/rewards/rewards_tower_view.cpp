@@ -71,17 +71,10 @@ void RewardsTowerView::update() {
 }
 
 void RewardsTowerView::OnBack() {
-  if (leaving_) return;  // the button and the key together leave once
-  leaving_ = true;
-  if (clickSound) clickSound->play();
-  startRoutine(Leave());
-}
-
-engine::Routine RewardsTowerView::Leave() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::NextFrame{};
-  for (RewardTower* brick : world().findAll<RewardTower>()) world().destroy(brick->gameObject());
-  world().scenes().load(SceneNames::Game, engine::LoadMode::Additive);
-  world().scenes().unload(SceneNames::Rewards);
+  // The button and the key together leave once.
+  exit_.Leave(*this, clickSound.get(), {.load = SceneNames::Game, .unload = SceneNames::Rewards}, [this] {
+    for (RewardTower* brick : world().findAll<RewardTower>()) world().destroy(brick->gameObject());
+  });
 }
 
 }  // namespace game

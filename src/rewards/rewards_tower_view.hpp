@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/back_key.hpp"
+#include "app/screen_exit.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/object.hpp"
 #include "engine/time/routine.hpp"
@@ -48,8 +49,7 @@ class RewardsTowerView : public fw::View {
   void update() override;
 
  private:
-  engine::Routine Leave();
-  bool leaving_ = false;
+  ScreenExit exit_;
 };
 
 }  // namespace game

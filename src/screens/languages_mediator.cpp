@@ -17,8 +17,7 @@ void LanguagesMediator::onLanguageChanged(const fw::Event& e) {
 }
 
 void LanguagesMediator::backToSettings() {
-  world().scenes().load(SceneNames::Settings, engine::LoadMode::Additive);
-  world().scenes().unload(SceneNames::Languages);
+  exit_.Leave(*this, nullptr, {.load = SceneNames::Settings, .unload = SceneNames::Languages});
 }
 
 }  // namespace game

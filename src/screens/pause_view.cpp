@@ -20,13 +20,13 @@ void PauseView::Init() { Hide(); }
 void PauseView::Hide() {
   // The leave's routine runs on this object: switching it off now would cancel the leave and
   // leave a screen that refuses every later Show.
-  if (leaving_) return;
+  if (exit_.leaving()) return;
   gameObject().setActive(false);
   if (auto* b = backGround.get()) b->setActive(false);
 }
 
 void PauseView::Show() {
-  if (leaving_) {
+  if (exit_.leaving()) {
     // The rewards scene is on its way and the run goes on until it comes: the play screen's
     // back key stopped the clock for a pause this screen no longer gives, so it runs again.
     world().clock().timeScale = 1;
@@ -40,7 +40,7 @@ void PauseView::Show() {
 }
 
 void PauseView::OnClose() {
-  if (leaving_) return;
+  if (exit_.leaving()) return;
   playClick(clickSound);
   Hide();
   world().clock().timeScale = 1;
@@ -55,34 +55,26 @@ void PauseView::ResetRun() {
 }
 
 void PauseView::OnRestart() {
-  if (leaving_) return;
+  if (exit_.leaving()) return;
   ResetRun();
   dispatcher().dispatch(OnRestartGame);
   Hide();
 }
 
 void PauseView::OnHome() {
-  if (leaving_) return;
+  if (exit_.leaving()) return;
   ResetRun();
   dispatcher().dispatch(OnClickHome);
   Hide();
 }
 
 void PauseView::OnRewards() {
-  if (leaving_) return;
-  leaving_ = true;
+  if (exit_.leaving()) return;
   world().clock().timeScale = 1;
-  playClick(clickSound);
   nextScene = SceneNames::Rewards;
-  startRoutine(OpenNextScene());
-}
-
-// The game scene goes first, then the rewards scene comes; both after the click has been heard.
-engine::Routine PauseView::OpenNextScene() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::EndOfFrame{};
-  auto& scenes = world().scenes();
-  scenes.unload(SceneNames::Game);
-  scenes.load(nextScene, engine::LoadMode::Additive);
+  // The game scene goes first, then the rewards scene comes; both after the click has been heard.
+  exit_.Leave(*this, clickSound.get(),
+              {.load = nextScene, .unload = SceneNames::Game, .order = ScreenExit::Order::UnloadThenLoad});
 }
 
 void PauseView::update() {

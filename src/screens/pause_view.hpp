@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "app/screen_exit.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/time/routine.hpp"
@@ -49,9 +50,8 @@ class PauseView : public fw::View {
 
  private:
   void ResetRun();
-  engine::Routine OpenNextScene();
   int64_t shownFrame_ = -1;  // the back-key press that opened the screen does not close it
-  bool leaving_ = false;     // the rewards scene is on its way: the choice is made
+  ScreenExit exit_;  // on its way to the rewards scene: the choice is made
 };
 
 }  // namespace game

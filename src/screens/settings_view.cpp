@@ -38,16 +38,7 @@ void SettingsView::OnResetClick() {
 
 void SettingsView::OnBackClick() {
   // One way out: a second press (or the back key after a pick) changes nothing.
-  if (leaving_) return;
-  leaving_ = true;
-  if (clickSound) clickSound->play();
-  startRoutine(leaveAfterClick());
-}
-
-engine::Routine SettingsView::leaveAfterClick() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::NextFrame{};
-  world().scenes().load(SceneNames::Game, engine::LoadMode::Additive);
-  world().scenes().unload(SceneNames::Settings);
+  exit_.Leave(*this, clickSound.get(), {.load = SceneNames::Game, .unload = SceneNames::Settings});
 }
 
 void SettingsView::OnClickPolicy() {
@@ -69,7 +60,7 @@ void SettingsView::update() {
     listKeyHeld_ = true;
     dropdown->Hide();
   }
-  if (backButtonPressed.Held(world(), !coverTakesIt && !listKeyHeld_ && !leaving_)) OnBackClick();
+  if (backButtonPressed.Held(world(), !coverTakesIt && !listKeyHeld_ && !exit_.leaving())) OnBackClick();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/back_key.hpp"
+#include "app/screen_exit.hpp"
 #include "engine/core/object.hpp"
 #include "framework/view.hpp"
 
@@ -49,8 +50,7 @@ class SettingsView : public fw::View {
   void update() override;
 
  private:
-  engine::Routine leaveAfterClick();
-  bool leaving_ = false;
+  ScreenExit exit_;
   bool listKeyHeld_ = false;  // the back key closed the language list and is still down
 };
 

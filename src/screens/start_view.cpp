@@ -54,15 +54,15 @@ void StartView::OnClickMoreApps() { moveToTarget(MORE_APPS); }
 void StartView::OnClickMoreFriends() { moveToTarget(MORE_FRIENDS); }
 void StartView::OnSettingsClick() {
   if (!parentalGate) {
-    openScene(SceneNames::Settings);
+    OpenScene(SceneNames::Settings);
     return;
   }
   engine::Ref<StartView> self(this);
   MarrowbyUtils::ShowGate(parentalGate.get(), [self](bool allowed) {
-    if (self && allowed) self->openScene(SceneNames::Settings);
+    if (self && allowed) self->OpenScene(SceneNames::Settings);
   });
 }
-void StartView::OnRewardsClick() { openScene(SceneNames::Rewards); }
+void StartView::OnRewardsClick() { OpenScene(SceneNames::Rewards); }
 
 // --- from the mediator ---------------------------------------------------------------------------
 
@@ -119,10 +119,9 @@ void StartView::moveToTarget(const std::string& target) {
   startRoutine(moreAppsRoutine(target));
 }
 
-void StartView::openScene(const std::string& scene) {
-  if (clickSound) clickSound->play();
+void StartView::OpenScene(const std::string& scene) {
   nextScene = scene;
-  startRoutine(sceneSwitchRoutine());
+  exit_.Leave(*this, clickSound.get(), {.load = nextScene, .unload = SceneNames::Game});
   setActive(uiBlocker, true);
 }
 
@@ -178,13 +177,6 @@ engine::Routine StartView::moreAppsRoutine(std::string target) {
       .onComplete([self, target] {
         if (self) self->dispatcher().dispatch(MOVE_TO_DISTNATION, target);
       });
-}
-
-engine::Routine StartView::sceneSwitchRoutine() {
-  while (clickSound && clickSound->isPlaying()) co_await engine::EndOfFrame{};
-  auto& scenes = world().scenes();
-  scenes.load(nextScene, engine::LoadMode::Additive);
-  scenes.unload(SceneNames::Game);
 }
 
 }  // namespace game

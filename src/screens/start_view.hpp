@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/screen_exit.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/object.hpp"
 #include "framework/view.hpp"
@@ -76,6 +77,9 @@ class StartView : public fw::View {
   /// Shows the grown-ups' gate; a right answer opens the settings, anything else stays here.
   void OnSettingsClick();
   void OnRewardsClick();
+  /// Leaves the game scene for `scene` (a screen of its own) after the click, as the settings
+  /// and rewards buttons do.
+  void OpenScene(const std::string& scene);
 
   // Called by the mediator.
   void OnReload();
@@ -93,12 +97,11 @@ class StartView : public fw::View {
  private:
   void hideAnimationItems();
   void moveToTarget(const std::string& target);
-  void openScene(const std::string& scene);
   void placeRigAt(int station);
   void restoreCameraSize();
   engine::Routine playRoutine();
   engine::Routine moreAppsRoutine(std::string target);
-  engine::Routine sceneSwitchRoutine();
+  ScreenExit exit_;
 };
 
 }  // namespace game
