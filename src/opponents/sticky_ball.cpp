@@ -1,4 +1,4 @@
-#include "play/sticky_ball.hpp"
+#include "opponents/sticky_ball.hpp"
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/physics2d.hpp"

@@ -1,4 +1,4 @@
-#include "play/pour_detector.hpp"
+#include "opponents/pour_detector.hpp"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "play/throw_simulation.hpp"
+#include "opponents/throw_simulation.hpp"
 
 #include <gtest/gtest.h>
 

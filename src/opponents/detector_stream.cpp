@@ -1,4 +1,4 @@
-#include "play/detector_stream.hpp"
+#include "opponents/detector_stream.hpp"
 
 #include "engine/animation/particle_system.hpp"
 #include "engine/core/log.hpp"

@@ -1,4 +1,4 @@
-#include "play/detector_stream.hpp"
+#include "opponents/detector_stream.hpp"
 
 #include <gtest/gtest.h>
 
