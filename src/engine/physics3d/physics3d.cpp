@@ -86,6 +86,13 @@ struct Physics3D::Impl {
   };
   std::vector<Event> events;
 
+  // The steps of fixedStep, in order around Bullet's own step.
+  void takeOverPoses();
+  void writeBackPoses();
+  void collectContactEvents();
+  void deliverContactEvents();
+  static void deliver(const Ref<Collider3D>& selfRef, const Ref<Collider3D>& otherRef, const Event& e, float sign);
+
   void forget(Collider3D* c) {
     auto gone = [c](const Pair& p) { return p.a == c || p.b == c; };
     previous.erase(std::remove_if(previous.begin(), previous.end(), gone), previous.end());
@@ -108,9 +115,17 @@ size_t Physics3D::bodyCount() const { return impl_->colliders.size(); }
 
 void Physics3D::fixedStep(float dt) {
   Impl& m = *impl_;
-  // Take over poses that game code set; kinematic bodies follow their transform.
-  const auto colliders = m.colliders;  // a rescale rebuilds (and re-registers) a collider
-  for (Collider3D* c : colliders) {
+  m.takeOverPoses();
+  if (dt > 0) m.world.stepSimulation(dt, 0, dt);
+  m.writeBackPoses();
+  m.collectContactEvents();
+  m.deliverContactEvents();
+}
+
+// Poses that game code set since the last step; kinematic bodies follow their transform.
+void Physics3D::Impl::takeOverPoses() {
+  const auto before = colliders;  // a rescale rebuilds (and re-registers) a collider
+  for (Collider3D* c : before) {
     Collider3D::Body& b = *c->body_;
     const Transform& t = c->transform();
     if (t.localScale() != b.localScale) {
@@ -123,11 +138,13 @@ void Physics3D::fixedStep(float dt) {
     b.body->setWorldTransform(poseOf(t));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     if (b.dynamic) b.body->activate(true);
-    else m.world.updateSingleAabb(b.body.get());
+    else world.updateSingleAabb(b.body.get());
   }
-  if (dt > 0) m.world.stepSimulation(dt, 0, dt);
+}
 
-  for (Collider3D* c : m.colliders) {
+// The step's poses of the bodies that moved, onto their transforms.
+void Physics3D::Impl::writeBackPoses() {
+  for (Collider3D* c : colliders) {
     Collider3D::Body& b = *c->body_;
     if (!b.dynamic || !b.body->isActive()) continue;
     Transform& t = c->transform();
@@ -139,13 +156,15 @@ void Physics3D::fixedStep(float dt) {
     b.localPosition = t.localPosition();
     b.localRotation = t.localRotation();
   }
+}
 
-  // Contacts that began or ended in this step, captured before any callback can free a body.
-  m.touching.clear();
-  m.events.clear();
-  const int manifolds = m.dispatcher.getNumManifolds();
+// Contacts that began or ended in this step, captured before any callback can free a body.
+void Physics3D::Impl::collectContactEvents() {
+  touching.clear();
+  events.clear();
+  const int manifolds = dispatcher.getNumManifolds();
   for (int i = 0; i < manifolds; ++i) {
-    btPersistentManifold* pm = m.dispatcher.getManifoldByIndexInternal(i);
+    btPersistentManifold* pm = dispatcher.getManifoldByIndexInternal(i);
     bool touchingNow = false;
     for (int k = 0; k < pm->getNumContacts(); ++k)
       if (pm->getContactPoint(k).getDistance() < 0) touchingNow = true;
@@ -154,10 +173,10 @@ void Physics3D::fixedStep(float dt) {
     auto* bb = static_cast<Collider3D*>(pm->getBody1()->getUserPointer());
     if (!a || !bb) continue;
     const bool swap = bb < a;
-    Impl::Pair pair{swap ? bb : a, swap ? a : bb};
-    m.touching.push_back(pair);
-    if (std::binary_search(m.previous.begin(), m.previous.end(), pair)) continue;
-    Impl::Event& e = m.events.emplace_back();
+    Pair pair{swap ? bb : a, swap ? a : bb};
+    touching.push_back(pair);
+    if (std::binary_search(previous.begin(), previous.end(), pair)) continue;
+    Event& e = events.emplace_back();
     e.begin = true;
     e.trigger = a->isTrigger() || bb->isTrigger();
     e.a = pair.a;
@@ -172,48 +191,53 @@ void Physics3D::fixedStep(float dt) {
     auto* rb = btRigidBody::upcast(pair.b->body_->body.get());
     e.relativeVelocity = toVec(rb->getLinearVelocity() - ra->getLinearVelocity());
   }
-  std::sort(m.touching.begin(), m.touching.end());
-  m.touching.erase(std::unique(m.touching.begin(), m.touching.end()), m.touching.end());
-  for (const Impl::Pair& p : m.previous)
-    if (!std::binary_search(m.touching.begin(), m.touching.end(), p)) {
-      Impl::Event& e = m.events.emplace_back();
+  std::sort(touching.begin(), touching.end());
+  touching.erase(std::unique(touching.begin(), touching.end()), touching.end());
+  for (const Pair& p : previous)
+    if (!std::binary_search(touching.begin(), touching.end(), p)) {
+      Event& e = events.emplace_back();
       e.begin = false;
       e.trigger = p.a->isTrigger() || p.b->isTrigger();
       e.a = p.a;
       e.b = p.b;
     }
-  std::swap(m.previous, m.touching);
+  std::swap(previous, touching);
+}
 
-  // Delivery: callbacks may create or destroy anything; dead sides are skipped.
-  auto deliver = [](const Ref<Collider3D>& selfRef, const Ref<Collider3D>& otherRef, const Impl::Event& e,
-                    float sign) {
-    Collider3D* self = selfRef.get();
-    Collider3D* other = otherRef.get();
-    if (!self || !other) return;
-    Collision3D col;
-    col.collider = other;
-    col.rigidbody = other->attachedRigidbody();
-    col.gameObject = &other->gameObject();
-    col.relativeVelocity = e.relativeVelocity * sign;
-    col.contactCount = e.count;
-    for (int k = 0; k < e.count; ++k) col.points[size_t(k)] = {e.points[size_t(k)].point, e.points[size_t(k)].normal * sign};
-    Ref<GameObject> object(&self->gameObject());
-    for (size_t i = 0;; ++i) {
-      GameObject* o = object.get();
-      if (!o || i >= o->components().size() || !otherRef.get()) return;
-      Component* comp = o->components()[i].get();
-      if (!comp->alive() || !comp->hasAwoken()) continue;
-      auto* l = dynamic_cast<Collision3DListener*>(comp);
-      if (!l) continue;
-      if (e.trigger) e.begin ? l->onTriggerEnter3D(*other) : l->onTriggerExit3D(*other);
-      else e.begin ? l->onCollisionEnter3D(col) : l->onCollisionExit3D(col);
-    }
-  };
-  const auto events = std::move(m.events);
-  m.events.clear();
-  for (const Impl::Event& e : events) {
+// Callbacks may create or destroy anything; dead sides are skipped.
+void Physics3D::Impl::deliverContactEvents() {
+  const auto due = std::move(events);
+  events.clear();
+  for (const Event& e : due) {
     deliver(e.a, e.b, e, 1.0f);
     deliver(e.b, e.a, e, -1.0f);
+  }
+}
+
+// One side of a contact event, to every listener on `selfRef`'s object; `sign` turns the
+// normals and the velocity to that side.
+void Physics3D::Impl::deliver(const Ref<Collider3D>& selfRef, const Ref<Collider3D>& otherRef, const Event& e,
+                              float sign) {
+  Collider3D* self = selfRef.get();
+  Collider3D* other = otherRef.get();
+  if (!self || !other) return;
+  Collision3D col;
+  col.collider = other;
+  col.rigidbody = other->attachedRigidbody();
+  col.gameObject = &other->gameObject();
+  col.relativeVelocity = e.relativeVelocity * sign;
+  col.contactCount = e.count;
+  for (int k = 0; k < e.count; ++k) col.points[size_t(k)] = {e.points[size_t(k)].point, e.points[size_t(k)].normal * sign};
+  Ref<GameObject> object(&self->gameObject());
+  for (size_t i = 0;; ++i) {
+    GameObject* o = object.get();
+    if (!o || i >= o->components().size() || !otherRef.get()) return;
+    Component* comp = o->components()[i].get();
+    if (!comp->alive() || !comp->hasAwoken()) continue;
+    auto* l = dynamic_cast<Collision3DListener*>(comp);
+    if (!l) continue;
+    if (e.trigger) e.begin ? l->onTriggerEnter3D(*other) : l->onTriggerExit3D(*other);
+    else e.begin ? l->onCollisionEnter3D(col) : l->onCollisionExit3D(col);
   }
 }
 
