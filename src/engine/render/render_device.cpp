@@ -124,25 +124,37 @@ Color RenderDevice::pixel(int x, int y) const {
   return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
 }
 
-bool RenderDevice::screenshot(const std::string& path) const {
-  // What the window shows, bars included: its pixels, not the canvas's (the same headless).
+std::vector<uint32_t> RenderDevice::readScreen(int& width, int& height) const {
   int w = def_.width, h = def_.height;
   if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
     w = def_.width;
     h = def_.height;
   }
-  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, w);
-  std::vector<uint8_t> data(size_t(stride) * size_t(h));
+  std::vector<uint32_t> pixels(size_t(w) * size_t(h));
   SDL_Texture* target = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, data.data(), stride);
+  // Pixels are read within the viewport, which the logical size puts around the letterboxed
+  // canvas: without it the read covers the whole window, bars and all, in place.
+  int logicalW = 0, logicalH = 0;
+  SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+  SDL_RenderSetLogicalSize(renderer_, 0, 0);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+  SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
   SDL_SetRenderTarget(renderer_, target);
   // The screen is opaque; forcing alpha also makes the pixels valid premultiplied ARGB.
-  for (int y = 0; y < h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(data.data() + size_t(y) * size_t(stride));
-    for (int x = 0; x < w; ++x) row[x] |= 0xff000000u;
-  }
-  cairo_surface_t* s = cairo_image_surface_create_for_data(data.data(), CAIRO_FORMAT_ARGB32, w, h, stride);
+  for (uint32_t& p : pixels) p |= 0xff000000u;
+  width = w;
+  height = h;
+  return pixels;
+}
+
+bool RenderDevice::screenshot(const std::string& path) const {
+  int w = 0, h = 0;
+  std::vector<uint32_t> pixels = readScreen(w, h);
+  const int stride = w * 4;  // what cairo asks of ARGB32 rows
+  auto* data = reinterpret_cast<unsigned char*>(pixels.data());
+  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, stride);
   const cairo_status_t status = cairo_surface_write_to_png(s, path.c_str());
   cairo_surface_destroy(s);
   if (status != CAIRO_STATUS_SUCCESS) {

@@ -60,6 +60,9 @@ class RenderDevice {
   Color pixel(int x, int y) const;
   /// Writes the current frame as a PNG; false (and an error logged) when it cannot.
   bool screenshot(const std::string& path) const;
+  /// What the window shows now, bars included (opaque ARGB, row by row): its pixels, not the
+  /// canvas's; headless the two are the same. `width` and `height` are set to its size.
+  std::vector<uint32_t> readScreen(int& width, int& height) const;
 
  private:
   RenderDevice() = default;
