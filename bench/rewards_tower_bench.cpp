@@ -30,14 +30,16 @@ namespace {
 
 constexpr int kPositions = 64;  // scroll positions, cycled, bottom to top
 
-float scrollY(int i) {
-  const float span = game::RewardsTowerView::kMaxY - game::RewardsTowerView::kMinY;
+// Scroll position i of kPositions, from the camera's lowest y to its highest.
+float scrollY(int i, float maxY) {
+  const float span = maxY - game::RewardsTowerView::kMinY;
   return game::RewardsTowerView::kMinY + span * float(i % kPositions) / float(kPositions - 1);
 }
 
 struct Tower {
   std::unique_ptr<App> app;
   Camera* cam = nullptr;
+  float maxY = game::RewardsTowerView::kMinY;
 
   Tower() {
     log::setQuiet(true);
@@ -54,12 +56,13 @@ struct Tower {
     for (game::RewardTower* brick : app->world().findAll<game::RewardTower>())
       if (n++ % 2 == 0) brick->AddCover();
     cam = Camera::main(app->world());
+    for (game::RewardsTowerView* view : app->world().findAll<game::RewardsTowerView>()) maxY = view->maxY;
     app->render().drawFrames = true;
     app->render().render();  // rasterise once, outside the timing
   }
   void scrollTo(int i) {
     Vec3 p = cam->transform().position();
-    p.y = scrollY(i);
+    p.y = scrollY(i, maxY);
     cam->transform().setPosition(p);
   }
 };

@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/brick_kind.hpp"
 #include "data/random_utils.hpp"
 #include "engine/core/log.hpp"
 #include "engine/random/random.hpp"
@@ -234,7 +235,7 @@ std::string ConfigService::RandomBrick(int32_t brickLevel, const UserState& user
   if (userState.isFirstSessionLottery) {
     std::string t = GetTutorialBrick();
     // Once the play tutorial is done its own brick is not served again: skip one entry.
-    if (!userState.isFirstSessionGamePlay && t.find("tutorial") != std::string::npos) t = GetTutorialBrick();
+    if (!userState.isFirstSessionGamePlay && IsTutorialBrick(t)) t = GetTutorialBrick();
     if (!t.empty()) return t;
   }
   const int64_t total = EligibleWeight(brickLevel, userState);
@@ -277,7 +278,7 @@ std::string ConfigService::GetNewRewardBrick(const std::vector<std::string>& use
   // (or an old one) may not, so it counts as owned here.
   std::vector<std::string> owned = userBricks;
   for (const BrickRow& brick : bricks)
-    if (brick.id.find("tutorial") != std::string::npos && !owns(owned, brick.id)) owned.push_back(brick.id);
+    if (IsTutorialBrick(brick.id) && !owns(owned, brick.id)) owned.push_back(brick.id);
   // Counting levels up from 1 would take as many steps as the highest reward level (billions
   // for a damaged table). The first level that offers anything is the lowest reward_at among
   // the unowned bricks (1 when that is lower), so one walk over the rows finds it.
@@ -308,6 +309,10 @@ int32_t ConfigService::HeroMeterFull(int32_t level) const {
   for (const HeroLevelRow& row : herolevel)
     if (row.level <= level) needed = row.needed_bricks;
   return needed;
+}
+
+bool ConfigService::IsTutorialBrick(const std::string& brickId) const {
+  return brickKinds && brickKinds->KindOf(brickId).tutorial;
 }
 
 int32_t ConfigService::SessionsNeeded(const std::string& brickId) const {

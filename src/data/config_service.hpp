@@ -24,6 +24,8 @@ class Resources;
 
 namespace game {
 
+class BrickKinds;
+
 struct BrickRow {
   std::string id;
   int32_t probability = 0;    ///< weight among the eligible bricks
@@ -64,6 +66,8 @@ class ConfigService {
   std::vector<SessionRow> sessions;
   int32_t maxRewardLevel = -1;  ///< highest reward_at in bricks; -1: not computed yet
   int32_t tutorialBrickId = 0;  ///< index of the next tutorial entry to hand out
+  /// The kinds the brick templates give the ids; without them no brick is the tutorial's.
+  const BrickKinds* brickKinds = nullptr;
 
   /// Loads the six tables in order from "config/<name>".
   void Load(const engine::Resources& resources);
@@ -110,6 +114,8 @@ class ConfigService {
   int32_t HeroMeterFull(int32_t level) const;
   /// Finished runs this brick kind waits for; 0 when the table does not name it.
   int32_t SessionsNeeded(const std::string& brickId) const;
+  /// Whether `brickId` is of the tutorial's kind (asked of `brickKinds`).
+  bool IsTutorialBrick(const std::string& brickId) const;
 
  private:
   bool eligible(const BrickRow& brick, int32_t brickLevel, const UserState& userState) const;

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "data/brick_kind.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
@@ -41,7 +42,7 @@ class Brick : public engine::Component {
   engine::Ref<engine::ParticleSystem> particles;  ///< plays while falling
   engine::Ref<engine::AudioSource> specialBrickSound;
   engine::Ref<engine::AudioSource> specialBrickDESound;  ///< German voice line
-  bool isStinky = false;
+  BrickKind kind;  ///< its template's kind
   bool isFrozen = false;  ///< preset on freeze bricks; set on every brick that gets frozen
 
   // --- state ---------------------------------------------------------------------------------

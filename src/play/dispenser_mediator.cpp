@@ -5,7 +5,7 @@
 #include "app/event_types.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "play/brick.hpp"
-#include "play/brick_kind.hpp"
+#include "data/brick_kind.hpp"
 
 namespace game {
 
@@ -69,14 +69,9 @@ void DispenserMediator::OnUpdateScore(const fw::Event& e) {
 void DispenserMediator::OnBrickDropped(const fw::Event& e) { dispatch(EventTypes::BRICK_DROPPED, e.data); }
 
 void DispenserMediator::OnBrickCreated(const fw::Event& e) {
-  const std::string& id = e.data.text();
-  const char* intro = nullptr;
-  if (BrickKind::IsHeavy(id)) intro = "HEAVY";
-  else if (BrickKind::IsSlippery(id)) intro = "ICE";
-  else if (BrickKind::IsSticky(id)) intro = "STICKY";
-  else if (BrickKind::IsStinky(id)) intro = "STINKY";
-  if (!intro) return;
-  dispatch(EventTypes::SHOW_INTRO, intro);
+  const BrickKind& kind = view->KindOf(e.data.text());
+  if (kind.intro.empty()) return;
+  dispatch(EventTypes::SHOW_INTRO, kind.intro);
   if (auto* sound = view->specialBrickSound.get()) sound->play();
 }
 

@@ -16,7 +16,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "play/brick.hpp"
-#include "play/brick_kind.hpp"
+#include "data/brick_kind.hpp"
 
 namespace game {
 
@@ -98,7 +98,7 @@ void DispenserView::fixedUpdate() {
     model_->heroMeterCount = countUp(model_->heroMeterCount);
   }
 
-  if (current->isStinky) {
+  if (current->kind.isStinky) {
     GetTowerBoundries();
     engine::GameObject* container = bricksContainer.get();
     if (container && container->transform().childCount() > 0) {
@@ -115,21 +115,26 @@ void DispenserView::fixedUpdate() {
 
 // --- spawning ----------------------------------------------------------------------------------
 
-bool DispenserView::IsSpecialBrick(const std::string& id) { return BrickKind::IsSpecialBrick(id); }
+const BrickKind& DispenserView::KindOf(const std::string& id) const {
+  static const BrickKind plain;
+  const auto* kinds = world().findService<BrickKinds>();
+  return kinds ? kinds->KindOf(id) : plain;
+}
+
+bool DispenserView::IsSpecialBrick(const std::string& id) const { return KindOf(id).special; }
 
 bool DispenserView::CheckBrickDistances(const std::string& id) const {
   const int n = int(bricks.size());
   const int low = std::max(n - MIN_SPECIAL_BRICK_DISTANCE, 0);
   const bool special = IsSpecialBrick(id);
-  const bool tresor = BrickKind::IsTresor(id);
+  const bool tresor = KindOf(id).treasure;
   if (!special && !tresor) return true;
   // Newest first, down to low + 1: the oldest entry of the window (and position 0) is not looked at.
   for (int i = n - 1; i > low; --i) {
     const Brick* b = bricks.at(size_t(i));
     if (!b) continue;
-    const std::string& name = b->gameObject().name();
-    if (special && IsSpecialBrick(name)) return false;
-    if (!special && tresor && BrickKind::IsTresor(name)) return false;
+    if (special && b->kind.special) return false;
+    if (!special && tresor && b->kind.treasure) return false;
   }
   return true;
 }
@@ -155,7 +160,7 @@ std::string DispenserView::DrawBrickId() {
 bool DispenserView::ServableNow(const std::string& id) const {
   // The tutorial brick only moves as the tutorial's steps let it: outside the tutorial it would
   // sink to its first holding height and wait there for ever.
-  return !BrickKind::IsTutorial(id) || (user_ && user_->isFirstSessionGamePlay);
+  return !KindOf(id).tutorial || (user_ && user_->isFirstSessionGamePlay);
 }
 
 void DispenserView::CreateBrick() {

@@ -29,6 +29,8 @@ class GameObject;
 
 namespace game {
 
+struct BrickKind;
+
 class Brick;
 class ConfigService;
 class StorageService;
@@ -76,8 +78,13 @@ class DispenserView : public fw::View, public fw::Injectable {
   void OnEndGame();
   void OnGameOver();
   void CreateBrick();
+  /// The spacing test of a drawn id: a special brick fails while one of the last spawns (the
+  /// window of MIN_SPECIAL_BRICK_DISTANCE, position 0 never) is special, a treasure brick while
+  /// one is a treasure.
   bool CheckBrickDistances(const std::string& id) const;
-  static bool IsSpecialBrick(const std::string& id);
+  bool IsSpecialBrick(const std::string& id) const;
+  /// The kind the brick templates give `id` (plain without templates).
+  const BrickKind& KindOf(const std::string& id) const;
   /// The top of the tower: a 20 x 1 box swept down from the dispenser against the brick layer;
   /// 0 when nothing is hit.
   float GetHighestPoint();

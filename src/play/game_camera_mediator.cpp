@@ -24,7 +24,7 @@ void GameCameraMediator::onUpdateScore(const fw::Event& event) { view->MoveCamer
 
 void GameCameraMediator::onBrickDropped(const fw::Event& event) {
   const Brick* brick = event.data.objectAs<Brick>();
-  if (brick && brick->isStinky) view->OnOpponent();
+  if (brick && brick->kind.isStinky) view->OnOpponent();
 }
 
 void GameCameraMediator::onCameraDefault() { view->OnCameraDefault(); }

@@ -4,6 +4,7 @@
 
 #include "app/game_event.hpp"
 #include "app/scene_names.hpp"
+#include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
@@ -25,7 +26,6 @@
 #include "locale/language.hpp"
 #include "locale/text_id_helper.hpp"
 #include "play/brick.hpp"
-#include "play/brick_kind.hpp"
 #include "rewards/particle_pool.hpp"
 #include "rewards/render_mask_texture.hpp"
 #include "rewards/rubber_reward.hpp"
@@ -145,7 +145,8 @@ void LotteryView::AddBrickToView(const std::string& brickId) {
   brick->transform().setLocalPosition({0, 0, 0});
   brick->transform().setLocalScale({kBrickScale, kBrickScale, kBrickScale});
   brickGO = brick;
-  if (BrickKind::IsStinky(brickId) || brick->name().find("Bricks_Special") != std::string::npos)
+  const BrickKinds* kinds = world().findService<BrickKinds>();
+  if (kinds && !kinds->KindOf(brickId).prizeAlert)
     if (engine::GameObject* alert = brick->findChild("alert")) alert->setActive(false);
   if (rewardEffects) rewardEffects->rewardView = brick;
   if (Brick* b = brick->getComponent<Brick>()) b->ChangeToDumbBrick();

@@ -21,8 +21,8 @@
 
 namespace game {
 
-float RewardsTowerView::ScrolledY(float y, float dragPixels, float unitsPerPixel) {
-  return std::clamp(y - dragPixels * unitsPerPixel, kMinY, kMaxY);
+float RewardsTowerView::ScrolledY(float y, float dragPixels, float unitsPerPixel, float maxY) {
+  return std::clamp(y - dragPixels * unitsPerPixel, kMinY, std::max(kMinY, maxY));
 }
 
 int RewardsTowerView::DrawOther(engine::Random& random, int count, int last) {
@@ -63,7 +63,7 @@ void RewardsTowerView::update() {
       const engine::Vec3 a = camera->screenToWorldPoint({0, 0, 0}), b = camera->screenToWorldPoint({1, 0, 0});
       const float u = std::hypot(b.x - a.x, b.y - a.y);
       engine::Vec3 p = camera->transform().position();
-      p.y = ScrolledY(p.y, d, u);
+      p.y = ScrolledY(p.y, d, u, maxY);
       camera->transform().setPosition(p);
     }
   }

@@ -1,5 +1,5 @@
 // The rewards tower ("08_Reward"): every brick kind stacked in a tall tower, the ones not won
-// yet locked. The child scrolls it with a finger (the camera between y 2.88 and 104), taps
+// yet locked. The child scrolls it with a finger (the camera from y 2.88 up to the top brick), taps
 // bricks to make them play, and goes back to the game with the back button or key. In German a
 // voice line greets the child, never the one played last.
 #pragma once
@@ -34,14 +34,18 @@ class RewardsTowerView : public fw::View {
   std::vector<engine::ClipRef> germanVo;
   BackKey backKey;  ///< holds `backButtonPressed`; never cleared, so the key acts once
 
-  static constexpr float kMinY = 2.88f, kMaxY = 104;  ///< camera limits, world units
+  static constexpr float kMinY = 2.88f;  ///< the camera's lowest y, world units: at the foundation
+  /// The camera's highest y, world units: at the top brick, so the scene sets it from the number
+  /// of brick kinds it stacks.
+  float maxY = kMinY;
   static constexpr const char* VO_INDEX_KEY = "StartVoIndex";
 
   /// Covers the bricks not in `availableBricks` and shows the best height.
   void Init();
   void OnBack();
-  /// The camera's y after a frame's drag of `dragPixels` (y up) at `unitsPerPixel`.
-  static float ScrolledY(float y, float dragPixels, float unitsPerPixel);
+  /// The camera's y after a frame's drag of `dragPixels` (y up) at `unitsPerPixel`, kept from
+  /// kMinY to `maxY`.
+  static float ScrolledY(float y, float dragPixels, float unitsPerPixel, float maxY);
   /// An index from 0 to count - 1 other than `last`; with one entry, 0; -1 with none.
   static int DrawOther(engine::Random& random, int count, int last);
 

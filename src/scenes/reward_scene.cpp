@@ -1,11 +1,13 @@
 // "08_Reward", the rewards tower: every brick kind but the tutorial's stacked in a tall tower on
-// a foundation, under a sky; the camera scrolls between y 2.88 and 104 with the finger. The
+// a foundation, under a sky; the camera scrolls with the finger from y 2.88 up to the top brick,
+// and the tower and its sky are as tall as the kinds need. The
 // bricks are made while the scene is open, so each becomes a display brick (kinematic, idling);
 // the ones not won yet get the lock. The canvas holds the title, the best height, a tap hint
 // and the back button.
 //
 // World values are world units (a brick is 1 high at scale 1); canvas values are pixels of the
 // 720 x 1280 screen (y down).
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,10 +19,9 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/text/label.hpp"
-#include "play/brick_kind.hpp"
+#include "data/brick_kind.hpp"
 #include "rewards/rewards_tower_view.hpp"
 #include "scenes/scene_builders.hpp"
-#include "templates/bricks.hpp"
 #include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
@@ -39,7 +40,9 @@ constexpr float kFirstBrickY = 2.6f;  // world units: the lowest brick stands on
 // the view, so that none is under the title.
 constexpr float kBrickStep = 7.2f;
 constexpr float kSway = 1.2f;         // world units the bricks step left and right
-constexpr float kTowerTop = 118;      // world units: the sky reaches above the camera's top limit
+constexpr float kCameraAboveTopBrick = 0.6f;  // world units: the camera's top limit
+constexpr float kSkyAboveCamera = 14;  // world units: the sky reaches above the camera's top view
+constexpr float kSkyBottom = -14;
 
 /// The text of `textId`, outlined in plum.
 engine::Label& outlined(GameObject& o, const std::string& textId, int size, Color color) {
@@ -49,12 +52,12 @@ engine::Label& outlined(GameObject& o, const std::string& textId, int size, Colo
   return label;
 }
 
-void buildWorld(engine::World& world, GameObject& root) {
+// Builds the sky, the foundation and the tower; returns the camera's top limit.
+float buildWorld(engine::World& world, GameObject& root) {
   GameObject& sky = world.createObject("Sky", &root);
-  sky.transform().setLocalPosition({0, -14, 40});
+  sky.transform().setLocalPosition({0, kSkyBottom, 40});
   auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
   skySprite.setSprite("art/scenery/sky", engine::SpriteDef{{0.5f, 0}, 100});
-  skySprite.size = Vec2{20, kTowerTop + 14};
   skySprite.sortingOrder = -100;
   GameObject& ground = world.createObject("Foundation", &root);
   ground.transform().setLocalPosition({0, 0, 10});
@@ -64,9 +67,10 @@ void buildWorld(engine::World& world, GameObject& root) {
   groundSprite.sortingOrder = -50;
 
   GameObject& tower = world.createObject("RewardTower", &root);
+  const game::BrickKinds& kinds = game::BrickKinds::Of(world);
   int level = 0;
-  for (const std::string& id : brickTemplateIds()) {
-    if (game::BrickKind::IsTutorial(id)) continue;
+  for (const std::string& id : kinds.Ids()) {
+    if (kinds.KindOf(id).tutorial) continue;
     GameObject* brick = world.templates().create("Bricks/" + id, &tower);
     if (!brick) continue;
     brick->setName(id);  // the lock check compares object names with the owned ids
@@ -76,6 +80,11 @@ void buildWorld(engine::World& world, GameObject& root) {
     if (GameObject* alert = brick->findChild("alert")) alert->setActive(false);  // no warning on show
     ++level;
   }
+  // Summed in double: in float the sum falls a hair short of the round number it stands for.
+  const double top = double(kFirstBrickY) + double(kBrickStep) * std::max(level - 1, 0) + double(kCameraAboveTopBrick);
+  const float maxY = std::max(game::RewardsTowerView::kMinY, float(top));
+  skySprite.size = Vec2{20, maxY + kSkyAboveCamera - kSkyBottom};
+  return maxY;
 }
 
 }  // namespace
@@ -88,10 +97,11 @@ void buildRewardScene(engine::World& world, engine::Scene&) {
   auto& camera = cameraObject.addComponent<engine::Camera>();
   camera.orthographicSize = 13;
   camera.backgroundColor = *Color::fromHex("#7fc3ef");
-  buildWorld(world, root);
+  const float maxY = buildWorld(world, root);
 
   GameObject& canvas = ui::canvas(world, "RewardCanvas");
   auto& view = canvas.addComponent<game::RewardsTowerView>();
+  view.maxY = maxY;
   view.cam = &camera;
   view.clickSound = &sound(canvas, "sounds/click");
   view.audiosource = &canvas.addComponent<engine::AudioSource>();

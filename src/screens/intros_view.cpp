@@ -13,10 +13,8 @@
 namespace game {
 
 engine::GameObject* IntrosView::CardFor(const std::string& introId) const {
-  if (introId == "STICKY") return sticky.get();
-  if (introId == "HEAVY") return heavy.get();
-  if (introId == "ICE") return ice.get();
-  if (introId == "STINKY") return stinky.get();
+  for (const Card& c : cards)
+    if (c.id == introId) return c.card.get();
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
-// The cards that introduce a brick kind ("HEAVY", "ICE", "STICKY", "STINKY") the first time a
-// profile meets it. While a card shows, game time stands still; closing the last card resumes.
+// The cards that introduce a brick kind ("HEAVY", "ICE", "STICKY", "STINKY", one for each kind
+// whose template names a card) the first time a profile meets it. While a card shows, game time
+// stands still; closing the last card resumes.
 #pragma once
 
 #include <string>
@@ -23,7 +24,11 @@ class IntrosView : public fw::View {
  public:
   engine::Ref<engine::GameObject> background;
   engine::Ref<engine::AudioSource> swooshSound;
-  engine::Ref<engine::GameObject> sticky, heavy, ice, stinky;
+  struct Card {
+    std::string id;  ///< "HEAVY"
+    engine::Ref<engine::GameObject> card;
+  };
+  std::vector<Card> cards;
   std::vector<engine::Ref<engine::GameObject>> currentActives;
   std::string id;
 

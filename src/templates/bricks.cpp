@@ -16,7 +16,6 @@
 #include "engine/scene/world.hpp"
 #include "engine/storage/resources.hpp"
 #include "play/brick.hpp"
-#include "play/brick_kind.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
 #include "templates/bricks_manifest.hpp"
@@ -52,6 +51,23 @@ std::vector<std::string> brickTemplateFiles(const engine::Resources& resources) 
   if (ec) engine::log::error("no brick templates: cannot read " + folder.string());
   std::sort(stems.begin(), stems.end());
   return stems;
+}
+
+// The kind members a template leaves out come from the words of its id, as for every shipped
+// brick: "heavy", "slippery", "sticky" and "stinky" are special and announced (the first word
+// names the card), "tresor" a treasure, "tutorial" the tutorial's brick.
+game::BrickKind kindOfIdWords(const std::string& id) {
+  auto has = [&](const char* word) { return id.find(word) != std::string::npos; };
+  game::BrickKind kind;
+  for (const auto& [word, card] : {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}}) {
+    if (!has(word)) continue;
+    kind.special = true;
+    if (kind.intro.empty()) kind.intro = card;
+  }
+  kind.treasure = has("tresor");
+  kind.tutorial = has("tutorial");
+  kind.isStinky = has("stinky");
+  return kind;
 }
 
 // A bound as a reader would write it: 0.01, 10, 1000.
@@ -129,13 +145,12 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
   addSprite(ice, "art/overlays/ice_overlay", d.size + engine::Vec2{kIceMargin, kIceMargin}, kIce);
 
   // The tutorial brick moves by the tutorial's steps and reports reaching each step's goal.
-  game::Brick& brick = game::BrickKind::IsTutorial(d.id) ? root.addComponent<game::TutorialBrick>()
-                                                          : root.addComponent<game::Brick>();
+  game::Brick& brick = d.kind.tutorial ? root.addComponent<game::TutorialBrick>() : root.addComponent<game::Brick>();
   if (auto* tutorial = dynamic_cast<game::TutorialBrick*>(&brick))
     root.addComponent<game::TutorialBrickView>().tutorialBrick = tutorial;
   brick.rope = rope;
   brick.ice = ice;
-  brick.isStinky = d.isStinky;
+  brick.kind = d.kind;
   brick.isFrozen = d.isFrozen;
 
   if (art && d.characters) {
@@ -194,8 +209,12 @@ engine::GameObject* buildDirt(engine::World& w, engine::GameObject* parent, int 
 
 }  // namespace
 
-std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, const std::string& where,
-                                                   std::vector<game::DataProblem>* problems) {
+namespace {
+
+// `fileId`: the name of the template's file, which the brick's id follows; none: the id the text
+// names.
+std::optional<BrickTemplateDef> readBrickTemplate(const std::string& source, const std::string& where,
+                                                  const std::string* fileId, std::vector<game::DataProblem>* problems) {
   DataReport report(where, problems);
   const json j = json::parse(source, nullptr, false);
   if (!j.is_object()) {
@@ -239,6 +258,10 @@ std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, co
   string("id", d.id);
   string("sprite", d.sprite);
   if (d.sprite.empty()) d.sprite = "art/bricks/" + d.id;
+  if (fileId && d.id != *fileId) {
+    engine::log::warning(where + " names the id '" + d.id + "'; the file name is used");
+    d.id = *fileId;
+  }
   size("size", d.size);
   d.collider = d.size - engine::Vec2{0.04f, 0.04f};
   size("collider", d.collider);
@@ -246,7 +269,15 @@ std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, co
   number("friction", d.friction, 0, 10);
   number("bounciness", d.bounciness, 0, 1);
   number("gravityScale", d.gravityScale, -100, 100);
-  flag("isStinky", d.isStinky);
+  d.kind = kindOfIdWords(d.id);
+  flag("special", d.kind.special);
+  string("intro", d.kind.intro);
+  flag("treasure", d.kind.treasure);
+  flag("tutorial", d.kind.tutorial);
+  flag("isStinky", d.kind.isStinky);
+  // A stinky prize or the special-looking brick shows no warning marker in the lottery.
+  d.kind.prizeAlert = !d.kind.isStinky && d.id.find("Bricks_Special") == std::string::npos;
+  flag("prizeAlert", d.kind.prizeAlert);
   flag("isFrozen", d.isFrozen);
   flag("sticky", d.sticky);
   flag("characters", d.characters);
@@ -269,6 +300,18 @@ std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, co
   string("specialSound", d.specialSound);
   string("specialDESound", d.specialDESound);
   return d;
+}
+
+}  // namespace
+
+std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& source, const std::string& where,
+                                                   std::vector<game::DataProblem>* problems) {
+  return readBrickTemplate(source, where, nullptr, problems);
+}
+
+std::optional<BrickTemplateDef> parseBrickTemplateFile(const std::string& source, const std::string& fileId,
+                                                       std::vector<game::DataProblem>* problems) {
+  return readBrickTemplate(source, "Bricks/" + fileId + ".json", &fileId, problems);
 }
 
 namespace {
@@ -322,7 +365,7 @@ std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources
   for (const std::string& stem : stems) {
     const std::string file = "Bricks/" + stem + ".json";
     if (auto source = resources.loadText("Bricks/" + stem)) {
-      if (auto def = parseBrickTemplate(*source, file, &problems)) checkNamedFiles(resources, *def, file, problems);
+      if (auto def = parseBrickTemplateFile(*source, stem, &problems)) checkNamedFiles(resources, *def, file, problems);
     } else {
       problems.push_back({file, "", "the file cannot be read"});
     }
@@ -391,16 +434,15 @@ const std::vector<std::string>& brickTemplateIds() { return registeredIds(); }
 
 std::vector<std::string> registerBrickTemplates(engine::World& world) {
   std::vector<std::string> ids;
+  game::BrickKinds& kinds = game::BrickKinds::Of(world);
+  kinds.Clear();
   auto manifest = std::make_shared<BricksManifest>(readManifest(world.resources(), nullptr));
   for (const std::string& stem : brickTemplateFiles(world.resources())) {
     auto source = world.resources().loadText("Bricks/" + stem);
     if (!source) continue;
-    auto def = parseBrickTemplate(*source, "Bricks/" + stem + ".json");
+    auto def = parseBrickTemplateFile(*source, stem);
     if (!def) continue;
-    if (def->id != stem) {
-      engine::log::warning("Bricks/" + stem + ".json names the id '" + def->id + "'; the file name is used");
-      def->id = stem;
-    }
+    kinds.Add(stem, def->kind, def->sprite);
     world.templates().add("Bricks/" + stem, [d = *def, manifest](engine::World& w, engine::GameObject* parent) {
       auto it = manifest->find(d.id);
       return buildBrick(w, parent, d, it != manifest->end() ? &it->second : nullptr);

@@ -1,5 +1,5 @@
 // Brick templates from data: one "Bricks/<id>.json" per brick id (sprite, collider, physics,
-// kind flags, sounds, effects), with faces from the bricks art manifest. Also the dirt puffs
+// kind, sounds, effects), with faces from the bricks art manifest. Also the dirt puffs
 // "CollisionParticles_01".."03" and the lottery prize glow "Effects/GlowParticle".
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/brick_kind.hpp"
 #include "engine/core/math.hpp"
 
 namespace game {
@@ -32,7 +33,9 @@ struct BrickTemplateDef {
   float friction = 0.7f;             ///< ice bricks slide at about 0
   float bounciness = 0;
   float gravityScale = 1;
-  bool isStinky = false;
+  /// Its kind: members "special", "intro", "treasure", "tutorial", "isStinky" and "prizeAlert";
+  /// the ones a template leaves out come from the words of its id ("brick_heavy").
+  game::BrickKind kind;
   bool isFrozen = false;   ///< a freeze brick
   bool sticky = false;     ///< glues itself to what it touches
   bool characters = true;  ///< faces from the manifest
@@ -50,6 +53,10 @@ struct BrickTemplateDef {
 /// logged and, when `problems` is given, kept there too.
 std::optional<BrickTemplateDef> parseBrickTemplate(const std::string& text, const std::string& where,
                                                    std::vector<game::DataProblem>* problems = nullptr);
+/// The same for the file "Bricks/<fileId>.json": the brick's id is the file's name, whatever id
+/// the file names (a different one is logged).
+std::optional<BrickTemplateDef> parseBrickTemplateFile(const std::string& text, const std::string& fileId,
+                                                       std::vector<game::DataProblem>* problems = nullptr);
 
 /// Reads every brick template ("Bricks/*.json", its particle block too) and the bricks art
 /// manifest the way the game does and returns their problems, each with file and entry: a
@@ -61,7 +68,8 @@ std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources
 std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton();
 
 /// Registers "Bricks/<id>" for every file in the resource folder "Bricks/", plus the dirt puffs
-/// and the prize glow. Returns the brick ids registered.
+/// and the prize glow, and keeps each brick's kind in the world's BrickKinds. Returns the brick
+/// ids registered.
 std::vector<std::string> registerBrickTemplates(engine::World& world);
 /// The brick ids the last registerBrickTemplates registered, in file-name order.
 const std::vector<std::string>& brickTemplateIds();

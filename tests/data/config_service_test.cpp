@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
 #include "engine/core/log.hpp"
 #include "engine/storage/resources.hpp"
@@ -15,6 +16,16 @@ ConfigService withTables(std::initializer_list<std::pair<const char*, const char
   ConfigService config;
   for (const auto& [name, text] : tables) EXPECT_TRUE(config.LoadTable(name, std::string(text))) << name;
   return config;
+}
+
+// The kinds brick templates would give: `tutorial` ids are of the tutorial's kind, the rest plain.
+BrickKinds withTutorialBricks(std::initializer_list<const char*> tutorial, std::initializer_list<const char*> plain = {}) {
+  BrickKinds kinds;
+  BrickKind tutorialKind;
+  tutorialKind.tutorial = true;
+  for (const char* id : tutorial) kinds.Add(id, tutorialKind, "");
+  for (const char* id : plain) kinds.Add(id, BrickKind{}, "");
+  return kinds;
 }
 
 UserState owning(std::vector<std::string> bricks) {
@@ -88,11 +99,29 @@ TEST(ConfigService, TutorialBricksComeFirstInOrderThenNormalDraws) {
 
 TEST(ConfigService, AfterThePlayTutorialATutorialEntryIsSkippedOnce) {
   ConfigService config = withTables({{"tutorial", R"([{"id":"brick_tutorial"},{"id":"brick_tutorial2"},{"id":"x"}])"}});
+  const BrickKinds kinds = withTutorialBricks({"brick_tutorial", "brick_tutorial2"}, {"x"});
+  config.brickKinds = &kinds;
   UserState user = owning({});
   user.isFirstSessionLottery = true;
   user.isFirstSessionGamePlay = false;
   EXPECT_EQ(config.RandomBrick(1, user), "brick_tutorial2");  // the second is not tested again
   EXPECT_EQ(config.RandomBrick(1, user), "x");
+}
+
+// The templates' kind decides, not the words of an id: a tutorial brick named otherwise is
+// skipped, and a plain brick whose name has the word is not.
+TEST(ConfigService, TheTutorialBrickIsKnownByItsKind) {
+  ConfigService config = withTables({{"tutorial", R"([{"id":"first_steps"},{"id":"tutorial_red"},{"id":"x"}])"},
+                                     {"bricks", R"([{"id":"first_steps","probability":0,"unlock_level":-1,"reward_at":1},
+                                                    {"id":"R1","probability":1,"unlock_level":1,"reward_at":1}])"}});
+  const BrickKinds kinds = withTutorialBricks({"first_steps"}, {"tutorial_red", "x", "R1"});
+  config.brickKinds = &kinds;
+  UserState user = owning({});
+  user.isFirstSessionLottery = true;
+  user.isFirstSessionGamePlay = false;
+  EXPECT_EQ(config.RandomBrick(1, user), "tutorial_red");
+  EXPECT_EQ(config.RandomBrick(1, user), "x");
+  for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(config.GetNewRewardBrick({}), "R1") << "never the tutorial's brick";
 }
 
 TEST(ConfigService, RewardsComeFromTheLowestLevelWithUnownedBricks) {
@@ -115,6 +144,8 @@ TEST(ConfigService, ATutorialBrickIsNeverAPrize) {
   ConfigService config = withTables({{"bricks", R"([{"id":"brick_tutorial","probability":0,"unlock_level":-1,"reward_at":0},
       {"id":"S","probability":1,"unlock_level":1,"reward_at":0},
       {"id":"R1","probability":1,"unlock_level":1,"reward_at":1}])"}});
+  const BrickKinds kinds = withTutorialBricks({"brick_tutorial"}, {"S", "R1"});
+  config.brickKinds = &kinds;
   EXPECT_EQ(config.GetBrickRewards(0, nullptr), (std::vector<std::string>{"brick_tutorial", "S"})) << "a new profile owns it";
   for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(config.GetNewRewardBrick({"S"}), "R1");
   EXPECT_EQ(config.GetNewRewardBrick({"S", "R1"}), "") << "nothing left to win";

@@ -45,10 +45,12 @@ TEST(LotteryRules, DrawsNeverTakeTheLastEntryOrTheUpperBound) {
 
 TEST(RewardsTowerRules, TheCameraFollowsTheDragWithinItsLimits) {
   const float u = 26.0f / 1280;
-  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(50, 100, u), 50 - 100 * u);
-  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(50, 0, u), 50);
-  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(3, 1000, u), 2.88f);
-  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(100, -1000, u), 104);
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(50, 100, u, 104), 50 - 100 * u);
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(50, 0, u, 104), 50);
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(3, 1000, u, 104), 2.88f);
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(100, -1000, u, 104), 104);
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(100, -10000, u, 125.6f), 125.6f) << "a taller tower";
+  EXPECT_FLOAT_EQ(game::RewardsTowerView::ScrolledY(2.88f, -1000, u, 0), 2.88f) << "a tower lower than the view";
 }
 
 TEST(RewardsTowerRules, TheNextVoiceLineIsNeverTheLastOne) {

@@ -139,7 +139,7 @@ class HudTest : public ::testing::Test {
       auto& ice = world.createObject("ice", &object);
       brick = &object.addComponent<game::Brick>();
       brick->ice = &ice;
-      brick->isStinky = stinky;
+      brick->kind.isStinky = stinky;
     }
     brick->setEnabled(false);
     brick->isDown = true;

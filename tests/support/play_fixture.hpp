@@ -14,6 +14,7 @@
 
 #include "app/event_types.hpp"
 #include "app/layers.hpp"
+#include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
@@ -57,6 +58,22 @@ inline void mapTowerPlay(fw::Context& c) {
 
 inline std::string tempFolder() { return test::freshFolder("bt_play_test"); }
 
+/// The kinds of the test's bricks, as the shipped templates of these ids have them.
+inline game::BrickKind kindOf(const std::string& id) {
+  auto has = [&](const char* word) { return id.find(word) != std::string::npos; };
+  game::BrickKind kind;
+  for (const auto& [word, card] : {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}})
+    if (has(word)) {
+      kind.special = true;
+      kind.intro = card;
+    }
+  kind.treasure = has("tresor");
+  kind.tutorial = has("tutorial");
+  kind.isStinky = has("stinky");
+  kind.prizeAlert = !kind.isStinky;
+  return kind;
+}
+
 struct PlayFixture : ::testing::Test {
   std::string folder = tempFolder();
   engine::World world{engine::WorldConfig{BT_ASSETS_DIR, folder, 7}};
@@ -85,6 +102,7 @@ struct PlayFixture : ::testing::Test {
     user.isFirstSessionGamePlay = false;
     user.winningBrickId = std::string();
     model.currentLives = 3;
+    config.brickKinds = &game::BrickKinds::Of(world);
     game::Brick::CollisionParticlesDirt().clear();
 
     auto& cam = world.createObject("MainCamera");
@@ -116,6 +134,7 @@ struct PlayFixture : ::testing::Test {
   }
 
   void addBrickTemplate(const std::string& id) {
+    game::BrickKinds::Of(world).Add(id, kindOf(id), "");
     world.templates().add("Bricks/" + id, [this, id](engine::World& w, engine::GameObject* parent) {
       created.push_back(id);
       winningAtCreation.push_back(user.winningBrickId.value_or("?"));
@@ -132,7 +151,7 @@ struct PlayFixture : ::testing::Test {
       auto& brick = o.addComponent<game::Brick>();
       brick.rope = rope;
       brick.ice = ice;
-      brick.isStinky = id.find("stinky") != std::string::npos;
+      brick.kind = kindOf(id);
       return &o;
     });
   }

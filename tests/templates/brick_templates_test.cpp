@@ -64,7 +64,7 @@ TEST_F(BrickTemplatesTest, EveryBrickHasRopeIceAndFacesThatPlayTheirAnimations) 
     EXPECT_NE(b.gameObject().getComponent<engine::Rigidbody2D>(), nullptr);
     ASSERT_FALSE(b.skeletonAnimations.empty());
     for (const char* a : {"start", "appear", "default", "special", "idle"}) EXPECT_TRUE(b.skeletonAnimations[0]->hasAnimation(a)) << a;
-    EXPECT_EQ(b.isStinky, id.find("stinky") != std::string::npos);
+    EXPECT_EQ(b.kind.isStinky, id.find("stinky") != std::string::npos);
     EXPECT_EQ(b.gameObject().getComponent<game::StickyObject>() != nullptr, id.find("sticky") != std::string::npos);
     world.destroyNow(b.gameObject());
   }

@@ -2,6 +2,7 @@
 
 #include "app/event_types.hpp"
 #include "audio/sound_manager.hpp"
+#include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
 #include "data/singleton.hpp"
 #include "data/storage_service.hpp"
@@ -67,6 +68,7 @@ void InitConfigCommand::execute() {
   configService->Load(world->resources());
   // Only bricks that can be made are drawn: an id without a template would stall the dispenser.
   configService->LeaveOutBricksWithout([this](const std::string& id) { return world->templates().has("Bricks/" + id); });
+  configService->brickKinds = world->findService<BrickKinds>();
 }
 
 void InitLanguagesCommand::inject(fw::Injector& in) {

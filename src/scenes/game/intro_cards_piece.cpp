@@ -1,8 +1,7 @@
 // The brick-kind intro cards, above everything else of the game scene: a dimmed backdrop and
-// one card per kind (HEAVY, ICE, STICKY, STINKY) with the brick, a title, a line of text and a
-// close button.
-#include <cctype>
-
+// one card for each kind whose template names one (HEAVY, ICE, STICKY, STINKY), with a brick of
+// that kind, a title, a line of text and a close button.
+#include "data/brick_kind.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
@@ -20,17 +19,14 @@ using engine::GameObject;
 
 using palette::kPlum;
 
-GameObject& card(GameScene& s, GameObject& parent, const std::string& kind, const std::string& brickArt,
+GameObject& card(GameScene& s, GameObject& parent, const game::BrickIntroCard& intro,
                  const engine::Ref<game::IntrosView>& view) {
   engine::World& w = s.world;
-  GameObject& c = ui::rect(w, "Card" + kind, parent, {0.5f, 0.5f}, {0, -20}, {620, 780});
+  GameObject& c = ui::rect(w, "Card" + intro.id, parent, {0.5f, 0.5f}, {0, -20}, {620, 780});
   ui::image(c, "art/ui/panels/panel_window");
-  ui::image(ui::rect(w, "Brick", c, {0.5f, 0}, {0, 270}, {320, 160}), brickArt);
-
-  std::string lower = kind;
-  for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-  ui::text(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), "intro." + lower + ".title", 56);
-  ui::text(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), "intro." + lower + ".text", 38).maxWidth = 520;
+  ui::image(ui::rect(w, "Brick", c, {0.5f, 0}, {0, 270}, {320, 160}), intro.art);
+  ui::text(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), intro.titleId, 56);
+  ui::text(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), intro.textId, 38).maxWidth = 520;
   ui::textButton(w, "CloseButton", c, {0.5f, 1}, {0, -110}, {300, 120}, "art/ui/buttons/button_pill_green", "ui.ok", 48,
                  [view] { if (view) view->OnClose(); });
   c.setActive(false);
@@ -49,10 +45,8 @@ void buildIntroCards(GameScene& s) {
   ui::image(backdrop, "", palette::kDim);
   view.background = &backdrop;
   view.swooshSound = &sound(root, "sounds/swoosh");
-  view.heavy = &card(s, root, "HEAVY", "art/bricks/brick_heavy", ref);
-  view.ice = &card(s, root, "ICE", "art/bricks/brick_slippery", ref);
-  view.sticky = &card(s, root, "STICKY", "art/bricks/brick_sticky", ref);
-  view.stinky = &card(s, root, "STINKY", "art/bricks/brick_stinky", ref);
+  for (const game::BrickIntroCard& intro : game::BrickKinds::Of(w).IntroCards())
+    view.cards.push_back({intro.id, &card(s, root, intro, ref)});
 }
 
 }  // namespace scenes
