@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -275,6 +276,33 @@ TEST_F(ResultsTest, WithEveryBrickOwnedABrickWinBecomesALossAndNoEmptyIdIsStored
     if (saved["haveExtraLive"] == true) continue;  // the extra life is still a prize
     ASSERT_TRUE(rubToTheEnd(20));
     EXPECT_NE(find("SmellyImage"), nullptr) << "the ticket shows the losing picture";
+  }
+}
+
+// The prize shows its alert marker as its kind says: not for a stinky brick or the
+// special-looking one.
+TEST_F(ResultsTest, ThePrizeShowsItsAlertAsItsKindSays) {
+  boot();  // registers the templates, so their ids are known
+  const std::vector<std::string> all = scenes::brickTemplateIds();
+  for (const auto& [prize, alert] : {std::pair{"brick_stinky", false}, {"Bricks_Special", false}, {"brick_heavy", true}}) {
+    SCOPED_TRACE(prize);
+    std::vector<std::string> owned;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(owned), [&](const std::string& id) { return id != prize; });
+    bool shown = false;
+    for (uint64_t seed = 1; seed <= 6 && !shown; ++seed) {
+      boot(veteranProfile(owned), seed);
+      endRun(10, 10, 0);
+      h->seconds(2.6);
+      press("NextButton");
+      if (profile()["winningBrickId"] != prize) continue;  // the extra life this time
+      game::LotteryView* view = lottery();
+      ASSERT_TRUE(view && view->brickGO);
+      engine::GameObject* marker = view->brickGO->findChild("alert");
+      ASSERT_NE(marker, nullptr);
+      EXPECT_EQ(marker->activeSelf(), alert);
+      shown = true;
+    }
+    EXPECT_TRUE(shown) << "no seed won the brick";
   }
 }
 

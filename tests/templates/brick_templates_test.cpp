@@ -18,6 +18,7 @@
 #include "engine/storage/resources.hpp"
 #include "play/brick.hpp"
 #include "play/sticky_object.hpp"
+#include "tutorial/tutorial_brick.hpp"
 
 namespace {
 
@@ -79,6 +80,84 @@ TEST_F(BrickTemplatesTest, KindsDifferInTheirPhysics) {
   EXPECT_LT(collider("brick_slippery")->friction(), 0.1f);
   EXPECT_TRUE(make("brick_freeze").isFrozen);
   EXPECT_TRUE(make("brick_stinky").alert);
+}
+
+// The shipped templates name no kind: each one's kind comes from the words of its id, read once
+// with the template, and the brick made from it carries the same kind.
+TEST_F(BrickTemplatesTest, TheShippedKindsComeFromTheWordsOfTheirIds) {
+  struct Case {
+    const char* id;
+    bool special;
+    const char* intro;
+    bool treasure, tutorial, isStinky, prizeAlert;
+  };
+  const Case cases[] = {
+      {"brick_red", false, "", false, false, false, true},
+      {"brick_heavy", true, "HEAVY", false, false, false, true},
+      {"brick_slippery", true, "ICE", false, false, false, true},
+      {"brick_sticky", true, "STICKY", false, false, false, true},
+      {"brick_stinky", true, "STINKY", false, false, true, false},
+      {"brick_tresor", false, "", true, false, false, true},
+      {"brick_tutorial", false, "", false, true, false, true},
+      {"brick_freeze", false, "", false, false, false, true},
+      {"Bricks_Special", false, "", false, false, false, false},
+  };
+  const auto& kinds = game::BrickKinds::Of(world);
+  EXPECT_EQ(kinds.Ids(), ids);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    game::BrickKind expected;
+    expected.special = c.special;
+    expected.intro = c.intro;
+    expected.treasure = c.treasure;
+    expected.tutorial = c.tutorial;
+    expected.isStinky = c.isStinky;
+    expected.prizeAlert = c.prizeAlert;
+    EXPECT_EQ(kinds.KindOf(c.id), expected);
+    game::Brick& b = make(c.id);
+    EXPECT_EQ(b.kind, expected);
+    EXPECT_EQ(dynamic_cast<game::TutorialBrick*>(&b) != nullptr, c.tutorial);
+    world.destroyNow(b.gameObject());
+  }
+}
+
+// A template may name its kind, for an id without the words or against them; a member of the
+// wrong type keeps what the words give and is named.
+TEST_F(BrickTemplatesTest, ATemplateNamesItsOwnKind) {
+  auto kindOf = [](const std::string& text, std::vector<game::DataProblem>* problems = nullptr) {
+    auto d = scenes::parseBrickTemplate(text, "test", problems);
+    EXPECT_TRUE(d) << text;
+    return d ? d->kind : game::BrickKind{};
+  };
+  const game::BrickKind bouncy = kindOf(R"({"id": "brick_bouncy", "special": true, "intro": "BOUNCY"})");
+  EXPECT_TRUE(bouncy.special);
+  EXPECT_EQ(bouncy.intro, "BOUNCY");
+  EXPECT_FALSE(bouncy.tutorial);
+  EXPECT_TRUE(bouncy.prizeAlert);
+
+  EXPECT_EQ(kindOf(R"({"id": "brick_heavy", "special": false, "intro": ""})"), game::BrickKind{}) << "plain after all";
+  const game::BrickKind mild = kindOf(R"({"id": "brick_stinky", "isStinky": false})");
+  EXPECT_FALSE(mild.isStinky);
+  EXPECT_TRUE(mild.prizeAlert) << "the prize's alert follows the brick's own stinkiness";
+  EXPECT_TRUE(kindOf(R"({"id": "first_steps", "tutorial": true})").tutorial);
+  EXPECT_TRUE(kindOf(R"({"id": "brick_stinky", "prizeAlert": true})").prizeAlert);
+
+  std::vector<game::DataProblem> problems;
+  const game::BrickKind typo = kindOf(R"({"id": "brick_sticky", "special": "yes", "intro": 3})", &problems);
+  EXPECT_TRUE(typo.special);
+  EXPECT_EQ(typo.intro, "STICKY");
+  std::vector<std::string> lines;
+  for (const auto& p : problems) lines.push_back(p.line());
+  EXPECT_EQ(lines, (std::vector<std::string>{"test special: must be true or false, not \"yes\"; the default is kept",
+                                             "test intro: must be a string, not 3; the default is kept"}));
+}
+
+// The file's name is the brick's id, and so the words that give its kind come from it too.
+TEST_F(BrickTemplatesTest, AFileNamingAnotherIdTakesItsKindFromTheFileName) {
+  auto d = scenes::parseBrickTemplateFile(R"({"id": "brick_red"})", "brick_stinky");
+  ASSERT_TRUE(d);
+  EXPECT_EQ(d->id, "brick_stinky");
+  EXPECT_TRUE(d->kind.isStinky);
 }
 
 TEST_F(BrickTemplatesTest, DirtPuffsRemoveThemselves) {
