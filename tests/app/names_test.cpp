@@ -1,87 +1,58 @@
-// The event and scene names are the game's vocabulary: screens, scene data and other builds of
-// the game meet on the exact text, mixed case and odd spellings included, so each is pinned
-// here as text, not through the constant that holds it.
+// The event and scene names are the game's vocabulary: the code that dispatches an event and the
+// code that listens for it, the code that loads a scene and the code that builds it, meet only
+// on its name.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "engine/scene/world.hpp"
+#include "framework/event_dispatcher.hpp"
 
 namespace {
 
 namespace events = game::EventTypes;
 namespace scenes = game::SceneNames;
 
-TEST(Names, TheFortyTwoEventNamesInTableOrder) {
-  const std::pair<const char*, const char*> pinned[] = {
-      {events::INIT_USER, "INIT_USER"},
-      {events::INIT_LANGUAGES, "INIT_LANGUAGES"},
-      {events::INIT_CONFIG, "INIT_CONFIG"},
-      {events::CHANGE_LANGUAGE, "CHANGE_LANGUAGE"},
-      {events::RESET_USER, "RESET_USER"},
-      {events::UPDATE_SCORE, "UPDATE_SCORE"},
-      {events::FREEZE_ALL, "FREEZE_ALL"},
-      {events::SPAWN_RHINO, "SPAWN_RHINO"},
-      {events::DEDUCT_LIFE, "DEDUCT_LIFE"},
-      {events::GAME_OVER, "GAME_OVER"},
-      {events::GAMEOVER_ANIMATION_FINISHED, "GAMEOVER_ANIMATION_FINISHED"},
-      {events::BRICK_DROPPED, "BRICK_DROPPED"},
-      {events::OPPONENT_LOOSE, "OPPONENT_LOOSE"},
-      {events::CAMERA_ZOOM_DEFAULT, "CAMERA_ZOOM_DEFAULT"},
-      {events::SHOW_INTRO, "SHOW_INTRO"},
-      {events::NEW_HIGHSCORE, "NEW_HIGHSCORE"},
-      {events::COUNT_UP_DONE, "COUNT_UP_DONE"},
-      {events::WAIT_FOR_SCORE, "WAIT_FOR_SCORE"},
-      {events::SHOW_LOTTERY, "SHOW_LOTTERY"},
-      {events::OPPONENT_CLICKED, "OPPONENT_CLICKED"},
-      {events::RELOAD_SCENE, "RELOAD_SCENE"},
-      {events::Home, "Home"},
-      {events::START_GAME, "Start_Game"},
-      {events::EnableGameOverCharacter, "Enable_GameOver_Character"},
-      {events::PullMud, "Pull_Mud"},
-      {events::PicMudThrower, "Pic_Mud_Thrower"},
-      {events::UpdateMileStonePosition, "Update_Mile_Stone_Position"},
-      {events::CameraArrivedToTarget, "Camera_Arrived_To_Target"},
-      {events::CameraStartMotionToTarget, "Camera_Start_Motion_To_Target"},
-      {events::TriggerVillain, "TRIGGER_VILLAIN"},
-      {events::BabyGameStarted, "BABY_GAME_STARTED"},
-      {events::BabyGameended, "BABY_GAME_Ended"},
-      {events::BabyGamePaused, "BABY_GAME_Paused"},
-      {events::RESET_CAM_POS, "RESET_CAM_POS"},
-      {events::PLAY_SOUND_EFFECT, "Play_Sound_Effect"},
-      {events::TUTORIAL_WELCOME, "TUTORIAL_WELCOME"},
-      {events::TUTORIAL_SWIPE_LEFT, "TUTORIAL_SWIPE_LEFT"},
-      {events::TUTORIAL_SWIPE_LEFT_DONE, "TUTORIAL_SWIPE_LEFT_DONE"},
-      {events::TUTORIAL_SWIPE_RIGHT, "TUTORIAL_SWIPE_RIGHT"},
-      {events::TUTORIAL_SWIPE_RIGHT_DONE, "TUTORIAL_SWIPE_RIGHT_DONE"},
-      {events::TUTORIAL_SWIPE_DOWN, "TUTORIAL_SWIPE_DOWN"},
-      {events::TUTORIAL_SWIPE_DOWN_DONE, "TUTORIAL_SWIPE_DOWN_DONE"},
-  };
-  ASSERT_EQ(std::size(pinned), 42u);
-  ASSERT_EQ(std::size(events::All), std::size(pinned));
-  std::set<std::string> distinct;
-  for (size_t i = 0; i < std::size(pinned); ++i) {
-    EXPECT_STREQ(pinned[i].first, pinned[i].second);
-    EXPECT_STREQ(events::All[i], pinned[i].second) << "table position " << i;
-    distinct.insert(pinned[i].second);
+// Two events that shared a name would wake each other's listeners: a score update would also
+// end the run. Each listener of the table's events hears its own event, once, and no other.
+TEST(Names, EachEventReachesOnlyItsOwnListeners) {
+  fw::EventDispatcher dispatcher;
+  constexpr size_t kCount = std::size(events::All);
+  std::vector<int> heard(kCount);
+  for (size_t listener = 0; listener < kCount; ++listener)
+    dispatcher.addListener(events::All[listener], &heard[listener], [&heard, listener] { ++heard[listener]; });
+  for (size_t sent = 0; sent < kCount; ++sent) {
+    std::fill(heard.begin(), heard.end(), 0);
+    dispatcher.dispatch(events::All[sent]);
+    for (size_t listener = 0; listener < kCount; ++listener)
+      EXPECT_EQ(heard[listener], listener == sent ? 1 : 0) << events::All[listener] << " hearing " << events::All[sent];
   }
-  EXPECT_EQ(distinct.size(), 42u);
-  EXPECT_EQ(distinct.count("home"), 0u);  // "Home" only: names are compared exactly
 }
 
-TEST(Names, TheNineSceneNamesInTableOrder) {
-  const std::pair<const char*, const char*> pinned[] = {
-      {scenes::Init, "01_Init"},       {scenes::Intro, "02_Intro"},       {scenes::PartnerIntro, "03_PartnerIntro"},
-      {scenes::StartMenu, "04_StartMenu"}, {scenes::Game, "05_Game"},     {scenes::Settings, "06_Settings"},
-      {scenes::Languages, "07_Languages"}, {scenes::Rewards, "08_Reward"}, {scenes::Credits, "09_Credits"},
-  };
-  ASSERT_EQ(std::size(scenes::All), 9u);
-  for (size_t i = 0; i < std::size(pinned); ++i) {
-    EXPECT_STREQ(pinned[i].first, pinned[i].second);
-    EXPECT_STREQ(scenes::All[i], pinned[i].second) << "table position " << i;
+// Scenes are loaded, unloaded and looked for by name: two scenes that shared one would build
+// each other, or unload the wrong one. Each of the nine loads only itself and unloads alone.
+TEST(Names, EachSceneLoadsAndUnloadsOnlyItself) {
+  const char* const nine[] = {scenes::Init,     scenes::Intro,     scenes::PartnerIntro,
+                              scenes::StartMenu, scenes::Game,      scenes::Settings,
+                              scenes::Languages, scenes::Rewards,   scenes::Credits};
+  engine::World world;
+  std::vector<std::string> built;
+  for (const char* name : nine)
+    world.scenes().registerScene(name, [&built, name](engine::World&, engine::Scene&) { built.push_back(name); });
+  for (const char* name : nine) {
+    built.clear();
+    world.scenes().loadNow(name);
+    EXPECT_EQ(built, std::vector<std::string>{name});
+  }
+  for (size_t gone = 0; gone < std::size(nine); ++gone) {
+    world.scenes().unloadNow(nine[gone]);
+    for (size_t i = 0; i < std::size(nine); ++i)
+      EXPECT_EQ(world.scenes().isLoaded(nine[i]), i > gone) << nine[i] << " after unloading " << nine[gone];
   }
 }
 

@@ -1,7 +1,12 @@
 // Game-design queries on small tables written here, and the shipped tables loading clean.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
@@ -274,4 +279,19 @@ TEST(ConfigService, ShippedTablesLoadWithoutErrors) {
   UserState user = owning(config.GetBrickRewards(0, nullptr));
   EXPECT_GT(config.EligibleWeight(1, user), 0);
   EXPECT_NE(config.GetNewRewardBrick(user.availableBricks), "");
+}
+
+// Whatever bricks the shipped table holds, a new player owns the brick the tutorial hands out
+// first, and the lottery gives every other one in the end: none is out of a child's reach.
+TEST(ConfigService, ShippedBricksAreOwnedFromTheStartOrWonInTheEnd) {
+  ConfigService config;
+  config.Load(engine::Resources(BT_ASSETS_DIR));
+  const std::vector<std::string> table = config.GetBrickRewards(std::numeric_limits<int32_t>::max(), nullptr);
+  std::vector<std::string> owned = config.GetBrickRewards(0, nullptr);
+  const std::string first = config.GetTutorialBrick();
+  EXPECT_NE(std::find(owned.begin(), owned.end(), first), owned.end()) << first << " is not a new player's";
+  for (std::string won; owned.size() <= table.size() && !(won = config.GetNewRewardBrick(owned)).empty();)
+    owned.push_back(won);
+  EXPECT_EQ(std::set<std::string>(owned.begin(), owned.end()), std::set<std::string>(table.begin(), table.end()));
+  EXPECT_EQ(owned.size(), table.size()) << "a brick won twice";
 }

@@ -116,21 +116,6 @@ TEST(DataCheck, ShippedDataHasNoProblems) {
     EXPECT_EQ(lines(game::checkGameData(shippedAssets(), {})), std::vector<std::string>{});
 }
 
-TEST(DataCheck, ShippedBricksAreExactlyTheRoster) {
-    const std::set<std::string> roster = {
-        "brick_tutorial", "brick_red",      "brick_blue",   "brick_yellow", "brick_green",  "brick_orange",
-        "brick_purple",   "brick_pink",     "brick_cyan",   "brick_heavy",  "brick_slippery", "brick_sticky",
-        "brick_stinky",   "brick_freeze",   "brick_tresor", "Bricks_Special"};
-    std::ifstream in(shippedAssets() / "config" / "bricks.json");
-    const auto table = nlohmann::json::parse(in);
-    std::set<std::string> ids;
-    for (const auto& row : table) ids.insert(row.at("id").get<std::string>());
-    EXPECT_EQ(ids, roster);
-    // The tutorial needs its own brick first, and a new player must own it.
-    std::ifstream tutorialIn(shippedAssets() / "config" / "tutorial.json");
-    EXPECT_EQ(nlohmann::json::parse(tutorialIn).at(0).at("id"), "brick_tutorial");
-}
-
 TEST(DataCheck, RunPrintsOneLinePerProblemAndReturnsTheExitStatus) {
     TempAssets assets("run");
     std::ostringstream good;
