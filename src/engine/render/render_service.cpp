@@ -11,6 +11,7 @@
 #include "engine/render/canvas.hpp"
 #include "engine/render/draw_batch.hpp"
 #include "engine/render/render_context.hpp"
+#include "engine/render/render_work.hpp"
 #include "engine/render/renderer.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/ui_draw_context.hpp"
@@ -187,6 +188,7 @@ void RenderService::draw() {
   // those are made in the frames after, not in this one, where they could not show.
   if (opening) sprites_->budget().spentSeconds = sprites_->budget().perFrameSeconds;
   const auto started = std::chrono::steady_clock::now();
+  const int missingBefore = renderWork().missing;
   for (Renderer* x : renderers_) x->onWillRender();
   sortRenderers();
 
@@ -212,10 +214,21 @@ void RenderService::draw() {
   stats_.drawCalls = batch_->calls();
   stats_.triangles = batch_->triangles();
   stats_.coverage = batch_->coveredPixels() / (double(device_->width()) * double(device_->height()));
+  const bool whole = renderWork().missing == missingBefore;
   if (!screenshotPath_.empty()) {
     device_->screenshot(screenshotPath_);
     screenshotPath_.clear();
+  } else if (!whole && !opening && !device_->headless() && lastShownWhole_ && heldForArt_ < kHeldFramesForArt) {
+    // A screen that has just come shows whole or not yet: while its new pictures are being
+    // made the last frame stays on the screen, for a few frames at most.
+    ++heldForArt_;
+    // Nothing waits on a frame that is not shown: what the worker is making goes in now.
+    sprites_->finishMaking(kHeldFrameArtWaitSeconds);
+    stats_.drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return;
   }
+  heldForArt_ = 0;
+  lastShownWhole_ = whole;
   const auto drawn = std::chrono::steady_clock::now();
   device_->present();
   stats_.presented = true;

@@ -87,6 +87,12 @@ class RenderService : public Service {
   /// Draws the frame and presents it now, whatever the scenes do (screenshots, benchmarks).
   void draw();
   static constexpr int kUnshownFramesInARow = 3;
+  /// In the window, a frame in which a picture has nothing to show yet (not even a smaller
+  /// size: a screen that has just opened, its art on the raster worker) is not presented, so
+  /// that the screen appears whole; at most this many in a row, and only after a whole frame.
+  static constexpr int kHeldFramesForArt = 4;
+  /// How long a held frame waits for the worker's pictures, which it then puts in place.
+  static constexpr double kHeldFrameArtWaitSeconds = 0.012;
   /// How long the window's first frame waits for art still on the raster worker once the
   /// window has opened; what is not done by then shows in the frames after.
   static constexpr double kFirstFrameArtWaitSeconds = 0.05;
@@ -163,6 +169,8 @@ class RenderService : public Service {
   uint32_t nextSeq_ = 1;
   uint32_t frame_ = 0;
   int unshownInARow_ = 0;
+  int heldForArt_ = 0;          ///< frames in a row not presented while their art is made
+  bool lastShownWhole_ = true;  ///< the last frame presented had every picture to show
   RenderStats stats_;
   std::string screenshotPath_;
   struct MaskRect {

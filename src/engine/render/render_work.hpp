@@ -11,6 +11,7 @@ struct RenderWork {
   int texts = 0;              ///< text pictures rendered (and uploaded)
   double textSeconds = 0;     ///< spent on them
   long uploadedBytes = 0;     ///< texture bytes sent to the renderer
+  int missing = 0;            ///< pictures drawn with nothing to show yet, not even a smaller size
 };
 
 /// The work since it was last cleared (one per process: the app has one renderer).

@@ -92,13 +92,13 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   }
   // While the worker holds the image, every new size goes to it too: one handle, one thread.
   if (worker && (long(w) * h >= kWorkerPixels || making_ > 0)) {
-    rasters_.push_back({w, h, {}, nullptr, -1, worker->submit(svg_, w, h)});
+    rasters_.push_back({.width = w, .height = h, .job = worker->submit(svg_, w, h)});
     ++making_;
     return standIn(w, h);
   }
   if (budget_ && budget_->spent()) return standIn(w, h);
   const auto started = std::chrono::steady_clock::now();
-  rasters_.push_back({w, h, {}, nullptr, -1, nullptr});
+  rasters_.push_back({.width = w, .height = h});
   store(rasters_.back(), svg_->rasterise(w, h));
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (budget_) budget_->spentSeconds += spent;
@@ -114,7 +114,7 @@ TextureRegion SpriteSource::madeWhole(int w, int h) {
                             [&](const Raster& r) { return r.width == w && r.height == h; });
   if (found == rasters_.end()) {
     const auto started = std::chrono::steady_clock::now();
-    rasters_.push_back({w, h, {}, nullptr, -1, nullptr});
+    rasters_.push_back({.width = w, .height = h});
     store(rasters_.back(), svg_->rasterise(w, h));
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     budget_->spentSeconds += spent;
@@ -138,7 +138,7 @@ void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {
   }
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return;
-  rasters_.push_back({w, h, {}, nullptr, -1, worker.submit(svg_, w, h)});
+  rasters_.push_back({.width = w, .height = h, .job = worker.submit(svg_, w, h)});
   ++making_;
 }
 
@@ -256,6 +256,7 @@ TextureRegion SpriteSource::standIn(int w, int h) const {
     if (ready(r) && (!near || std::abs(r.width - w) + std::abs(r.height - h) <
                                   std::abs(near->width - w) + std::abs(near->height - h)))
       near = &r;
+  if (!near) ++renderWork().missing;
   return near ? near->region : TextureRegion{};
 }
 

@@ -93,12 +93,12 @@ class SpriteSource {
     void operator()(SDL_Surface* s) const;
   };
   struct Raster {
-    int width, height;
-    TextureRegion region;
-    std::unique_ptr<Texture> own;     ///< set when the raster did not go into the atlas
-    long piece = -1;                  ///< its number in the atlas; -1: not in the atlas
-    std::shared_ptr<RasterJob> job;   ///< set while the worker makes it
-    std::unique_ptr<SDL_Surface, SurfaceFree> unsent;  ///< pixels still to go to `own`
+    int width = 0, height = 0;
+    TextureRegion region{};
+    std::unique_ptr<Texture> own{};     ///< set when the raster did not go into the atlas
+    long piece = -1;                    ///< its number in the atlas; -1: not in the atlas
+    std::shared_ptr<RasterJob> job{};   ///< set while the worker makes it
+    std::unique_ptr<SDL_Surface, SurfaceFree> unsent{};  ///< pixels still to go to `own`
     int rowsSent = 0;                 ///< of `unsent`, from the top
   };
   /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
