@@ -37,7 +37,7 @@ std::vector<BrickIntroCard> BrickKinds::IntroCards() const {
     if (std::any_of(cards.begin(), cards.end(), [&](const BrickIntroCard& c) { return c.id == e.kind.intro; })) continue;
     std::string lower = e.kind.intro;
     for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
-    cards.push_back({e.kind.intro, e.art, "intro." + lower + ".title", "intro." + lower + ".text"});
+    cards.push_back({e.kind.intro, id, e.art, "intro." + lower + ".title", "intro." + lower + ".text"});
   }
   return cards;
 }

@@ -35,10 +35,11 @@ struct BrickKind {
   bool operator==(const BrickKind&) const = default;
 };
 
-/// An intro card: its id ("HEAVY"), the picture of a brick of its kind and its two texts.
+/// An intro card: its id ("HEAVY"), the first brick of its kind and that brick's picture, and
+/// the card's two texts.
 struct BrickIntroCard {
   std::string id;
-  std::string art;
+  std::string brickId, art;
   std::string titleId, textId;  ///< "intro.heavy.title", "intro.heavy.text"
 };
 

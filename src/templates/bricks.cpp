@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/resources.hpp"
+#include "locale/language.hpp"
 #include "play/brick.hpp"
 #include "play/mask_helper.hpp"
 #include "play/sticky_object.hpp"
@@ -355,6 +357,32 @@ void checkManifestFiles(const engine::Resources& resources, const BricksManifest
   }
 }
 
+// The text ids of the translations, as the language table takes them: rows with a string id.
+std::set<std::string> translatedTextIds(const engine::Resources& resources) {
+  std::set<std::string> ids;
+  const auto text = resources.loadText(game::Language::TRANSLATIONS_PATH);
+  const json rows = text ? json::parse(*text, nullptr, false) : json();
+  if (!rows.is_array()) return ids;
+  for (const json& row : rows)
+    if (const auto id = row.is_object() ? row.find("id") : row.end(); id != row.end() && id->is_string())
+      ids.insert(id->get<std::string>());
+  return ids;
+}
+
+// A kind's intro card shows its title and text from the translations; without them it is blank.
+void checkIntroTexts(const engine::Resources& resources, const game::BrickKinds& kinds,
+                     std::vector<game::DataProblem>& problems) {
+  const std::vector<game::BrickIntroCard> cards = kinds.IntroCards();
+  if (cards.empty()) return;
+  const std::set<std::string> texts = translatedTextIds(resources);
+  for (const game::BrickIntroCard& card : cards)
+    for (const std::string* id : {&card.titleId, &card.textId})
+      if (!texts.count(*id))
+        problems.push_back({"Bricks/" + card.brickId + ".json", "intro",
+                            "the card " + card.id + " has no text " + *id + " in " + game::Language::TRANSLATIONS_PATH +
+                                ".json; it shows none"});
+}
+
 }  // namespace
 
 std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources) {
@@ -362,14 +390,19 @@ std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources
   checkManifestFiles(resources, readManifest(resources, &problems), problems);
   const std::vector<std::string> stems = brickTemplateFiles(resources);
   if (stems.empty()) problems.push_back({"Bricks", "", "no brick templates"});
+  game::BrickKinds kinds;
   for (const std::string& stem : stems) {
     const std::string file = "Bricks/" + stem + ".json";
     if (auto source = resources.loadText("Bricks/" + stem)) {
-      if (auto def = parseBrickTemplateFile(*source, stem, &problems)) checkNamedFiles(resources, *def, file, problems);
+      if (auto def = parseBrickTemplateFile(*source, stem, &problems)) {
+        checkNamedFiles(resources, *def, file, problems);
+        kinds.Add(stem, def->kind, def->sprite);
+      }
     } else {
       problems.push_back({file, "", "the file cannot be read"});
     }
   }
+  checkIntroTexts(resources, kinds, problems);
   return problems;
 }
 

@@ -61,6 +61,8 @@ std::optional<BrickTemplateDef> parseBrickTemplateFile(const std::string& text, 
 /// Reads every brick template ("Bricks/*.json", its particle block too) and the bricks art
 /// manifest the way the game does and returns their problems, each with file and entry: a
 /// manifest face or extra with a quoted number or null is skipped by the game and named here.
+/// The pictures and sounds they name must be there, and each kind's intro card must find its
+/// title and text in the translations.
 std::vector<game::DataProblem> checkBrickData(const engine::Resources& resources);
 
 /// The faces' skeleton: parts eyes, eyes_closed, mouth, mouth_alt; animations "start",
