@@ -284,7 +284,8 @@ TEST_F(ResultsTest, WithEveryBrickOwnedABrickWinBecomesALossAndNoEmptyIdIsStored
 TEST_F(ResultsTest, ThePrizeShowsItsAlertAsItsKindSays) {
   boot();  // registers the templates, so their ids are known
   const std::vector<std::string> all = scenes::brickTemplateIds();
-  for (const auto& [prize, alert] : {std::pair{"brick_stinky", false}, {"Bricks_Special", false}, {"brick_heavy", true}}) {
+  for (const auto& [id, alert] : {std::pair{"brick_stinky", false}, {"Bricks_Special", false}, {"brick_heavy", true}}) {
+    const std::string prize = id;
     SCOPED_TRACE(prize);
     std::vector<std::string> owned;
     std::copy_if(all.begin(), all.end(), std::back_inserter(owned), [&](const std::string& id) { return id != prize; });
