@@ -157,18 +157,22 @@ AudioClips::~AudioClips() {
 
 ClipRef AudioClips::load(const std::string& path) {
   if (auto it = clips_.find(path); it != clips_.end()) return it->second;
-  std::string file;
+  std::string file, unreadable;
   for (const char* ext : {".ogg", ".wav", ""}) {
     const std::string candidate = path + ext;
-    if (!candidate.empty() && resources_.exists(candidate) &&
-        std::filesystem::is_regular_file(resources_.pathOf(candidate))) {
-      file = resources_.pathOf(candidate);
-      break;
+    if (candidate.empty() || !resources_.exists(candidate)) continue;
+    // Only a regular file is opened: a named pipe would hold its decode up for ever.
+    if (std::string why = whyNotARegularFile(resources_.pathOf(candidate)); !why.empty()) {
+      if (unreadable.empty()) unreadable = "\"" + candidate + "\" cannot be read: " + why;
+      continue;
     }
+    file = resources_.pathOf(candidate);
+    break;
   }
   ClipRef clip;
   if (file.empty()) {
-    log::warning("audio: no sound file for \"" + path + "\"; it plays silently");
+    log::warning("audio: no sound file for \"" + path + "\"" + (unreadable.empty() ? "" : " (" + unreadable + ")") +
+                 "; it plays silently");
     clip = std::make_shared<const AudioClip>(path, 0.0f, 1, 44100, 0);
   } else {
     auto decode = std::make_shared<AudioClip::Decode>();

@@ -7,6 +7,7 @@
 
 #include "audio_fixture.hpp"
 #include "engine/core/log.hpp"
+#include "support/named_pipe.hpp"
 
 using namespace engine;
 using audio_testing::AudioTest;
@@ -106,6 +107,23 @@ TEST(DamagedClips, AClipCutShortWarnsAndIsSilentOnADeviceAndHeadless) {
       EXPECT_TRUE(capture.contains("plays silently"));
     }
   }
+}
+
+TEST(DamagedClips, ANamedPipeInPlaceOfASoundIsNeverOpenedAndSaidSo) {
+  const auto& folder = AudioTest::folder;
+  const std::filesystem::path pipe = folder.root / "sounds/piped.ogg";
+  std::filesystem::remove(pipe);
+  ASSERT_TRUE(test::makeNamedPipe(pipe));
+  World world{WorldConfig{folder.root.string(), "", 1}};
+  Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(), makeSimulatedBackend(true)));
+  LogCapture capture;
+  ClipRef clip;
+  EXPECT_TRUE(test::returnsWithoutAWriter(pipe, [&] {
+    clip = audio.clip("sounds/piped");
+    EXPECT_TRUE(clip->empty());
+  }));
+  EXPECT_TRUE(capture.contains("\"sounds/piped.ogg\" cannot be read: it is not a regular file")) << capture.lines().back().text;
+  std::filesystem::remove(pipe);
 }
 
 TEST_F(AudioTest, ClipsLeftDecodingWhenTheServiceGoesAreSilentAndTheirDecodesHarmless) {
