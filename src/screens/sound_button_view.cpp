@@ -1,8 +1,8 @@
 #include "screens/sound_button_view.hpp"
 
+#include "audio/sound_manager.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
-#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/scene/world.hpp"
@@ -21,7 +21,7 @@ void SoundButtonView::Init() {
   const bool on = !userState || userState->soundIsOn;
   if (text) text->text = Language::GetText(on ? "ui.sound.on" : "ui.sound.off");
   if (icon) icon->setSprite(on ? onIcon : offIcon);
-  if (auto* audio = world().findService<engine::Audio>()) audio->setListenerVolume(on ? 1.0f : 0.0f);
+  SoundManager::SetVolume(world(), on ? 1.0f : 0.0f);
   if (userState && storage) storage->Save(*userState);
 }
 

@@ -1,13 +1,13 @@
 #include "app/commands/startup_commands.hpp"
 
 #include "app/event_types.hpp"
-#include "audio/sound_manager.hpp"
 #include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
 #include "data/singleton.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
 #include "engine/app/platform.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 #include "locale/language.hpp"
@@ -33,8 +33,10 @@ void InitUserCommand::execute() {
   // instead of a start-up that never finishes.
   if (text.empty() || !storageService->Restore(text, *userState)) {
     CreateNewUser();
-  } else {
-    SoundManager::SetVolume(*world, userState->soundIsOn ? 1.0f : 0.0f);
+  } else if (auto* audio = world->findService<engine::Audio>()) {
+    // The restored sound switch, on the engine's listener volume that audio/'s SoundManager
+    // also sets (app/ stands below audio/). A new profile leaves it at full volume.
+    audio->setListenerVolume(userState->soundIsOn ? 1.0f : 0.0f);
   }
   dispatcher().dispatch(EventTypes::INIT_LANGUAGES);
 }
