@@ -34,7 +34,6 @@
 #include <vector>
 
 #include "app/scene_names.hpp"
-#include "data/singleton.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/frame_times.hpp"
 #include "engine/core/log.hpp"
@@ -44,7 +43,6 @@
 #include "engine/render/render_service.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
-#include "locale/language.hpp"
 #include "recorded_calls.hpp"
 #include "scenes/scenes.hpp"
 
@@ -84,8 +82,6 @@ struct Profile {
 };
 
 std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless) {
-  game::Singleton::ResetAll();
-  game::Language::ResetInstance();
   engine::AppConfig config;
   config.headless = headless;
   config.seed = 7;
@@ -235,8 +231,6 @@ LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
   times.framesMs = msSince(t0);
   times.frames = app->frameCount();
   app.reset();
-  game::Singleton::ResetAll();
-  game::Language::ResetInstance();
   return times;
 }
 

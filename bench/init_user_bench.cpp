@@ -53,14 +53,16 @@ std::unique_ptr<engine::World> makeWorld(const TempFolder& temp) {
   return world;
 }
 
-/// Fresh process-wide state and a started context, as at launch.
-std::unique_ptr<game::GameContext> freshContext(engine::World& world) {
-  game::Singleton::ResetAll();
-  game::Language::ResetInstance();
-  auto context = std::make_unique<game::GameContext>(world);
-  context->start();
-  return context;
-}
+/// A fresh world and its started context, as at launch.
+struct Launch {
+  std::unique_ptr<engine::World> world;
+  std::unique_ptr<game::GameContext> context;
+  explicit Launch(const TempFolder& temp) : world(makeWorld(temp)) {
+    context = std::make_unique<game::GameContext>(*world);
+    context->start();
+  }
+  ~Launch() { context.reset(); }
+};
 
 game::UserState playedProfile(const game::ConfigService& config) {
   game::UserState user;
@@ -81,17 +83,17 @@ void writeProfile(engine::World& world) {
 void BM_InitUserReturning(benchmark::State& state) {
   engine::log::setQuiet(true);
   TempFolder temp;
-  auto world = makeWorld(temp);
-  writeProfile(*world);
+  writeProfile(*makeWorld(temp));
   for (auto _ : state) {
     state.PauseTiming();
-    auto context = freshContext(*world);
+    auto launch = std::make_unique<Launch>(temp);
     state.ResumeTiming();
-    context->dispatcher().dispatch(game::EventTypes::INIT_USER);
+    launch->context->dispatcher().dispatch(game::EventTypes::INIT_USER);
     state.PauseTiming();
-    if (game::Singleton::Get<game::UserState>().sessions != 12) state.SkipWithError("profile not restored");
-    if (game::Language::GetText("ui.play").empty()) state.SkipWithError("no texts loaded");
-    context.reset();
+    engine::World& world = *launch->world;
+    if (game::Singleton::Of(world).Get<game::UserState>().sessions != 12) state.SkipWithError("profile not restored");
+    if (game::Language::Of(world).GetText("ui.play").empty()) state.SkipWithError("no texts loaded");
+    launch.reset();
     state.ResumeTiming();
   }
 }
@@ -100,19 +102,18 @@ BENCHMARK(BM_InitUserReturning)->Unit(benchmark::kMicrosecond)->Repetitions(5)->
 void BM_InitUserNew(benchmark::State& state) {
   engine::log::setQuiet(true);
   TempFolder temp;
-  auto world = makeWorld(temp);
   const bool flush = state.range(0) != 0;
   for (auto _ : state) {
     state.PauseTiming();
     fs::remove(temp.path / game::StorageService::FILENAME);
-    auto context = freshContext(*world);
-    context->injector().get<game::StorageService>().SetSyncToDisk(flush);
+    auto launch = std::make_unique<Launch>(temp);
+    launch->context->injector().get<game::StorageService>().SetSyncToDisk(flush);
     state.ResumeTiming();
-    context->dispatcher().dispatch(game::EventTypes::INIT_USER);
+    launch->context->dispatcher().dispatch(game::EventTypes::INIT_USER);
     state.PauseTiming();
     if (!fs::exists(temp.path / game::StorageService::FILENAME)) state.SkipWithError("new profile not saved");
-    if (game::Language::GetCurrent() != "fr") state.SkipWithError("system language not taken");
-    context.reset();
+    if (game::Language::Of(*launch->world).GetCurrent() != "fr") state.SkipWithError("system language not taken");
+    launch.reset();
     state.ResumeTiming();
   }
   state.SetLabel(flush ? "save with flush to disk (as the app)" : "save without flush");

@@ -48,7 +48,7 @@ struct Tower {
     config.noDataFolder = true;
     config.seed = 1;
     app = std::make_unique<App>(config);
-    game::Brick::DisplayBehaviour() = [](GameObject& brick) { brick.addComponent<game::RewardTower>(); };
+    game::Brick::DisplayBehaviour(app->world()) = [](GameObject& brick) { brick.addComponent<game::RewardTower>(); };
     scenes::registerAll(app->world());
     app->world().scenes().loadNow(game::SceneNames::Rewards);
     app->frame();

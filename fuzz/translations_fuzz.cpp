@@ -3,12 +3,12 @@
 #include "locale/language.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  game::Language::ResetInstance();
-  if (!game::Language::LoadTranslationsFromText(fuzz::text(data, size))) return 0;
+  game::Language language;
+  if (!language.LoadTranslationsFromText(fuzz::text(data, size))) return 0;
   for (const char* code : {"en", "de", "ja", "zh-Hans", "xx"}) {
-    game::Language::SetCurrent(code);
-    game::Language::GetText("success1");
-    game::Language::GetText("success1", {{"score", "12"}});
+    language.SetCurrent(code);
+    language.GetText("success1");
+    language.GetText("success1", {{"score", "12"}});
   }
   return 0;
 }

@@ -94,7 +94,7 @@ void warnOfFallbackLanguage(const std::string& code) {
   if (code.empty()) return;
   const std::string language = engine::systemLanguageFromIso(code);
   const std::string spoken = game::LanguageHelper::CodeFor(language);
-  const auto& supported = game::Language::Instance().supportedLanguages;
+  const auto supported = game::Language{}.supportedLanguages;
   if (language == "Unknown")
     engine::log::warning("--lang " + code + " is not a language code; falling back to English");
   else if (std::find(supported.begin(), supported.end(), spoken) == supported.end())

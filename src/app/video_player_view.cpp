@@ -16,7 +16,7 @@ const Video* VideoPlayerView::ChooseVideo() const {
   if (videos.empty()) return nullptr;
   const Video* chosen = &videos.front();
   for (const Video& v : videos)
-    if (v.locale == Language::GetCurrent()) chosen = &v;
+    if (v.locale == Language::Of(world()).GetCurrent()) chosen = &v;
   return chosen;
 }
 

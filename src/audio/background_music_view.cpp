@@ -9,6 +9,7 @@
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
 
 namespace game {
 
@@ -23,7 +24,7 @@ constexpr float kReached = 1e-3f;     // a volume this close to its target has a
 void BackgroundMusicView::onAwake() {
   audioSource_ = gameObject().getComponent<engine::AudioSource>();
   if (!audioSource_) engine::log::warning("the background music on " + gameObject().name() + " has no audio source");
-  PlaySound(VoiceLine::Speaks() ? kFirstRise : kFade, false);
+  PlaySound(VoiceLine::Speaks(Language::Of(world())) ? kFirstRise : kFade, false);
   UpdateScore(0);
 }
 
@@ -31,7 +32,7 @@ void BackgroundMusicView::PlaySound(float duration, bool /*gameStarted*/) {
   soundIsOn = true;
   isOpponentPresent = false;
   stopRoutine(dip_);
-  if (!VoiceLine::Speaks()) {
+  if (!VoiceLine::Speaks(Language::Of(world()))) {
     // The duration is for the German rise; everywhere else the music comes in over 1 s.
     if (audioSource_) audioSource_->setVolume(0);
     fade(audioSource_.get(), 1, kFade);

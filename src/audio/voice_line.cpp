@@ -6,10 +6,11 @@
 
 namespace game {
 
-bool VoiceLine::Speaks() { return Language::GetCurrent() == "de"; }
+bool VoiceLine::Speaks(const Language& language) { return language.GetCurrent() == "de"; }
 
-engine::ClipRef VoiceLine::Choose(const engine::ClipRef& voiceLine, const engine::ClipRef& otherwise) {
-  return Speaks() ? voiceLine : otherwise;
+engine::ClipRef VoiceLine::Choose(const Language& language, const engine::ClipRef& voiceLine,
+                                  const engine::ClipRef& otherwise) {
+  return Speaks(language) ? voiceLine : otherwise;
 }
 
 bool VoiceLine::Play(engine::AudioSource& source, const engine::ClipRef& clip) {

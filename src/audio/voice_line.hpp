@@ -2,8 +2,8 @@
 // screen plays its voice line when the current language is exactly "de" and otherwise its plain
 // sound, or nothing.
 //
-//   source.setClip(VoiceLine::Choose(startLines.Draw(random, true), nullptr));
-//   VoiceLine::Play(source, VoiceLine::Choose(vo_de_fall, fallSound));
+//   source.setClip(VoiceLine::Choose(language, startLines.Draw(random, true), nullptr));
+//   VoiceLine::Play(source, VoiceLine::Choose(language, vo_de_fall, fallSound));
 #pragma once
 
 #include <utility>
@@ -18,12 +18,15 @@ class Random;
 
 namespace game {
 
+class Language;
+
 class VoiceLine {
  public:
   /// True when the current language is exactly "de" ("DE" or "de-AT" do not speak).
-  static bool Speaks();
+  static bool Speaks(const Language& language);
   /// `voiceLine` in German, `otherwise` in every other language (null: nothing plays).
-  static engine::ClipRef Choose(const engine::ClipRef& voiceLine, const engine::ClipRef& otherwise);
+  static engine::ClipRef Choose(const Language& language, const engine::ClipRef& voiceLine,
+                                const engine::ClipRef& otherwise);
   /// Puts `clip` on `source` and plays it; false, leaving the source alone, for no clip.
   static bool Play(engine::AudioSource& source, const engine::ClipRef& clip);
 };

@@ -13,11 +13,11 @@ namespace bot {
 
 EventTap& EventTap::of(engine::App& app) {
   if (EventTap* tap = app.world().findService<EventTap>()) return *tap;
-  return app.world().addService(std::make_unique<EventTap>());
+  return app.world().addService(std::make_unique<EventTap>(app.world()));
 }
 
 void EventTap::hook() {
-  fw::Context* context = fw::Context::current();
+  fw::Context* context = fw::Context::of(world_);
   if (!context || context == hooked_) return;
   hooked_ = context;
   context->dispatcher().addObserver([this](const fw::Event& e) {

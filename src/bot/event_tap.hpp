@@ -12,6 +12,7 @@
 
 namespace engine {
 class App;
+class World;
 }
 namespace fw {
 class Context;
@@ -25,16 +26,18 @@ class EventTap final : public engine::Service {
 
   /// The app's tap, made on first use.
   static EventTap& of(engine::App& app);
+  explicit EventTap(const engine::World& world) : world_(world) {}
 
   void add(Sink sink) { sinks_.push_back(std::move(sink)); }
-  /// Hooks the context of the moment; call after the first scene is loaded. Frames hook a
-  /// context made later by themselves.
+  /// Hooks the world's context of the moment; call after the first scene is loaded. Frames
+  /// hook a context made later by themselves.
   void hook();
 
   void beginFrame() override { hook(); }
   void endFrame() override { hook(); }
 
  private:
+  const engine::World& world_;
   fw::Context* hooked_ = nullptr;
   std::vector<Sink> sinks_;
 };

@@ -143,7 +143,7 @@ class PlayBot : public engine::Service {
   static constexpr int kFinger = 0;
 
   void subscribe() {
-    fw::Context* context = fw::Context::current();
+    fw::Context* context = fw::Context::of(app_.world());
     if (!context || !context->started() || context == subscribedTo_) return;
     subscribedTo_ = context;
     fw::EventDispatcher& d = context->dispatcher();
@@ -251,7 +251,7 @@ class PlayBot : public engine::Service {
     heapAtStart_ = -1;
     villainsMet_ = 0;
     villainsDefeated_ = 0;
-    livesAtStart_ = game::Singleton::Get<game::GameModel>().currentLives;
+    livesAtStart_ = game::Singleton::Of(app_.world()).Get<game::GameModel>().currentLives;
     setPhase(Phase::Playing, app_.time());
     rewardsSince_ = -1;
     backPressed_ = false;
@@ -262,7 +262,7 @@ class PlayBot : public engine::Service {
     if (over_) return;
     over_ = true;
     reportDue_ = true;
-    const game::GameModel& model = game::Singleton::Get<game::GameModel>();
+    const game::GameModel& model = game::Singleton::Of(app_.world()).Get<game::GameModel>();
     run_ = {model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
             model.brickLevel - 1, villainsMet_, villainsDefeated_, std::max(heapAtStart_, 0L)};
     lotteryOutcome_ = "-";

@@ -7,7 +7,6 @@
 #include <optional>
 
 #include "data/brick_kind.hpp"
-#include "data/random_utils.hpp"
 #include "engine/core/log.hpp"
 #include "engine/random/random.hpp"
 #include "engine/storage/resources.hpp"
@@ -240,7 +239,7 @@ std::string ConfigService::RandomBrick(int32_t brickLevel, const UserState& user
   }
   const int64_t total = EligibleWeight(brickLevel, userState);
   const int32_t drawTop = int32_t(std::min<int64_t>(total, std::numeric_limits<int32_t>::max()));
-  const int64_t r = RandomUtils::Generator().range(0, drawTop);
+  const int64_t r = draws().range(0, drawTop);
   std::string id = BrickForDraw(brickLevel, userState, r);
   if (id.empty() && !warnedNoBrick_) {
     warnedNoBrick_ = true;
@@ -288,7 +287,7 @@ std::string ConfigService::GetNewRewardBrick(const std::vector<std::string>& use
   if (!lowest) return "";
   const auto rewards = GetBrickRewards(std::max<int32_t>(*lowest, 1), &owned);
   if (rewards.empty()) return "";
-  return rewards[size_t(RandomUtils::Generator().range(0, int(rewards.size())))];
+  return rewards[size_t(draws().range(0, int(rewards.size())))];
 }
 
 void ConfigService::ResetTutorial(UserState& userState) {

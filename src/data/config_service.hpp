@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "data/user_state.hpp"
+#include "engine/random/random.hpp"
 
 namespace engine {
 class Resources;
@@ -69,6 +70,11 @@ class ConfigService {
   /// The kinds the brick templates give the ids; without them no brick is the tutorial's.
   const BrickKinds* brickKinds = nullptr;
 
+  /// The draws of RandomBrick and GetNewRewardBrick come from `random` (the world's, so
+  /// headless runs repeat), which outlives this service; until one is given, from this
+  /// service's own generator, seeded with 1.
+  void UseRandom(engine::Random& random) { random_ = &random; }
+
   /// Loads the six tables in order from "config/<name>".
   void Load(const engine::Resources& resources);
   /// Loads one table from its text; nothing means the resource is missing. False (table empty,
@@ -120,7 +126,10 @@ class ConfigService {
  private:
   bool eligible(const BrickRow& brick, int32_t brickLevel, const UserState& userState) const;
   void EnsureALife();
+  engine::Random& draws() { return random_ ? *random_ : ownRandom_; }
   bool warnedNoBrick_ = false;
+  engine::Random* random_ = nullptr;
+  engine::Random ownRandom_{1};
 };
 
 }  // namespace game

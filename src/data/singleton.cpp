@@ -1,12 +1,11 @@
 #include "data/singleton.hpp"
 
+#include "engine/scene/world.hpp"
+
 namespace game {
 
-std::unordered_map<std::type_index, std::shared_ptr<void>>& Singleton::instances() {
-  static std::unordered_map<std::type_index, std::shared_ptr<void>> table;
-  return table;
-}
+Singleton& Singleton::Of(engine::World& world) { return world.local<Singleton>(); }
 
-void Singleton::ResetAll() { instances() = {}; }
+void Singleton::ResetAll() { instances_ = {}; }
 
 }  // namespace game

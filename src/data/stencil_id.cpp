@@ -4,8 +4,8 @@
 
 namespace game {
 
-int32_t StencilID::GetID() {
-  auto& shared = Singleton::Get<StencilID>();
+int32_t StencilID::GetID(Singleton& holder) {
+  auto& shared = holder.Get<StencilID>();
   shared.currentId = (shared.currentId + 1) % 125;
   return shared.currentId;
 }

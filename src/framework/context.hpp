@@ -10,11 +10,12 @@
 //     }
 //   };
 //
-// There is one context per app, the current one, which every view registers with, whatever
+// There is one context per world, which every view of that world registers with, whatever
 // scene it is in. `start()` runs mapBindings, raises kContextStart once, and then registers the
-// views that awoke while no context had started (in the order they awoke). Views that awake
-// later register at once. Tests make and destroy their own; destroying the current context
-// leaves none current (views then wait for the next). Mediators that outlive their context keep
+// views of its world that awoke while it had not started (in the order they awoke). Views that
+// awake later register at once. Two worlds in one process have two contexts that never see
+// each other's views. Tests make and destroy their own; destroying a world's context leaves the
+// world without one (views then wait for the next). Mediators that outlive their context keep
 // a working shared dispatcher without commands, so their removals stay harmless.
 #pragma once
 
@@ -33,6 +34,7 @@ class World;
 namespace fw {
 
 class View;
+struct ContextLink;
 
 /// Raised once on the shared dispatcher when the context starts.
 inline constexpr std::string_view kContextStart = "fw.ContextStart";
@@ -40,7 +42,8 @@ inline constexpr std::string_view kContextStart = "fw.ContextStart";
 class Context {
  public:
   /// Binds the framework's own objects (Context, EventDispatcher = the shared one, CommandMap,
-  /// MediatorMap, and the World when given) and becomes the current context.
+  /// MediatorMap, and the World when given) and becomes the world's context. Without a world
+  /// no view registers with it (commands and the dispatcher still work).
   explicit Context(engine::World* world = nullptr);
   virtual ~Context();
   Context(const Context&) = delete;
@@ -55,10 +58,10 @@ class Context {
   CommandMap& commands() { return commands_; }
   MediatorMap& mediators() { return mediators_; }
 
-  /// The app's context; null before one is made (or after it is destroyed).
-  static Context* current();
+  /// The world's context; null before one is made (or after it is destroyed).
+  static Context* of(const engine::World& world);
 
-  /// Called by View at the end of its awake: registers now, or when a context starts.
+  /// Called by View at the end of its awake: registers now, or when its world's context starts.
   static void registerView(View& view);
 
  protected:
@@ -70,6 +73,8 @@ class Context {
   CommandMap commands_{*dispatcher_, injector_};
   MediatorMap mediators_{dispatcher_, injector_};
   bool started_ = false;
+  friend struct ContextLink;
+  ContextLink* link_ = nullptr;  // the world's record of its context; null without a world
 };
 
 }  // namespace fw

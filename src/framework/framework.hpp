@@ -6,7 +6,7 @@
 //   view.hpp              View: a component with a private dispatcher that registers itself
 //   mediator.hpp          Mediator<V>: attached to each registered view, scoped listeners
 //   mediator_map.hpp      MediatorMap: view type -> mediator type
-//   context.hpp           Context: owns all of the above; the one current context of the app
+//   context.hpp           Context: owns all of the above; the one context of a world
 #pragma once
 
 #include "framework/command_map.hpp"

@@ -3,35 +3,19 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <memory>
 
 #include "engine/core/log.hpp"
+#include "engine/scene/world.hpp"
 #include "engine/storage/resources.hpp"
 
 namespace game {
 
-namespace {
-std::unique_ptr<Language>& shared() {
-  static std::unique_ptr<Language> instance;
-  return instance;
-}
-}  // namespace
-
-Language& Language::Instance() {
-  auto& instance = shared();
-  if (!instance) instance = std::make_unique<Language>();
-  return *instance;
-}
-
-void Language::ResetInstance() { shared() = std::make_unique<Language>(); }
-
-const std::string& Language::GetCurrent() { return Instance().currentLanguage; }
+Language& Language::Of(engine::World& world) { return world.local<Language>(); }
 
 std::string Language::SetCurrent(const std::string& locale) {
-  Language& l = Instance();
-  const auto& supported = l.supportedLanguages;
-  l.currentLanguage = std::find(supported.begin(), supported.end(), locale) != supported.end() ? locale : "en";
-  return l.currentLanguage;
+  const auto& supported = supportedLanguages;
+  currentLanguage = std::find(supported.begin(), supported.end(), locale) != supported.end() ? locale : "en";
+  return currentLanguage;
 }
 
 bool Language::HasText(const std::string& key) const {
@@ -41,14 +25,13 @@ bool Language::HasText(const std::string& key) const {
   return it != table->end() && !it->second.empty();
 }
 
-std::string Language::GetText(const std::string& key) {
+std::string Language::GetText(const std::string& key) const {
   if (key.empty()) return "";
-  const Language& l = Instance();
-  if (!l.HasText(key)) return "";
-  return l.languageKeys.at(l.currentLanguage).at(key);
+  if (!HasText(key)) return "";
+  return languageKeys.at(currentLanguage).at(key);
 }
 
-std::string Language::GetText(const std::string& key, const Replacements& replacements) {
+std::string Language::GetText(const std::string& key, const Replacements& replacements) const {
   return Substitute(GetText(key), replacements);
 }
 
@@ -88,8 +71,7 @@ bool Language::LoadTranslationsFromText(const std::string& text) {
     engine::log::error(std::string("translations ") + TRANSLATIONS_PATH + " are not a JSON array; texts unchanged");
     return false;
   }
-  Language& l = Instance();
-  const std::string& code = l.currentLanguage;
+  const std::string code = currentLanguage;
   TextMap table;
   table.reserve(document.size());
   for (size_t i = 0; i < document.size(); ++i) {
@@ -108,7 +90,7 @@ bool Language::LoadTranslationsFromText(const std::string& text) {
                            "\"; the first one is kept");
     }
   }
-  l.InjectLanguage(code, std::move(table));
+  InjectLanguage(code, std::move(table));
   return true;
 }
 

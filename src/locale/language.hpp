@@ -1,7 +1,8 @@
 // The language table: the supported languages, the current one, and the translated texts by
 // id. Translations come from "locale/translations" (one JSON array, one object per text id with
 // one member per language code); only the current language's column is loaded, with English
-// standing in for a missing entry. A missing text gives "", never the id.
+// standing in for a missing entry. A missing text gives "", never the id. Each world has its
+// own table (`Of`), so two games in one process, or two tests in a row, never share one.
 #pragma once
 
 #include <string>
@@ -11,7 +12,8 @@
 
 namespace engine {
 class Resources;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -29,21 +31,19 @@ class Language {
   /// Loaded tables by language code.
   std::unordered_map<std::string, TextMap> languageKeys;
 
-  /// The shared table, made (with "de" current) on first use.
-  static Language& Instance();
-  /// Replaces the shared table with a fresh one (a profile reset, or a test starting clean).
-  static void ResetInstance();
+  /// The world's table, made (with "de" current) on first use; it goes with the world.
+  static Language& Of(engine::World& world);
 
-  static const std::string& GetCurrent();
+  const std::string& GetCurrent() const { return currentLanguage; }
   /// Makes `locale` current when it is supported (exact and case-sensitive), "en" otherwise;
   /// returns the code that became current.
-  static std::string SetCurrent(const std::string& locale);
+  std::string SetCurrent(const std::string& locale);
 
   /// Whether the current language has a non-empty text for `key`.
   bool HasText(const std::string& key) const;
   /// The current language's text for `key`; "" for "" or a key without text.
-  static std::string GetText(const std::string& key);
-  static std::string GetText(const std::string& key, const Replacements& replacements);
+  std::string GetText(const std::string& key) const;
+  std::string GetText(const std::string& key, const Replacements& replacements) const;
   /// Replaces every "${name}" in `text`, pair by pair; unknown placeholders stay as they are.
   static std::string Substitute(const std::string& text, const Replacements& replacements);
 
@@ -54,9 +54,9 @@ class Language {
   /// Loads the current language's column from "locale/translations". A missing or unparsable
   /// resource changes nothing (error logged) and returns false. Rows without a string id are
   /// skipped; a repeated id keeps its first text (warning logged).
-  static bool LoadTranslations(const engine::Resources& resources);
+  bool LoadTranslations(const engine::Resources& resources);
   /// The same from the resource's text.
-  static bool LoadTranslationsFromText(const std::string& text);
+  bool LoadTranslationsFromText(const std::string& text);
 };
 
 }  // namespace game

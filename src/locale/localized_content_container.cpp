@@ -11,7 +11,7 @@ void LocalizedContentContainer::awake() { Refresh(); }
 void LocalizedContentContainer::onEnable() { Refresh(); }
 
 void LocalizedContentContainer::Refresh() {
-  const std::string& current = Language::GetCurrent();
+  const std::string& current = Language::Of(world()).GetCurrent();
   bool anyMatch = false;
   for (const engine::Ref<LocalizedContent>& entry : content) {
     LocalizedContent* variant = entry.get();

@@ -26,7 +26,8 @@ class TextIDHelper : public engine::Component {
 template <class LabelKind>
 void ApplyTextId(const engine::GameObject& object, const std::string& textID) {
   if (textID.empty()) return;
-  if (LabelKind* label = object.getComponentInChildren<LabelKind>()) label->text = Language::GetText(textID);
+  if (LabelKind* label = object.getComponentInChildren<LabelKind>())
+    label->text = Language::Of(object.world()).GetText(textID);
 }
 
 }  // namespace game

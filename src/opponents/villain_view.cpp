@@ -10,6 +10,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
 #include "opponents/one_shot.hpp"
 #include "opponents/vertical_turn.hpp"
 
@@ -93,7 +94,7 @@ void VillainView::GenerateRandomVo(const std::vector<engine::ClipRef>& list, con
   if (!voice) return;
   engine::ClipRef line;
   if (!list.empty()) line = list[size_t(world().random().range(0, int(list.size())))];
-  VoiceLine::Play(*voice, VoiceLine::Choose(line, defaultClip));
+  VoiceLine::Play(*voice, VoiceLine::Choose(Language::Of(world()), line, defaultClip));
 }
 
 // --- attacking ---------------------------------------------------------------------------------

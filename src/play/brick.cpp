@@ -6,6 +6,7 @@
 #include "app/layers.hpp"
 #include "app/scene_names.hpp"
 #include "data/camera_utils.hpp"
+#include "data/singleton.hpp"
 #include "data/stencil_id.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
@@ -38,9 +39,15 @@ std::vector<std::string>& Brick::CollisionParticlesDirt() {
   return dirt;
 }
 
-std::function<void(engine::GameObject&)>& Brick::DisplayBehaviour() {
-  static std::function<void(engine::GameObject&)> behaviour;
-  return behaviour;
+namespace {
+// The world's display switch: what its display copies get instead of the brick behaviour.
+struct BrickDisplaySwitch {
+  std::function<void(engine::GameObject&)> behaviour;
+};
+}  // namespace
+
+std::function<void(engine::GameObject&)>& Brick::DisplayBehaviour(engine::World& world) {
+  return world.local<BrickDisplaySwitch>().behaviour;
 }
 
 // --- creation ----------------------------------------------------------------------------------
@@ -64,7 +71,7 @@ void Brick::Init() {
 }
 
 void Brick::ApplyMask() {
-  const int id = StencilID::GetID();  // taken by every brick, masked or not
+  const int id = StencilID::GetID(Singleton::Of(world()));  // taken by every brick, masked or not
   MaskFlag* flag = gameObject().getComponentInChildren<MaskFlag>(true);
   if (!flag) return;
   for (auto& ref : skeletonAnimations) {
@@ -78,7 +85,7 @@ void Brick::ApplyMask() {
 }
 
 void Brick::ChangeToDumbBrick() {
-  if (auto& behaviour = DisplayBehaviour()) behaviour(gameObject());
+  if (auto& behaviour = DisplayBehaviour(world())) behaviour(gameObject());
   if (auto* i = ice.get()) i->setActive(false);
   if (auto* r = rope.get()) r->setActive(false);
   // Removing a component from inside its own creation hook is not allowed, so the behaviour is
@@ -106,7 +113,7 @@ void Brick::start() {
 
   startRoutine(DestroyAlertLater());
 
-  if (Language::GetCurrent() == "de" && specialBrickDESound) {
+  if (Language::Of(world()).GetCurrent() == "de" && specialBrickDESound) {
     if (auto* special = specialBrickSound.get()) {
       special->setVolume(0);
       if (auto* tweens = world().findService<engine::TweensB>())

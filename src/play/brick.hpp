@@ -63,9 +63,10 @@ class Brick : public engine::Component {
 
   /// Dirt effect templates shared by every brick ("CollisionParticles_01".."03").
   static std::vector<std::string>& CollisionParticlesDirt();
-  /// What a display copy (a brick shown in the rewards tower) gets instead of this behaviour.
-  /// Set by the rewards tower; without one a display copy only loses its brick behaviour.
-  static std::function<void(engine::GameObject&)>& DisplayBehaviour();
+  /// What a display copy (a brick shown in the rewards tower) of `world` gets instead of this
+  /// behaviour. Set by the world's context; without one a display copy only loses its brick
+  /// behaviour.
+  static std::function<void(engine::GameObject&)>& DisplayBehaviour(engine::World& world);
 
   // --- operations ----------------------------------------------------------------------------
   /// Shows or hides the ice and marks the brick frozen; a brick that is down stops dead.

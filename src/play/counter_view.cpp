@@ -31,7 +31,7 @@ void CounterView::onTriggerExit2D(engine::Collider2D& other) {
 }
 
 void CounterView::PlayFallSound() {
-  if (Language::GetCurrent() != "de") {
+  if (Language::Of(world()).GetCurrent() != "de") {
     if (auto* s = brickFail.get()) s->play();
     return;
   }

@@ -73,7 +73,7 @@ void GameCameraView::OnCameraDefault() {
 void GameCameraView::StartGameOverZoom(int towerHeight) {
   stopAllRoutines();
   if (!gameCamera) return;
-  if (Language::GetCurrent() != "de") {
+  if (Language::Of(world()).GetCurrent() != "de") {
     ZoomOut(towerHeight);
     return;
   }

@@ -50,7 +50,7 @@ void GameOverCharacters::SetVolume() {
   if (!sound) return;
   engine::TweensB& tweens = world().service<engine::TweensB>();
   tweens.kill(*sound);
-  if (Language::GetCurrent() != "de") {
+  if (Language::Of(world()).GetCurrent() != "de") {
     sound->setVolume(1);
   } else {
     sound->setVolume(kGermanStartVolume);

@@ -82,7 +82,7 @@ void GameOverView::ShowHighscore() {
 
   if (userState->prevOldHighscore < userState->currentHighscore)
     userState->prevOldHighscore = userState->currentHighscore;
-  if (Language::GetCurrent() == "de" && playWinningSound) playWinningSound->Raise();
+  if (Language::Of(world()).GetCurrent() == "de" && playWinningSound) playWinningSound->Raise();
   storage->Save(*userState);
 }
 

@@ -175,7 +175,7 @@ void LotteryView::OnRubberComplete() {
   poolEmpty_.disconnect();
   if (pool) pool->CleanUp();
 
-  const bool german = Language::GetCurrent() == "de";
+  const bool german = Language::Of(world()).GetCurrent() == "de";
   std::string resultId;
   if (win) {
     engine::log::info("Winner");
@@ -249,7 +249,7 @@ void LotteryView::OnRestart() {
   ResetData();
   dispatcher().dispatch(ON_RESTART_GAME);
   Close();
-  if (Language::GetCurrent() == "de" && stopSoundEvent) stopSoundEvent->Raise();
+  if (Language::Of(world()).GetCurrent() == "de" && stopSoundEvent) stopSoundEvent->Raise();
 }
 
 void LotteryView::OnHome() {

@@ -14,10 +14,16 @@
 
 namespace game {
 
-int ParticlePool::damageCount = 0;
+namespace {
+struct ScratchDamageCount {
+  int pieces = 0;
+};
+}  // namespace
+
+int& ParticlePool::DamageCount(engine::World& world) { return world.local<ScratchDamageCount>().pieces; }
 
 void ParticlePool::Init() {
-  damageCount = 0;
+  DamageCount(world()) = 0;
   engine::Random& random = world().random();
   for (int i = 0; i < PARTICLE_COUNT; ++i) {
     engine::GameObject* piece = world().templates().create(clone, &gameObject());
@@ -60,7 +66,7 @@ void CollisionParticle::onCollisionEnter2D(const engine::Collision2D& collision)
   world().service<engine::TweensB>().value(*shown, shown->color.a, 0.0f, kFadeSeconds, [ref](float a) {
     if (ref) ref->color.a = a;
   }).setDelay(kFadeDelay);
-  ++ParticlePool::damageCount;
+  ++ParticlePool::DamageCount(world());
 }
 
 }  // namespace game

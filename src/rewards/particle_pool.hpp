@@ -28,15 +28,15 @@ class ParticlePool : public engine::Component {
 
   std::string clone;                 ///< template path of one piece
   engine::Signal<> OnPoolEmpty;
-  /// Pieces touched since the last Init; one count shared by every pool.
-  static int damageCount;
+  /// Pieces touched since the last Init; one count shared by every pool of `world`.
+  static int& DamageCount(engine::World& world);
 
   /// Spreads a fresh set of pieces and starts watching for completion.
   void Init();
   /// Stops watching and removes the pieces.
   void CleanUp();
   /// More than three quarters of the pieces touched.
-  static bool Complete() { return float(damageCount) / float(PARTICLE_COUNT) > kCompleteShare; }
+  bool Complete() { return float(DamageCount(world())) / float(PARTICLE_COUNT) > kCompleteShare; }
 
  private:
   engine::Routine Watch();

@@ -44,7 +44,7 @@ void RewardsTowerView::Init() {
 }
 
 void RewardsTowerView::onEnable() {
-  if (Language::GetCurrent() != "de") return;
+  if (Language::Of(world()).GetCurrent() != "de") return;
   engine::Prefs& prefs = world().prefs();
   const int index = DrawOther(world().random(), int(germanVo.size()), prefs.getInt(VO_INDEX_KEY, 0));
   if (index < 0) return;

@@ -8,11 +8,11 @@
 #include "audio/background_music_view.hpp"
 #include "data/config_service.hpp"
 #include "data/game_model.hpp"
-#include "data/random_utils.hpp"
 #include "data/singleton.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
 #include "engine/scene/world.hpp"
+#include "locale/language.hpp"
 #include "opponents/baby_character_mediator.hpp"
 #include "opponents/baby_character_view.hpp"
 #include "opponents/bucket_character_mediator.hpp"
@@ -93,18 +93,25 @@ namespace game {
 GameContext::GameContext(engine::World& world) : fw::Context(&world), world_(world) {}
 
 void GameContext::mapBindings() {
-  RandomUtils::Use(&world_.random());
-
-  // 1. Shared objects. The context holds a share of the run state and the profile: a profile
-  // reset empties the holder while the scenes (and their views) still use them until quit.
-  injector().bindValue(Singleton::Share<GameModel>());
-  injector().bindValue(Singleton::Share<UserState>());
+  // 1. Shared objects, all of this world: the holder, the run state and the profile, the
+  // language. The context holds a share of the run state and the profile: a profile reset
+  // empties the holder while the scenes (and their views) still use them until quit.
+  Singleton& holder = Singleton::Of(world_);
+  injector().bindValue(holder);
+  injector().bindValue(holder.Share<GameModel>());
+  injector().bindValue(holder.Share<UserState>());
+  injector().bindValue(Language::Of(world_));
   injector().bindSingleton<StorageService>(
       [this] { return std::make_unique<StorageService>(world_.dataFolder()); });
-  injector().bindSingleton<ConfigService>();
+  // The bricks are drawn from the world's generator, so a seeded run repeats.
+  injector().bindSingleton<ConfigService>([this] {
+    auto config = std::make_unique<ConfigService>();
+    config->UseRandom(world_.random());
+    return config;
+  });
 
   // A brick shown in the rewards tower or as the lottery's prize becomes a display brick.
-  Brick::DisplayBehaviour() = [](engine::GameObject& brick) { brick.addComponent<RewardTower>(); };
+  Brick::DisplayBehaviour(world_) = [](engine::GameObject& brick) { brick.addComponent<RewardTower>(); };
 
   // 2. Views and their mediators, in the order of the wiring table.
   mediators().mapView<InitView, InitMediator>();

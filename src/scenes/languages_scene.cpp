@@ -29,11 +29,11 @@ void buildLanguagesScene(engine::World& w, engine::Scene&) {
   engine::Ref<game::LanguagesView> ref(&view);
 
   GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 110}, {620, 90});
-  auto& titleLabel = ui::label(title, game::Language::GetText("languages.title"), 56, Color::white());
+  auto& titleLabel = ui::label(title, game::Language::Of(w).GetText("languages.title"), 56, Color::white());
   titleLabel.outlineWidth = 4;
   titleLabel.outlineColor = plum;
 
-  const auto& codes = game::Language::Instance().supportedLanguages;
+  const auto& codes = game::Language::Of(w).supportedLanguages;
   for (size_t i = 0; i < codes.size(); ++i) {
     const std::string code = codes[i];
     const int row = int(i) / 2, column = int(i) % 2;
@@ -43,7 +43,7 @@ void buildLanguagesScene(engine::World& w, engine::Scene&) {
     ui::button(button, [ref, code] { if (ref) ref->OnLanguageClick(code); });
     button.addComponent<game::StartButtonAnimation>().showDelay = 0.05f * float(i);
     GameObject& caption = ui::rect(w, "Caption", button, {0.5f, 0.5f}, {0, -4}, {270, 70});
-    auto& l = ui::label(caption, game::Language::GetText("lang." + code), 34, Color::white());
+    auto& l = ui::label(caption, game::Language::Of(w).GetText("lang." + code), 34, Color::white());
     l.outlineWidth = 3;
     l.outlineColor = plum;
   }

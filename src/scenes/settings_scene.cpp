@@ -100,10 +100,10 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
   ui::image(window, "art/ui/panels/panel_window");  // taps on the window itself do nothing
   // The title on the window's strip, clear of the close button on its corner.
   GameObject& title = ui::rect(w, "ResetConfirmTitle", window, {0.5f, 0}, {0, 90}, {440, 60});
-  ui::label(title, game::Language::GetText("settings.reset.confirm.title"), 40, kPlum).shrinkToFit = true;
+  ui::label(title, game::Language::Of(w).GetText("settings.reset.confirm.title"), 40, kPlum).shrinkToFit = true;
   // Long instructions take two lines rather than shrinking.
   GameObject& hint = ui::rect(w, "ResetConfirmHint", window, {0.5f, 0}, {0, 195}, {500, 84});
-  auto& hintLabel = ui::label(hint, game::Language::GetText("settings.reset.confirm.hold"), 26, kPlum);
+  auto& hintLabel = ui::label(hint, game::Language::Of(w).GetText("settings.reset.confirm.hold"), 26, kPlum);
   hintLabel.maxWidth = 500;
   hintLabel.shrinkToFit = true;
 
@@ -118,7 +118,7 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
   auto& hold = holdObject.addComponent<game::HoldToConfirm>();
   hold.ring = &ring;
   GameObject& caption = ui::rect(w, "ResetHoldCaption", window, {0.5f, 0}, {0, 598}, {440, 56});
-  outlined(ui::label(caption, game::Language::GetText("settings.reset"), 36, Color::white())).shrinkToFit = true;
+  outlined(ui::label(caption, game::Language::Of(w).GetText("settings.reset"), 36, Color::white())).shrinkToFit = true;
 
   GameObject& close = ui::rect(w, "ResetConfirmCloseButton", window, {1, 0}, {-30, 30}, {120, 120});
   ui::image(close, "art/ui/buttons/button_close");
@@ -152,7 +152,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
 
   // Below the sound button's corner, so that a long word ("Einstellungen") never runs into it.
   GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 222}, {640, 100});
-  outlined(ui::label(title, game::Language::GetText("ui.settings"), 64, Color::white()), 5);
+  outlined(ui::label(title, game::Language::Of(world).GetText("ui.settings"), 64, Color::white()), 5);
   title.addComponent<game::TitleAnimation>();
 
   // The grown-ups' window.
@@ -161,13 +161,13 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   window.addComponent<game::StartButtonAnimation>().showDelay = 0.15f;
   // The window's title strip is y 14..125, its inner frame y 163..637 (inside its lines).
   GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 72}, {500, 80});
-  ui::label(heading, game::Language::GetText("settings.parents"), 44, kPlum);
+  ui::label(heading, game::Language::Of(world).GetText("settings.parents"), 44, kPlum);
   GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 190}, {480, 40});
-  ui::label(languageCaption, game::Language::GetText("settings.language"), 30, kPlum);
+  ui::label(languageCaption, game::Language::Of(world).GetText("settings.language"), 30, kPlum);
 
   GameObject& dropdownObject = pill(w, "LanguageDropdown", window, {0, 275}, {420, 130}, "blue", "", {});
   auto& dropdown = dropdownObject.addComponent<engine::Dropdown>();
-  for (const auto& code : view.languages) dropdown.options.push_back(game::Language::GetText("lang." + code));
+  for (const auto& code : view.languages) dropdown.options.push_back(game::Language::Of(world).GetText("lang." + code));
   dropdown.captionText = dropdownObject.getComponentInChildren<engine::Label>();
   engine::Ref<engine::Dropdown> dropdownRef(&dropdown);
   dropdownObject.getComponent<engine::Button>()->addOnClick([dropdownRef] { if (dropdownRef) dropdownRef->Toggle(); });
@@ -179,7 +179,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   pill(w, "ResetButton", window, {0, 533}, {420, 130}, "yellow", "settings.reset",
        call(&game::SettingsView::OnResetClick));
   GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 614}, {480, 36});
-  ui::label(resetNote, game::Language::GetText("settings.reset.text"), 24, kPlum);
+  ui::label(resetNote, game::Language::Of(world).GetText("settings.reset.text"), 24, kPlum);
 
   // The sound button in the corner, as on the start menu.
   GameObject& soundButton = ui::rect(w, "SoundButton", safe, {1, 0}, {-85, 85}, {120, 120});
@@ -198,7 +198,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   ui::button(back, call(&game::SettingsView::OnBackClick));
   back.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;
   GameObject& backCaption = ui::rect(w, "Caption", back, {0.5f, 1}, {0, 5}, {300, 50});
-  outlined(ui::label(backCaption, game::Language::GetText("ui.back"), 30, Color::white()));
+  outlined(ui::label(backCaption, game::Language::Of(world).GetText("ui.back"), 30, Color::white()));
 
   // The dropdown's list: every language on a pill, two columns, over a dimmed page.
   GameObject& list = ui::fill(w, "LanguageList", canvas);

@@ -19,7 +19,7 @@ void SoundButtonView::OnSoundClick() {
 
 void SoundButtonView::Init() {
   const bool on = !userState || userState->soundIsOn;
-  if (text) text->text = Language::GetText(on ? "ui.sound.on" : "ui.sound.off");
+  if (text) text->text = Language::Of(world()).GetText(on ? "ui.sound.on" : "ui.sound.off");
   if (icon) icon->setSprite(on ? onIcon : offIcon);
   SoundManager::SetVolume(world(), on ? 1.0f : 0.0f);
   if (userState && storage) storage->Save(*userState);

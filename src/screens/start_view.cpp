@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-bool isGerman() { return Language::GetCurrent() == "de"; }
+bool isGerman(engine::World& world) { return Language::Of(world).GetCurrent() == "de"; }
 
 }  // namespace
 
@@ -28,7 +28,7 @@ void StartView::onAwake() {
 
 void StartView::onEnable() {
   setActive(uiBlocker, false);
-  const std::string& lang = Language::GetCurrent();
+  const std::string& lang = Language::Of(world()).GetCurrent();
   setActive(moreFriendsButton, lang == "en" || lang == "de");
   engine::Prefs& prefs = world().prefs();
   if (prefs.getInt(RELOAD, 0) == 1) {
@@ -39,7 +39,7 @@ void StartView::onEnable() {
 }
 
 void StartView::start() {
-  if (isGerman()) PlayStartSound();
+  if (isGerman(world())) PlayStartSound();
 }
 
 // --- buttons -------------------------------------------------------------------------------------
@@ -80,7 +80,7 @@ void StartView::Home() {
 }
 
 void StartView::PlayStartSound() {
-  if (!isGerman()) return;
+  if (!isGerman(world())) return;
   if (startGameVO.empty() || !audiosource) return;
   const int index = GenerateRandom();
   audiosource->setClip(startGameVO[size_t(index)]);

@@ -50,10 +50,10 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
   // The headline keeps clear of the close button, which overlaps the strip's top-right corner;
   // long translations shrink to their box.
   GameObject& headline = ui::rect(w, "Headline", *p.container, {0.5f, 0}, {0, 88}, {440, 60});
-  p.headline = &ui::label(headline, game::Language::GetText("gate.headline"), 42, kPlum);
+  p.headline = &ui::label(headline, game::Language::Of(w).GetText("gate.headline"), 42, kPlum);
   p.headline->shrinkToFit = true;
   GameObject& question = ui::rect(w, "Question", *p.container, {0.5f, 0}, {0, 140}, {500, 40});
-  ui::label(question, game::Language::GetText("gate.question"), 28, kSlate).shrinkToFit = true;
+  ui::label(question, game::Language::Of(w).GetText("gate.question"), 28, kSlate).shrinkToFit = true;
   // The sum and the pressed digit share the answer box (x 190..450, y 190..290 of the panel):
   // the sum in its left 190 px, the digit in the rest.
   GameObject& task = ui::rect(w, "Task", *p.container, {0.5f, 0}, {-23, 240}, {186, 90});

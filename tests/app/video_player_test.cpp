@@ -11,20 +11,17 @@ namespace game {
 namespace {
 
 TEST(VideoPlayerView, TheLastEntryInTheCurrentLanguageWinsElseTheFirst) {
-  Language::ResetInstance();
-  Language::SetCurrent("de");
   engine::World world;
+  Language::Of(world).SetCurrent("de");
   auto& view = world.createObject("Video").addComponent<VideoPlayerView>();
   EXPECT_EQ(view.ChooseVideo(), nullptr);
   view.videos = {{"intro_en.mp4", "en"}, {"intro_de.mp4", "de"}, {"intro_de2.mp4", "de"}};
   EXPECT_EQ(view.ChooseVideo()->name, "intro_de2.mp4");
-  Language::SetCurrent("fr");
+  Language::Of(world).SetCurrent("fr");
   EXPECT_EQ(view.ChooseVideo()->name, "intro_en.mp4");
-  Language::ResetInstance();
 }
 
 TEST(VideoPlayerView, APathOutsideTheGamesResourcesIsNeverHandedToTheOpener) {
-  Language::ResetInstance();
   engine::World world;
   auto& platform = world.addService(std::make_unique<engine::Platform>("en"));
   platform.setHeadless(true);
@@ -35,7 +32,6 @@ TEST(VideoPlayerView, APathOutsideTheGamesResourcesIsNeverHandedToTheOpener) {
     view.PlayVideo();
   }
   EXPECT_TRUE(platform.openedUrls().empty());
-  Language::ResetInstance();
 }
 
 }  // namespace

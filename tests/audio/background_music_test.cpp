@@ -36,11 +36,9 @@ struct MusicTest : ::testing::Test {
   engine::AudioSource* danger = nullptr;
   BackgroundMusicView* view = nullptr;
 
-  MusicTest() { Language::ResetInstance(); }
-  ~MusicTest() override { Language::ResetInstance(); }
 
   void build(const std::string& language) {
-    Language::SetCurrent(language);
+    Language::Of(world).SetCurrent(language);
     context.start();
     engine::World::BuildScope scope(world);
     engine::GameObject& object = world.createObject("BackgroundMusic");
@@ -155,7 +153,7 @@ TEST_F(MusicTest, MusicStoppedShortByTheGlobalStopComesBack) {
   build("en");
   for (const Case c : {Case{"en", 0}, Case{"de", 5}}) {
     SCOPED_TRACE(c.language);
-    Language::SetCurrent(c.language);
+    Language::Of(world).SetCurrent(c.language);
     seconds(23);
     dispatch(ev::Home);
     seconds(c.killAfter);

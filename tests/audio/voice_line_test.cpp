@@ -19,17 +19,16 @@ struct VoiceLineTest : ::testing::Test {
   engine::ClipRef voice = audio.clip("sounds/vo_de_fall_1");
   engine::ClipRef plain = audio.clip("sounds/brick_fail");
 
-  VoiceLineTest() { Language::ResetInstance(); }
-  ~VoiceLineTest() override { Language::ResetInstance(); }
 };
 
 TEST_F(VoiceLineTest, OnlyGermanSpeaks) {
   struct Case { const char* language; bool speaks; };
   for (const Case c : {Case{"de", true}, Case{"en", false}, Case{"fr", false}, Case{"DE", false}}) {
-    Language::SetCurrent(c.language);  // "DE" is not a supported code and becomes "en"
-    EXPECT_EQ(VoiceLine::Speaks(), c.speaks) << c.language;
-    EXPECT_EQ(VoiceLine::Choose(voice, plain), c.speaks ? voice : plain) << c.language;
-    EXPECT_EQ(VoiceLine::Choose(voice, nullptr), c.speaks ? voice : nullptr) << c.language;
+    Language::Of(world).SetCurrent(c.language);  // "DE" is not a supported code and becomes "en"
+    const Language& language = Language::Of(world);
+    EXPECT_EQ(VoiceLine::Speaks(language), c.speaks) << c.language;
+    EXPECT_EQ(VoiceLine::Choose(language, voice, plain), c.speaks ? voice : plain) << c.language;
+    EXPECT_EQ(VoiceLine::Choose(language, voice, nullptr), c.speaks ? voice : nullptr) << c.language;
   }
 }
 

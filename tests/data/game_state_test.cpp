@@ -15,35 +15,48 @@
 using namespace game;
 
 TEST(Singleton, GetReturnsOneInstanceUntilResetAll) {
-  Singleton::ResetAll();
-  GameModel& first = Singleton::Get<GameModel>();
+  Singleton holder;
+  GameModel& first = holder.Get<GameModel>();
   first.brickLevel = 7;
-  EXPECT_EQ(&Singleton::Get<GameModel>(), &first);
-  auto held = Singleton::Share<GameModel>();  // as the context holds it
-  Singleton::ResetAll();
-  GameModel& fresh = Singleton::Get<GameModel>();
+  EXPECT_EQ(&holder.Get<GameModel>(), &first);
+  auto held = holder.Share<GameModel>();  // as the context holds it
+  holder.ResetAll();
+  GameModel& fresh = holder.Get<GameModel>();
   EXPECT_NE(&fresh, held.get());
   EXPECT_EQ(fresh.brickLevel, 1);
   EXPECT_EQ(held->brickLevel, 7);  // the old one stays usable until the app ends
 }
 
 TEST(Singleton, ResetForgetsOnlyThatType) {
-  Singleton::ResetAll();
-  Singleton::Get<UserState>().sessions = 4;
-  Singleton::Get<GameModel>().brickLevel = 3;
-  Singleton::Reset<UserState>();
-  EXPECT_EQ(Singleton::Get<UserState>().sessions, 0);
-  EXPECT_EQ(Singleton::Get<GameModel>().brickLevel, 3);
+  Singleton holder;
+  holder.Get<UserState>().sessions = 4;
+  holder.Get<GameModel>().brickLevel = 3;
+  holder.Reset<UserState>();
+  EXPECT_EQ(holder.Get<UserState>().sessions, 0);
+  EXPECT_EQ(holder.Get<GameModel>().brickLevel, 3);
+}
+
+TEST(Singleton, EachWorldHasItsOwnHolderForItsWholeLife) {
+  engine::World first;
+  engine::World second;
+  Singleton& holder = Singleton::Of(first);
+  EXPECT_EQ(&Singleton::Of(first), &holder);
+  EXPECT_NE(&Singleton::Of(second), &holder);
+  holder.Get<UserState>().sessions = 4;
+  EXPECT_EQ(Singleton::Of(second).Get<UserState>().sessions, 0);
+  EXPECT_EQ(Singleton::Of(first).Get<UserState>().sessions, 4);
 }
 
 TEST(StencilID, CountsFromFourAndWrapsAfter124) {
-  Singleton::ResetAll();
+  Singleton holder;
   std::vector<int> ids;
-  for (int i = 0; i < 123; ++i) ids.push_back(StencilID::GetID());
+  for (int i = 0; i < 123; ++i) ids.push_back(StencilID::GetID(holder));
   EXPECT_EQ(ids[0], 4);
   EXPECT_EQ(ids[120], 124);
   EXPECT_EQ(ids[121], 0);
   EXPECT_EQ(ids[122], 1);
+  holder.ResetAll();
+  EXPECT_EQ(StencilID::GetID(holder), 4);
 }
 
 TEST(GameModel, ResetKeepsOldLivesAndGivesANewList) {
@@ -81,10 +94,8 @@ TEST(UserState, NewProfileObjectHasGermanAndNoWonBrick) {
 
 TEST(RandomUtils, TrueOrFalseIsAFairCoinOnTheGivenGenerator) {
   engine::Random random(42);
-  RandomUtils::Use(&random);
   int trues = 0;
-  for (int i = 0; i < 10000; ++i) trues += RandomUtils::TrueOrFalse() ? 1 : 0;
-  RandomUtils::Use(nullptr);
+  for (int i = 0; i < 10000; ++i) trues += RandomUtils::TrueOrFalse(random) ? 1 : 0;
   EXPECT_NEAR(trues, 5000, 300);
 }
 

@@ -84,14 +84,14 @@ TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
   constexpr int kMostPerLanding = 3;    // world units one landed brick can add to the tower
   test::GameHarness h({.seed = 7});
   ASSERT_NO_FATAL_FAILURE(startBotRun(h));
-  auto& model = game::Singleton::Get<game::GameModel>();
+  auto& model = game::Singleton::Of(h.world()).Get<game::GameModel>();
   ASSERT_TRUE(h.runUntil([&] { return model.currentHight >= kTallRun; }, 600));
   h.dispatch(events::GAME_OVER);  // the tall run ends here
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 10));
   // The next run's first brick is a stinky one, served the way a lottery prize is (set once
   // the lottery has paid out, so that its own prize does not take the place).
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::SHOW_LOTTERY) == 1; }, 10));
-  game::Singleton::Get<game::UserState>().winningBrickId = "brick_stinky";
+  game::Singleton::Of(h.world()).Get<game::UserState>().winningBrickId = "brick_stinky";
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::RELOAD_SCENE) == 1; }, 30));
   const size_t secondRun = h.events().size();
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::TriggerVillain) >= 1; }, 30));

@@ -38,7 +38,7 @@ TEST(FirstRuns, TheBotFollowsTheTutorialThenMeetsBothTipsInTheNextRuns) {
       // The second run ends as a fallen brick on the last heart ends it (a whole run played by
       // the bot is long under the sanitizers, and the first run has shown it already).
       h.frames(30);
-      game::Singleton::Get<game::GameModel>().currentLives = 1;
+      game::Singleton::Of(h.world()).Get<game::GameModel>().currentLives = 1;
       h.dispatch(events::DEDUCT_LIFE);
       ASSERT_EQ(h.count(events::GAME_OVER), 2);
     }

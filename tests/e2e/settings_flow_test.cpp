@@ -138,7 +138,7 @@ TEST_F(SettingsFlowTest, TheLanguagesScreenPicksAndGoesBackToTheSettingsAtOnce) 
   EXPECT_FALSE(h->loaded(names::Languages));
   EXPECT_EQ(h->events().back().name, events::INIT_LANGUAGES);
   EXPECT_EQ(h->count(events::CHANGE_LANGUAGE), 1);
-  EXPECT_EQ(game::Language::GetCurrent(), "de");
+  EXPECT_EQ(game::Language::Of(h->world()).GetCurrent(), "de");
   EXPECT_EQ(profile()["language"], "de") << "the language command saves the choice";
 
   h->world().scenes().load(names::Languages, engine::LoadMode::Additive);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -161,7 +162,40 @@ TEST(ContextlessViewTest, ViewWaitsForTheContextToStart) {
     context.dispatcher().dispatch("Home");
     EXPECT_EQ(lives.fullHearts, 3);
   }
-  EXPECT_EQ(fw::Context::current(), nullptr);
+  EXPECT_EQ(fw::Context::of(world), nullptr);
+}
+
+TEST(ContextlessViewTest, AViewRegistersOnlyWithItsOwnWorldsContext) {
+  ViewJournal journal;
+  engine::World first;
+  engine::World second;
+  MediatorTestContext firstContext(&first);
+  firstContext.journal = &journal;
+  firstContext.start();
+  auto& lives = second.createObject("hearts").addComponent<LivesView>();
+  second.step(1.0f / 60);
+  EXPECT_FALSE(lives.registered()) << "another world's started context is not this view's";
+  EXPECT_EQ(fw::Context::of(first), &firstContext);
+  EXPECT_EQ(fw::Context::of(second), nullptr);
+
+  MediatorTestContext secondContext(&second);
+  secondContext.journal = &journal;
+  secondContext.start();
+  ASSERT_TRUE(lives.registered());
+  firstContext.dispatcher().dispatch("Home");
+  EXPECT_EQ(lives.fullHearts, 0);
+  secondContext.dispatcher().dispatch("Home");
+  EXPECT_EQ(lives.fullHearts, 3);
+}
+
+TEST(ContextlessViewTest, AContextThatOutlivesItsWorldIsHarmless) {
+  ViewJournal journal;
+  auto world = std::make_unique<engine::World>();
+  MediatorTestContext context(world.get());
+  context.journal = &journal;
+  context.start();
+  world.reset();
+  context.dispatcher().dispatch("Home");  // nothing left to hear it; nothing to crash
 }
 
 }  // namespace

@@ -9,58 +9,57 @@ using namespace game;
 
 namespace {
 struct LanguageTest : ::testing::Test {
-  LanguageTest() { Language::ResetInstance(); }
-  ~LanguageTest() override { Language::ResetInstance(); }
+  Language language;
 };
 }  // namespace
 
 TEST_F(LanguageTest, OnlySupportedCodesBecomeCurrent) {
-  EXPECT_EQ(Language::GetCurrent(), "de");
+  EXPECT_EQ(language.GetCurrent(), "de");
   const std::pair<const char*, const char*> cases[] = {
       {"fr", "fr"}, {"ko", "ko"}, {"EN", "en"}, {"is", "en"}, {"zh-Hans", "en"}, {"", "en"}, {"de", "de"}};
   for (const auto& [code, current] : cases) {
-    EXPECT_EQ(Language::SetCurrent(code), current) << code;
-    EXPECT_EQ(Language::GetCurrent(), current) << code;
+    EXPECT_EQ(language.SetCurrent(code), current) << code;
+    EXPECT_EQ(language.GetCurrent(), current) << code;
   }
 }
 
 TEST_F(LanguageTest, LoadsTheCurrentColumnWithEnglishFallback) {
-  Language::SetCurrent("de");
-  ASSERT_TRUE(Language::LoadTranslationsFromText(R"([
+  language.SetCurrent("de");
+  ASSERT_TRUE(language.LoadTranslationsFromText(R"([
       {"id":"both","en":"Play","de":"Spielen"},
       {"id":"only_en","en":"Back"},
       {"id":"empty_de","en":"A","de":""},
       {"id":"neither","fr":"Non"}])"));
   const std::pair<const char*, const char*> cases[] = {
       {"both", "Spielen"}, {"only_en", "Back"}, {"empty_de", ""}, {"neither", ""}, {"absent", ""}, {"", ""}};
-  for (const auto& [id, text] : cases) EXPECT_EQ(Language::GetText(id), text) << id;
-  EXPECT_FALSE(Language::Instance().HasText("empty_de"));  // present but empty German wins
-  EXPECT_TRUE(Language::Instance().HasText("only_en"));
-  ASSERT_NE(Language::Instance().GetTextMap("de"), nullptr);
-  EXPECT_EQ(Language::Instance().GetTextMap("en"), nullptr);  // only the current column loads
+  for (const auto& [id, text] : cases) EXPECT_EQ(language.GetText(id), text) << id;
+  EXPECT_FALSE(language.HasText("empty_de"));  // present but empty German wins
+  EXPECT_TRUE(language.HasText("only_en"));
+  ASSERT_NE(language.GetTextMap("de"), nullptr);
+  EXPECT_EQ(language.GetTextMap("en"), nullptr);  // only the current column loads
 }
 
-TEST_F(LanguageTest, NothingLoadedGivesEmptyTexts) { EXPECT_EQ(Language::GetText("ui.play"), ""); }
+TEST_F(LanguageTest, NothingLoadedGivesEmptyTexts) { EXPECT_EQ(language.GetText("ui.play"), ""); }
 
 TEST_F(LanguageTest, DuplicateIdKeepsTheFirstAndTheRestLoads) {
-  Language::SetCurrent("en");
+  language.SetCurrent("en");
   engine::LogCapture log;
-  ASSERT_TRUE(Language::LoadTranslationsFromText(
+  ASSERT_TRUE(language.LoadTranslationsFromText(
       R"([{"id":"a","en":"first"},{"id":"a","en":"second"},{"en":"no id"},{"id":"b","en":"B"}])"));
-  EXPECT_EQ(Language::GetText("a"), "first");
-  EXPECT_EQ(Language::GetText("b"), "B");
+  EXPECT_EQ(language.GetText("a"), "first");
+  EXPECT_EQ(language.GetText("b"), "B");
   EXPECT_TRUE(log.contains("duplicate text id \"a\""));
   EXPECT_EQ(log.countLevel(engine::LogLevel::Warning), 2);
 }
 
 TEST_F(LanguageTest, UnreadableTranslationsChangeNothing) {
-  Language::SetCurrent("en");
-  Language::Instance().InjectLanguage("en", {{"a", "A"}});
+  language.SetCurrent("en");
+  language.InjectLanguage("en", {{"a", "A"}});
   engine::LogCapture log;
-  EXPECT_FALSE(Language::LoadTranslationsFromText("[{\"id\":"));
-  EXPECT_FALSE(Language::LoadTranslations(engine::Resources("/nonexistent-bt-assets")));
+  EXPECT_FALSE(language.LoadTranslationsFromText("[{\"id\":"));
+  EXPECT_FALSE(language.LoadTranslations(engine::Resources("/nonexistent-bt-assets")));
   EXPECT_EQ(log.countLevel(engine::LogLevel::Error), 2);
-  EXPECT_EQ(Language::GetText("a"), "A");
+  EXPECT_EQ(language.GetText("a"), "A");
 }
 
 TEST_F(LanguageTest, SubstituteReplacesEveryPlaceholderInPairOrder) {
@@ -77,20 +76,20 @@ TEST_F(LanguageTest, SubstituteReplacesEveryPlaceholderInPairOrder) {
       {"", {{"n", "3"}}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(Language::Substitute(c.text, c.replacements), c.expected) << c.text;
-  Language::SetCurrent("en");
-  Language::Instance().InjectLanguage("en", {{"score", "Best: ${score}"}});
-  EXPECT_EQ(Language::GetText("score", {{"score", "12"}}), "Best: 12");
+  language.SetCurrent("en");
+  language.InjectLanguage("en", {{"score", "Best: ${score}"}});
+  EXPECT_EQ(language.GetText("score", {{"score", "12"}}), "Best: 12");
 }
 
 TEST_F(LanguageTest, ShippedTranslationsLoadForEveryLanguage) {
   const engine::Resources resources(BT_ASSETS_DIR);
-  const std::vector<std::string> codes = Language::Instance().supportedLanguages;
+  const std::vector<std::string> codes = language.supportedLanguages;
   for (const std::string& code : codes) {
     engine::LogCapture log;
-    Language::SetCurrent(code);
-    ASSERT_TRUE(Language::LoadTranslations(resources)) << code;
+    language.SetCurrent(code);
+    ASSERT_TRUE(language.LoadTranslations(resources)) << code;
     EXPECT_EQ(log.countLevel(engine::LogLevel::Warning), 0) << code;
     for (const char* id : {"ui.sound.on", "ui.sound.off", "success1", "Lottery_lose1", "tutorial.welcome"})
-      EXPECT_TRUE(Language::Instance().HasText(id)) << code << " " << id;
+      EXPECT_TRUE(language.HasText(id)) << code << " " << id;
   }
 }

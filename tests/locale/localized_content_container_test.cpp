@@ -17,8 +17,6 @@ struct ContentTest : ::testing::Test {
   LocalizedContent* english = nullptr;
   LocalizedContentContainer* container = nullptr;
 
-  ContentTest() { Language::ResetInstance(); }
-  ~ContentTest() override { Language::ResetInstance(); }
 
   LocalizedContent* variant(engine::GameObject& parent, const char* name, const char* language) {
     auto* c = &world.createObject(name, &parent).addComponent<LocalizedContent>();
@@ -44,7 +42,7 @@ TEST_F(ContentTest, ShowsTheVariantsOfTheCurrentLanguage) {
   for (const Case c : {Case{"fr", true, false, false}, Case{"de", false, true, false},
                        Case{"en", false, false, true}}) {
     SCOPED_TRACE(c.language);
-    Language::SetCurrent(c.language);
+    Language::Of(world).SetCurrent(c.language);
     build();
     EXPECT_EQ(shown(fallback), c.fallback);
     EXPECT_EQ(shown(german), c.german);
@@ -53,9 +51,9 @@ TEST_F(ContentTest, ShowsTheVariantsOfTheCurrentLanguage) {
 }
 
 TEST_F(ContentTest, RefreshesWhenActivatedAgain) {
-  Language::SetCurrent("de");
+  Language::Of(world).SetCurrent("de");
   build();
-  Language::SetCurrent("fr");
+  Language::Of(world).SetCurrent("fr");
   container->gameObject().setActive(false);
   container->gameObject().setActive(true);
   EXPECT_TRUE(shown(fallback));
@@ -67,7 +65,7 @@ TEST_F(ContentTest, ADefaultThatIsAlsoListedShowsForItsLanguageOrWhenNothingMatc
   for (const Case c : {Case{"de", false, true, false}, Case{"en", true, false, true},
                        Case{"fr", true, false, false}}) {
     SCOPED_TRACE(c.language);
-    Language::SetCurrent(c.language);
+    Language::Of(world).SetCurrent(c.language);
     build(/*defaultListed=*/true);  // the default is an "en" variant in the list as well
     EXPECT_EQ(shown(fallback), c.fallback);
     EXPECT_EQ(shown(german), c.german);
@@ -76,7 +74,7 @@ TEST_F(ContentTest, ADefaultThatIsAlsoListedShowsForItsLanguageOrWhenNothingMatc
 }
 
 TEST_F(ContentTest, DestroyedVariantsAreSkipped) {
-  Language::SetCurrent("de");
+  Language::Of(world).SetCurrent("de");
   build();
   world.destroyNow(german->gameObject());
   container->Refresh();

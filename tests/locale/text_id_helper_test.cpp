@@ -16,14 +16,12 @@ struct TextIdTest : ::testing::Test {
   engine::World world;
 
   TextIdTest() {
-    Language::ResetInstance();
-    Language::SetCurrent("de");
-    Language::LoadTranslationsFromText(R"([
+    Language::Of(world).SetCurrent("de");
+    Language::Of(world).LoadTranslationsFromText(R"([
         {"id":"ui.play","en":"Play","de":"Spielen"},
         {"id":"ui.back","en":"Back"},
         {"id":"ui.none","fr":"Rien"}])");
   }
-  ~TextIdTest() override { Language::ResetInstance(); }
 
   // A helper on a parent object and its label on a child, as the scenes place them.
   template <class Helper, class LabelKind>

@@ -141,7 +141,7 @@ TEST_F(GameCameraTest, GameOverZoomsOutOverTheTowerAndFinishesAboutFiveAndAHalfS
 }
 
 TEST_F(GameCameraTest, InGermanTheZoomWaitsForTheVoiceLine) {
-  Language::SetCurrent("de");
+  Language::Of(world).SetCurrent("de");
   engine::LogCapture log;
   shared.model.currentHight = 50;
   dispatch(EventTypes::GAME_OVER);

@@ -194,7 +194,7 @@ TEST_F(FallZoneTest, BricksThatEnterAreDestroyedOtherObjectsLeavingAreCleared) {
 }
 
 TEST_F(FallZoneTest, GermanVoiceLinesNeverRepeatBackToBack) {
-  game::Language::SetCurrent("de");
+  game::Language::Of(world).SetCurrent("de");
   auto& zone = fallZone();
   auto& voice = world.createObject("voice").addComponent<engine::AudioSource>();
   zone.brickFailVoiceSource = voice;
@@ -211,7 +211,7 @@ TEST_F(FallZoneTest, GermanVoiceLinesNeverRepeatBackToBack) {
     zone.PlayFallSound();
     EXPECT_EQ(zone.lastVoIndex, 0);
   }
-  game::Language::SetCurrent("en");
+  game::Language::Of(world).SetCurrent("en");
 }
 
 }  // namespace

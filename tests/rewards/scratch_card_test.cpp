@@ -71,7 +71,7 @@ TEST_F(ScratchCardTest, PiecesAreSpreadHiddenInsideTheCircle) {
 TEST_F(ScratchCardTest, NinetyThreePiecesNeverCompleteTheNinetyFourthDoesWithinHalfASecond) {
   for (int i = 0; i < 93; ++i) touch(i, brush);
   seconds(5);
-  EXPECT_EQ(game::ParticlePool::damageCount, 93);
+  EXPECT_EQ(game::ParticlePool::DamageCount(world), 93);
   EXPECT_EQ(empties, 0);
   touch(93, brush);
   seconds(0.5);
@@ -83,10 +83,10 @@ TEST_F(ScratchCardTest, NinetyThreePiecesNeverCompleteTheNinetyFourthDoesWithinH
 TEST_F(ScratchCardTest, APieceTouchedTwiceCountsOnceAndOnlyTheBrushCounts) {
   engine::GameObject& finger = world.createObject("NotTheBrush");
   touch(0, finger);
-  EXPECT_EQ(game::ParticlePool::damageCount, 0);
+  EXPECT_EQ(game::ParticlePool::DamageCount(world), 0);
   touch(0, brush);
   touch(0, brush);
-  EXPECT_EQ(game::ParticlePool::damageCount, 1);
+  EXPECT_EQ(game::ParticlePool::DamageCount(world), 1);
   engine::GameObject& piece = pool->transform().children()[0]->gameObject();
   EXPECT_TRUE(piece.getComponent<engine::SpriteRenderer>()->enabled()) << "shown as a flake";
   seconds(3.2);
@@ -95,7 +95,7 @@ TEST_F(ScratchCardTest, APieceTouchedTwiceCountsOnceAndOnlyTheBrushCounts) {
 
 TEST_F(ScratchCardTest, CleanUpStopsTheWatcherAndRemovesThePieces) {
   pool->CleanUp();
-  game::ParticlePool::damageCount = 125;
+  game::ParticlePool::DamageCount(world) = 125;
   seconds(1);
   EXPECT_EQ(empties, 0);
   EXPECT_TRUE(pool->transform().children().empty());

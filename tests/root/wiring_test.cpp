@@ -78,7 +78,6 @@ std::string className(const std::type_index& type) {
 }
 
 TEST(Wiring, TheContextPairsViewsAndMediatorsAsTheTableDoesAndInItsOrder) {
-  game::Singleton::ResetAll();
   engine::World world;
   auto context = std::make_unique<game::GameContext>(world);
   context->start();
@@ -92,8 +91,6 @@ TEST(Wiring, TheContextPairsViewsAndMediatorsAsTheTableDoesAndInItsOrder) {
     if (row < kWiringTable.size()) next = row + 1;
   }
   context.reset();
-  game::Singleton::ResetAll();
-  game::Language::ResetInstance();
 }
 
 // Every view placed in every scene the game builds has the mediator the table pairs it with:

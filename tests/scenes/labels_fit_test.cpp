@@ -142,7 +142,7 @@ class LabelsFitTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
   ASSERT_NO_FATAL_FAILURE(test::skipToMenu(h));
-  ASSERT_EQ(game::Language::GetCurrent(), GetParam());
+  ASSERT_EQ(game::Language::Of(h.world()).GetCurrent(), GetParam());
   h.seconds(1);  // the side tabs slide in
   checkScreen("start menu");
 

@@ -83,8 +83,8 @@ TEST(Launch, NewProfileTakesTheSystemLanguageCode) {
     EXPECT_NE(h.profileText().find(std::string("\"language\":\"") + c.stored + "\""),
               std::string::npos)
         << c.system;
-    EXPECT_EQ(game::Language::GetCurrent(), c.shown) << c.system;
-    EXPECT_NE(game::Language::GetText("ui.sound.on"), "") << c.system;
+    EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), c.shown) << c.system;
+    EXPECT_NE(game::Language::Of(h.world()).GetText("ui.sound.on"), "") << c.system;
   }
 }
 
@@ -97,7 +97,7 @@ TEST(Launch, GermanProfileIsSavedBeforeTheTranslationsLoad) {
   });
   h.frames(2);
   EXPECT_NE(atLanguages.find("\"language\":\"de\""), std::string::npos);
-  EXPECT_EQ(game::Language::GetCurrent(), "de");
+  EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), "de");
 }
 
 // The configuration is loaded before a new profile is made: its bricks are the table's
@@ -130,7 +130,7 @@ TEST(Launch, ARestoredProfileIsNotRewrittenAtStartUp) {
     const game::UserState& user = h.context()->injector().get<game::UserState>();
     EXPECT_EQ(user.sessions, 4);
     EXPECT_EQ(user.currentHighscore, 17);
-    EXPECT_EQ(game::Language::GetCurrent(), "fr");
+    EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), "fr");
     EXPECT_EQ(h.profileText(), text);
   }
   EXPECT_EQ(std::filesystem::last_write_time(dir + "/user.json"), written);
@@ -153,9 +153,9 @@ TEST(Launch, ChangeLanguageKeepsTheCodeAndReloadsTheTexts) {
     const int loads = h.count(events::INIT_LANGUAGES);
     h.dispatch(events::CHANGE_LANGUAGE, fw::EventData(std::string(c.code)));
     EXPECT_EQ(h.context()->injector().get<game::UserState>().language, c.code);
-    EXPECT_EQ(game::Language::GetCurrent(), c.shown) << c.code;
+    EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), c.shown) << c.code;
     EXPECT_EQ(h.count(events::INIT_LANGUAGES), loads + 1) << c.code;
-    EXPECT_EQ(game::Language::GetText("ui.sound.on"), c.soundOn) << c.code;
+    EXPECT_EQ(game::Language::Of(h.world()).GetText("ui.sound.on"), c.soundOn) << c.code;
     EXPECT_EQ(h.profileText(), before) << c.code;
   }
 }
@@ -272,7 +272,7 @@ TEST(Launch, ResetUserInTheGameSceneLeavesTheSharedObjectsAliveUntilTheEnd) {
   h.frames(2);
   game::UserState& shared = h.context()->injector().get<game::UserState>();
   h.dispatch(events::RESET_USER);
-  EXPECT_NE(&game::Singleton::Get<game::UserState>(), &shared);  // the holder starts afresh
+  EXPECT_NE(&game::Singleton::Of(h.world()).Get<game::UserState>(), &shared);  // the holder starts afresh
   shared.sessions = 3;  // what the context handed out is still a live object
   EXPECT_EQ(h.context()->injector().get<game::UserState>().sessions, 3);
   h.frames(1);

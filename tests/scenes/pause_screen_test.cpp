@@ -43,7 +43,7 @@ class PauseScreenTest : public ::testing::Test {
     h.app().feed(engine::KeyUp{engine::Key::Escape});
     h.frames(1);
   }
-  game::GameModel& model() { return game::Singleton::Get<game::GameModel>(); }
+  game::GameModel& model() { return game::Singleton::Of(h.world()).Get<game::GameModel>(); }
 
   test::ProfiledHarness p;
   test::GameHarness& h;

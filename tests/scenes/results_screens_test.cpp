@@ -73,8 +73,8 @@ class ResultsTest : public ::testing::Test {
   void endRun(int height, int best, int storedBest) {
     press("PlayButton");
     ASSERT_TRUE(h->runUntil([&] { return h->count(events::START_GAME) >= 1; }, 5));
-    auto& model = game::Singleton::Get<game::GameModel>();
-    auto& user = game::Singleton::Get<game::UserState>();
+    auto& model = game::Singleton::Of(h->world()).Get<game::GameModel>();
+    auto& user = game::Singleton::Of(h->world()).Get<game::UserState>();
     model.currentHight = height;
     user.prevOldHighscore = storedBest;
     user.currentHighscore = best;
@@ -170,13 +170,13 @@ TEST_F(ResultsTest, AWinIsSavedBeforeTheCardIsRubbedAndRevealedWhenItIsUncovered
   EXPECT_FALSE(find("RestartButton")->getComponent<engine::Button>()->interactable);
 
   ASSERT_TRUE(rubToTheEnd(20));
-  EXPECT_GE(game::ParticlePool::damageCount, 94);
+  EXPECT_GE(game::ParticlePool::DamageCount(h->world()), 94);
   EXPECT_EQ(find("ScratchArea"), nullptr);
   h->seconds(1);  // play again is pressable 0.8 s after the reveal
   press("RestartButton");
   EXPECT_EQ(h->count(events::RELOAD_SCENE), 1);
   EXPECT_EQ(find("Lottery"), nullptr);
-  EXPECT_EQ(game::Singleton::Get<game::GameModel>().currentHight, 0);
+  EXPECT_EQ(game::Singleton::Of(h->world()).Get<game::GameModel>().currentHight, 0);
 }
 
 TEST_F(ResultsTest, ASecondFingerOnTheTicketRubsToo) {
@@ -188,13 +188,13 @@ TEST_F(ResultsTest, ASecondFingerOnTheTicketRubsToo) {
   // The first finger rests on the window's left end; the second rubs its right half.
   h->app().feed(engine::fingerDown(0, {200, 610}));
   h->seconds(1);
-  const int byTheFirst = game::ParticlePool::damageCount;
+  const int byTheFirst = game::ParticlePool::DamageCount(h->world());
   h->app().feed(engine::fingerDown(1, {450, 560}));
   for (int i = 0; i < 120; ++i) {
     h->app().feed(engine::fingerMove(1, {450 + 90 * float(std::sin(i * 0.3)), 610 + 100 * float(std::sin(i * 0.11))}));
     h->frames(1);
   }
-  EXPECT_GT(game::ParticlePool::damageCount, byTheFirst + 10) << "the second finger's strokes count";
+  EXPECT_GT(game::ParticlePool::DamageCount(h->world()), byTheFirst + 10) << "the second finger's strokes count";
   int brushesOnTheRight = 0;  // the stage's middle is at x 0
   std::function<void(engine::Transform&)> look = [&](engine::Transform& t) {
     if (!t.gameObject().activeSelf()) return;

@@ -150,7 +150,7 @@ TEST_F(TutorialTest, HomeInStepThreeStartsAgainAtTheWelcomeWithTheTutorialBrick)
   toStepThree();
   h.dispatch(events::Home);
   h.frames(2);
-  EXPECT_TRUE(game::Singleton::Get<game::UserState>().isFirstSessionGamePlay);
+  EXPECT_TRUE(game::Singleton::Of(h.world()).Get<game::UserState>().isFirstSessionGamePlay);
   EXPECT_FALSE(shown("FingerRight"));
   h.seconds(1.5);  // the menu comes back
 

@@ -379,9 +379,9 @@ class PromoLanguageTest : public GateTest, public ::testing::WithParamInterface<
 TEST_P(PromoLanguageTest, LabelsItselfInTheDeviceLanguageFromItsOwnTable) {
   const PromoCase c = GetParam();
   // The game's own table, loaded as the app does; the button must leave it alone.
-  game::Language::ResetInstance();
-  game::Language::SetCurrent("de");
-  game::Language::Instance().InjectLanguage("de", {{"ui.moreapps", "Mehr Spiele"}});
+  game::Language& language = game::Language::Of(world);
+  language.SetCurrent("de");
+  language.InjectLanguage("de", {{"ui.moreapps", "Mehr Spiele"}});
   platform->setSystemLanguage(c.systemLanguage);
   MBPromoButton* made = nullptr;
   {
@@ -395,9 +395,8 @@ TEST_P(PromoLanguageTest, LabelsItselfInTheDeviceLanguageFromItsOwnTable) {
   EXPECT_EQ(button.locale, c.locale);
   EXPECT_EQ(button.moreApps->text, c.button);
   EXPECT_EQ(button.gateHeadline, c.headline);
-  EXPECT_EQ(game::Language::GetText("ui.moreapps"), "Mehr Spiele");
-  EXPECT_EQ(game::Language::Instance().supportedLanguages.size(), 14u);
-  game::Language::ResetInstance();
+  EXPECT_EQ(language.GetText("ui.moreapps"), "Mehr Spiele");
+  EXPECT_EQ(language.supportedLanguages.size(), 14u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Devices, PromoLanguageTest,

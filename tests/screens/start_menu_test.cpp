@@ -69,13 +69,11 @@ class StartMenuTest : public ::testing::Test {
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(dataDir_);
     std::filesystem::create_directories(dataDir_);
-    game::Language::ResetInstance();
     config_.LoadTable("global", std::string(R"([{"id": "lives", "value": 3}])"));
   }
   void TearDown() override {
     context_.reset();
     world_.reset();
-    game::Language::ResetInstance();
     std::filesystem::remove_all(dataDir_);
   }
 
@@ -85,12 +83,12 @@ class StartMenuTest : public ::testing::Test {
     world_.reset();
     stations.clear();
     heard.clear();
-    game::Language::SetCurrent(language);
     engine::WorldConfig wc;
     wc.dataFolder = dataDir_.string();
     wc.seed = ++seed_;
     world_ = std::make_unique<engine::World>(wc);
     engine::World& w = *world_;
+    game::Language::Of(w).SetCurrent(language);
     w.addService(std::make_unique<engine::Input>(w.clock()));
     w.addService(std::make_unique<engine::Audio>(w.clock(), w.resources(), engine::AudioConfig{true}));
     w.addService(std::make_unique<engine::TweensA>(w));

@@ -43,8 +43,6 @@ struct HarnessOptions {
 class GameHarness {
  public:
   explicit GameHarness(HarnessOptions options = {}) : options_(std::move(options)) {
-    game::Singleton::ResetAll();
-    game::Language::ResetInstance();
     if (options_.dataDir.empty()) {
       std::string pattern = (std::filesystem::temp_directory_path() / "bt-test-XXXXXX").string();
       options_.dataDir = mkdtemp(pattern.data());
@@ -66,8 +64,6 @@ class GameHarness {
 
   ~GameHarness() {
     app_.reset();
-    game::Singleton::ResetAll();
-    game::Language::ResetInstance();
     if (ownsDataDir_) std::filesystem::remove_all(options_.dataDir);
   }
 
@@ -97,7 +93,10 @@ class GameHarness {
     return true;
   }
 
-  fw::Context* context() { return fw::Context::current(); }
+  fw::Context* context() { return fw::Context::of(world()); }
+  /// This game's own holder and language table (another harness has its own).
+  game::Singleton& singleton() { return game::Singleton::Of(world()); }
+  game::Language& language() { return game::Language::Of(world()); }
   void dispatch(const std::string& name, const fw::EventData& data = {}) {
     if (auto* c = context()) c->dispatcher().dispatch(name, data);
   }
@@ -130,7 +129,7 @@ class GameHarness {
   }
   // The context appears when "01_Init" comes up; from then on every event is recorded.
   void hook() {
-    fw::Context* c = fw::Context::current();
+    fw::Context* c = fw::Context::of(world());
     if (!c || c == hooked_) return;
     hooked_ = c;
     c->dispatcher().addObserver([this](const fw::Event& e) {

@@ -84,8 +84,7 @@ class HudTest : public ::testing::Test {
     world.addService(std::make_unique<engine::Audio>(world.clock(), world.resources(), engine::AudioConfig{true}));
     world.addService(std::make_unique<engine::TweensA>(world));
     world.addService(std::make_unique<engine::TweensB>(world));
-    game::Language::ResetInstance();
-    game::Language::SetCurrent("en");
+    game::Language::Of(world).SetCurrent("en");
     shared.config.LoadTable("milestones", R"([{"target_milestone": 1, "distance": 10},
                                               {"target_milestone": 3, "distance": 15}])");
     shared.config.LoadTable("herolevel", R"([{"level": 1, "needed_bricks": 5},
@@ -97,7 +96,6 @@ class HudTest : public ::testing::Test {
     camera->orthographicSize = 13;
     camera->setAspect(9.0f / 16.0f);
   }
-  ~HudTest() override { game::Language::ResetInstance(); }
 
   void dispatch(const char* name, const fw::EventData& data = {}) { context.dispatcher().dispatch(name, data); }
   /// Records every dispatch of these events from now on.

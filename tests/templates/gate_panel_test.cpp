@@ -49,14 +49,12 @@ struct GatePanelTest : ::testing::Test {
   }
   GatePanelTest() {
     engine::log::setQuiet(true);
-    game::Language::ResetInstance();
     service = &world.addService(std::make_unique<engine::RenderService>(world, engine::RenderDevice::create(),
                                                                          std::string(BT_ASSETS_DIR) + "/fonts"));
     scenes::registerGateTemplate(world);
     gate = world.templates().create(MBGate::TEMPLATE)->getComponent<MBGate>();
     world.step(1.0f / 60);
   }
-  ~GatePanelTest() override { game::Language::ResetInstance(); }
 
   std::vector<uint8_t> draw() {
     world.step(1.0f / 60);
@@ -98,13 +96,14 @@ TEST_F(GatePanelTest, HeadlineAndQuestionFitTheirStripInEveryLanguage) {
   ASSERT_TRUE(gate->headline && question);
   auto* questionLabel = question->getComponent<engine::Label>();
   ASSERT_NE(questionLabel, nullptr);
-  for (const std::string& code : game::Language::Instance().supportedLanguages) {
-    game::Language::SetCurrent(code);
-    ASSERT_TRUE(game::Language::LoadTranslations(world.resources())) << code;
-    const Box headline = ink(*gate->headline, game::Language::GetText("gate.headline"));
+  game::Language& language = game::Language::Of(world);
+  for (const std::string& code : language.supportedLanguages) {
+    language.SetCurrent(code);
+    ASSERT_TRUE(language.LoadTranslations(world.resources())) << code;
+    const Box headline = ink(*gate->headline, language.GetText("gate.headline"));
     EXPECT_TRUE(kTitleStrip.holds(headline)) << code << " headline at " << headline;
     EXPECT_LT(headline.x1, kCloseButtonLeft) << code << " headline under the close button";
-    const Box asked = ink(*questionLabel, game::Language::GetText("gate.question"));
+    const Box asked = ink(*questionLabel, language.GetText("gate.question"));
     EXPECT_TRUE(kTitleStrip.holds(asked)) << code << " question at " << asked;
     EXPECT_GT(asked.y0, headline.y1) << code << ": the question runs into the headline";
   }

@@ -75,35 +75,38 @@ void InitConfigCommand::execute() {
 
 void InitLanguagesCommand::inject(fw::Injector& in) {
   usterState = &in.get<UserState>();
+  language = &in.get<Language>();
   world = &in.get<engine::World>();
 }
 
 void InitLanguagesCommand::execute() {
   engine::log::info("init languages");
-  Language::SetCurrent(usterState->language);
-  Language::LoadTranslations(world->resources());
+  language->SetCurrent(usterState->language);
+  language->LoadTranslations(world->resources());
 }
 
 void ChangeLanguageCommand::inject(fw::Injector& in) {
   userState = &in.get<UserState>();
   storageService = &in.get<StorageService>();
+  language = &in.get<Language>();
 }
 
 void ChangeLanguageCommand::execute() {
   const std::string code = payload().text();
   userState->language = code;  // kept as received, even when it is not supported
-  Language::SetCurrent(code);
+  language->SetCurrent(code);
   dispatcher().dispatch(EventTypes::INIT_LANGUAGES);
 }
 
 void ResetUserCommand::inject(fw::Injector& in) {
   storageService = &in.get<StorageService>();
+  singleton = &in.get<Singleton>();
   world = &in.get<engine::World>();
 }
 
 void ResetUserCommand::execute() {
   storageService->Reset();
-  Singleton::ResetAll();
+  singleton->ResetAll();
   world->service<engine::Platform>().quit();
 }
 

@@ -16,6 +16,8 @@ namespace game {
 struct UserState;
 class StorageService;
 class ConfigService;
+class Language;
+class Singleton;
 
 /// Context start: logs "startcommand"; the real chain begins when the intro registers.
 class StartCommand : public fw::Command {
@@ -53,6 +55,7 @@ class InitLanguagesCommand : public fw::Command {
 
  private:
   UserState* usterState = nullptr;
+  Language* language = nullptr;
   engine::World* world = nullptr;
 };
 
@@ -65,9 +68,10 @@ class ChangeLanguageCommand : public fw::Command {
  private:
   UserState* userState = nullptr;
   StorageService* storageService = nullptr;  // received as the others are; not used
+  Language* language = nullptr;
 };
 
-/// Deletes the profile, empties the shared holder and quits; the next launch starts afresh.
+/// Deletes the profile, empties the context's holder and quits; the next launch starts afresh.
 class ResetUserCommand : public fw::Command {
  public:
   void inject(fw::Injector& in) override;
@@ -75,6 +79,7 @@ class ResetUserCommand : public fw::Command {
 
  private:
   StorageService* storageService = nullptr;
+  Singleton* singleton = nullptr;
   engine::World* world = nullptr;
 };
 

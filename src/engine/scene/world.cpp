@@ -35,11 +35,13 @@ World::World(const WorldConfig& config)
 
 World::~World() {
   // Scenes first (their objects get onDisable/onDestroy while services still exist), then
-  // anything created outside a scene, then the services in reverse order of adding.
+  // anything created outside a scene, then the layers' own objects, then the services in
+  // reverse order of adding.
   while (scenes_.sceneCount() > 0) scenes_.unloadNow(scenes_.sceneAt(scenes_.sceneCount() - 1).name());
   for (size_t i = 0; i < objects_.size(); ++i)
     if (GameObject* o = objects_[i]; o && !o->parent()) destroyNow(*o);  // frees its subtree too
   routines_.stopEverything();
+  locals_.clear();
   while (!services_.empty()) services_.pop_back();
 }
 

@@ -1,6 +1,6 @@
 // The world: every live object, the loaded scenes, the clock, routines, templates, random
-// numbers, resources, stored preferences and the engine services. One world per app; tests
-// make their own. `step` runs one frame:
+// numbers, resources, stored preferences, the engine services and the objects that higher
+// layers keep per world (`local`). One world per app; tests make their own. `step` runs one frame:
 //   services.beginFrame → [physics steps: fixedUpdate, start pending, services.fixedStep]
 //   → start pending → update → routines → services.frameUpdate → services.render
 //   → end-of-frame routines → destroy queued objects → scene loads → services.endFrame
@@ -8,6 +8,8 @@
 
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/random/random.hpp"
@@ -112,6 +114,23 @@ class World {
     return *s;
   }
 
+  // --- objects of the layers above -----------------------------------------------------------
+  /// This world's one T, made with T's parameterless constructor on first use and destroyed
+  /// with the world (after its objects, before its services). State that a game keeps per
+  /// world lives here, not in statics, so two worlds in one process never share it.
+  template <class T>
+  T& local() {
+    std::shared_ptr<void>& slot = locals_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
+  }
+  /// This world's T; null until `local<T>()` made one.
+  template <class T>
+  T* findLocal() const {
+    auto it = locals_.find(std::type_index(typeid(T)));
+    return it == locals_.end() ? nullptr : static_cast<T*>(it->second.get());
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -186,6 +205,7 @@ class World {
 
   std::vector<std::unique_ptr<Service>> services_;
   std::vector<Service*> slots_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> locals_;
 };
 
 }  // namespace engine

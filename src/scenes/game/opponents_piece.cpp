@@ -20,6 +20,7 @@
 #include "engine/render/particle_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_image.hpp"
+#include "locale/language.hpp"
 #include "opponents/baby_character_view.hpp"
 #include "opponents/evil_controller_view.hpp"
 #include "opponents/fly.hpp"
@@ -341,8 +342,8 @@ void buildBaby(GameScene& s) {
   view.animator = &animator;
   view.handMud = handMud;
   const engine::ClipRef giggle = clip(world, "sounds/baby_giggle");
-  view.etnerSound = game::VoiceLine::Choose(clip(world, "sounds/vo_de_baby_1"), giggle);
-  view.winSound = game::VoiceLine::Choose(clip(world, "sounds/vo_de_baby_2"), giggle);
+  view.etnerSound = game::VoiceLine::Choose(game::Language::Of(world), clip(world, "sounds/vo_de_baby_1"), giggle);
+  view.winSound = game::VoiceLine::Choose(game::Language::Of(world), clip(world, "sounds/vo_de_baby_2"), giggle);
   view.throwSound = clip(world, "sounds/swoosh");
   view.audioSource = &baby.addComponent<engine::AudioSource>();
   // Beside the tower's foot on the villain's side, clear of the hero meter in the lower right.

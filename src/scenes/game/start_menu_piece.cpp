@@ -61,7 +61,7 @@ using palette::kPlum;
 engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset,
                        int fontSize, float width = 320) {
   GameObject& o = ui::rect(world, "Caption", parent, {0.5f, 1.0f}, offset, {width, 60});
-  auto& l = ui::label(o, game::Language::GetText(textId), fontSize, Color::white());
+  auto& l = ui::label(o, game::Language::Of(world).GetText(textId), fontSize, Color::white());
   l.outlineWidth = 3;
   l.outlineColor = kPlum;
   return l;
@@ -134,7 +134,7 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   panel.addComponent<game::Fade>().time = 0.3f;
   // In the window's title strip (y 14..125), left of the close button.
   GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {-30, 70}, {400, 80});
-  ui::label(title, game::Language::GetText("ui.moreapps"), 52, kPlum);
+  ui::label(title, game::Language::Of(w).GetText("ui.moreapps"), 52, kPlum);
   GameObject& close = ui::rect(w, "MoreAppsCloseButton", panel, {1, 0}, {-40, 40}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
   close.addComponent<game::StartButtonAnimation>();
@@ -179,7 +179,7 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
   GameObject& panel = ui::rect(w, "Panel", page, {0.5f, 0.5f}, {0, 0}, {600, 700});
   ui::image(panel, "art/ui/panels/panel_window");
   GameObject& title = ui::rect(w, "Title", panel, {0.5f, 0.0f}, {0, 70}, {480, 80});
-  auto& titleLabel = ui::label(title, game::Language::GetText("crosspromo.title"), 48, kPlum);
+  auto& titleLabel = ui::label(title, game::Language::Of(w).GetText("crosspromo.title"), 48, kPlum);
   auto& titleFade = title.addComponent<game::FadeText>();
   titleFade.text = &titleLabel;
   titleFade.time = 0.4f;
@@ -196,7 +196,7 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
     ui::image(o, std::string("art/ui/buttons/button_pill_") + b.colour);
     const ui::PillFace face = ui::pillFace({440, 130});
     GameObject& caption = ui::rect(w, "Caption", o, {0.5f, 0.5f}, face.offset, face.size);
-    auto& l = ui::label(caption, game::Language::GetText(b.textId), 36, Color::white());
+    auto& l = ui::label(caption, game::Language::Of(w).GetText(b.textId), 36, Color::white());
     l.outlineWidth = 3;
     l.outlineColor = kPlum;
     const std::string url = addresses.Address(b.id);
