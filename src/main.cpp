@@ -71,7 +71,7 @@ const CLI::Validator kNamed(
 
 struct Options {
   engine::AppConfig config;
-  std::string dataRoot, scriptPath, logFile, eventLog;
+  std::string dataRoot, scriptPath, logFile, eventLog, botSkill;
   bool checkData = false, playBot = false, reportMemory = false, verbose = false;
   long monkeyInputs = -1;
 };
@@ -222,6 +222,10 @@ int main(int argc, char** argv) {
       ->type_name("FILE")
       ->check(kNamed);
   cli.add_flag("--bot", o.playBot, "a bot plays runs to the end");
+  cli.add_option("--bot-skill", o.botSkill,
+                 "the bot plays with the hand of a four-year-old, a six-year-old or a grown-up (implies --bot)")
+      ->type_name("LEVEL")
+      ->check(CLI::IsMember(bot::skillNames()));
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
   cli.add_option("--monkey", o.monkeyInputs, "a monkey plays N random inputs of a child, then quits; "
                                              "a soft-lock or an address opened without the gate fails")
@@ -246,7 +250,8 @@ int main(int argc, char** argv) {
 
   engine::App app(config);
   scenes::registerAll(app.world());
-  if (o.playBot) bot::attachBot(app);
+  if (!o.botSkill.empty()) bot::attachBot(app, *bot::skillNamed(o.botSkill));
+  else if (o.playBot) bot::attachBot(app);
   std::shared_ptr<const bot::MonkeyResult> monkey;
   if (o.monkeyInputs >= 0) monkey = bot::attachMonkey(app, {.inputs = o.monkeyInputs, .seed = app.seed()});
   app.world().scenes().loadNow(game::SceneNames::Init);

@@ -6,20 +6,29 @@
 // visits the rewards tower instead, scrolls it, comes back and presses Play. In a first run it
 // follows the tutorial: it taps the welcome away and drags the tutorial brick left, right and
 // down as each step asks, then plays on. Cards that stop the game it closes with their button.
-// With --headless it prints one line per run, ending with the lottery's outcome and the memory
-// in use when the run's first brick hung (what a soak compares from run to run). Its decisions
-// depend on the game's state only, so a seed repeats a run.
+// With --headless it prints one line per run, ending with the lottery's outcome, the memory in use
+// when the run's first brick hung (what a soak compares from run to run) and the brick kinds the
+// profile may be dealt from then on. Its decisions depend on the game's state and, for a skill
+// other than the exact one, on its own random numbers seeded by the app's seed, so a seed
+// repeats a run.
+//
+// A skill (bot_skill.hpp) makes the hand a child's: for each brick it waits its reaction time,
+// may let the brick down unsteered, aims off by a random amount, drags past the aim and rests
+// before it comes back; it may leave a villain to the tower and taps beside it.
 #include <cmath>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <random>
 
 #include "bot/play_bot.hpp"
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "data/config_service.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
+#include "data/user_state.hpp"
 #include "engine/app/app.hpp"
 #include "engine/core/memory.hpp"
 #include "engine/input/input_event.hpp"
@@ -33,7 +42,6 @@
 #include "opponents/villain_view.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
-#include "bot/play_bot.hpp"
 #include "play/hero_button_shine.hpp"
 #include "play/hero_meter_view.hpp"
 #include "rewards/lottery_view.hpp"
@@ -66,14 +74,13 @@ constexpr double kWelcomeTap = 0.5;    // real seconds between taps on the tutor
 /// The buttons that close a card which stops the clock (the tip cards, the brick-kind intro cards).
 constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
 constexpr double kHeroRetry = 1;       // real seconds between presses of the hero button
-constexpr double kHeroReaction = 3;    // real seconds the bot watches the villain before it calls the baby
-constexpr double kThrowGap = 0.6;      // real seconds between taps on the villain
+constexpr double kOvershootGiveUp = 3; // seconds a drag past the aim may take before the hand turns back
 /// Where the bot taps a villain: the middle of its hit box, in its own units above its feet.
 constexpr engine::Vec3 kVillainAim{0, 1.9f, 0};
 
 class PlayBot : public engine::Service {
  public:
-  explicit PlayBot(engine::App& app) : app_(app) {}
+  PlayBot(engine::App& app, Skill skill) : app_(app), skill_(std::move(skill)), random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
 
   void frameUpdate() override {
     const double now = app_.time();
@@ -247,6 +254,7 @@ class PlayBot : public engine::Service {
 
   void beginRun() {
     if (reportDue_) report();  // the last run ended without a lottery
+    plannedFor_ = {};
     over_ = false;
     heapAtStart_ = -1;
     villainsMet_ = 0;
@@ -281,11 +289,36 @@ class PlayBot : public engine::Service {
     reportDue_ = false;
     ++runs_;
     if (app_.headless())
-      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s, heap at its start %ld KB\n",
+      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s, heap at its start %ld KB, unlocked%s\n",
                   runs_, run_.height, run_.bricks, run_.livesLost, run_.milestones, run_.villainsMet,
-                  run_.villainsDefeated, lotteryOutcome_.c_str(), run_.heapAtStart);
+                  run_.villainsDefeated, lotteryOutcome_.c_str(), run_.heapAtStart, unlockedKinds().c_str());
     std::fflush(stdout);
   }
+
+  /// The brick kinds the dispenser may now deal at random to this profile (at a brick level
+  /// high enough): owned, dealt at random at all, and played for enough finished runs. Each
+  /// with a space before it, in the table's order.
+  std::string unlockedKinds() const {
+    fw::Context* context = fw::Context::of(app_.world());
+    if (!context) return "";
+    auto* config = context->injector().find<game::ConfigService>();
+    auto* user = context->injector().find<game::UserState>();
+    if (!config || !user) return "";
+    std::string out;
+    for (const game::BrickRow& row : config->bricks) {
+      const auto& owned = user->availableBricks;
+      if (row.unlock_level == -1 || std::find(owned.begin(), owned.end(), row.id) == owned.end()) continue;
+      if (config->SessionsNeeded(row.id) > user->sessions) continue;
+      out += " " + row.id;
+    }
+    return out;
+  }
+
+  /// A uniform draw from [0, 1) of the bot's own numbers.
+  float chance() { return std::uniform_real_distribution<float>(0, 1)(random_); }
+  /// A normal draw of mean 0 and spread `sd`; 0 for a spread of 0 (the exact hand draws nothing
+  /// that matters).
+  float spread(float sd) { return sd > 0 ? std::normal_distribution<float>(0, sd)(random_) : 0; }
 
   /// The hero button while it offers the baby, then taps on the villain while the baby throws.
   /// True when it took the frame.
@@ -294,9 +327,12 @@ class PlayBot : public engine::Service {
     const game::HeroMeterView* meter = found(heroMeter_);
     const bool offered = meter && meter->gameObject().activeInHierarchy() && game::HeroButtonShine::Offered(*meter);
     if (!offered) offeredSince_ = -1;
-    if (offered && offeredSince_ < 0) offeredSince_ = now;
-    // Until its reaction time is up the bot goes on building.
-    if (offered && now - offeredSince_ >= kHeroReaction) {
+    if (offered && offeredSince_ < 0) {
+      offeredSince_ = now;
+      heroIgnored_ = chance() < skill_.heroIgnore;
+    }
+    // Until its reaction time is up the bot goes on building; a child may not look at all.
+    if (offered && !heroIgnored_ && now - offeredSince_ >= skill_.heroReaction) {
       if (now - lastHeroPress_ > kHeroRetry) {
         lastHeroPress_ = now;
         if (auto at = app_.locate("HeroButton")) tap(*at);
@@ -307,11 +343,11 @@ class PlayBot : public engine::Service {
     if (!baby || !baby->gameObject().activeInHierarchy() || !baby->_canThrow) return false;
     lift();
     const engine::Camera* camera = engine::Camera::main(world);
-    if (!camera || now - lastThrow_ < kThrowGap) return true;
+    if (!camera || now - lastThrow_ < skill_.throwGap) return true;
     if (const game::VillainView* villain = villainToHit()) {
       const engine::Vec3 at = camera->worldToScreenPoint(villain->transform().transformPoint(kVillainAim));
       lastThrow_ = now;
-      tap({at.x, at.y});
+      tap({at.x + spread(skill_.tapError), at.y + spread(skill_.tapError)});
     }
     return true;
   }
@@ -393,6 +429,19 @@ class PlayBot : public engine::Service {
     return {};
   }
 
+  /// How the hand will play a new brick: when it starts, whether it steers at all, how far off
+  /// it aims and how far it drags past that aim first.
+  void plan(game::Brick& brick, float target, float x, double now) {
+    plannedFor_ = &brick;
+    plan_ = {};
+    plan_.since = now;
+    plan_.reaction = skill_.reaction * (0.5 + chance());
+    plan_.steer = chance() >= skill_.noSteer;
+    plan_.aimOffset = spread(skill_.aimError);
+    plan_.overshootBy = skill_.overshoot * (target + plan_.aimOffset - x) * (0.5f + chance());
+    if (std::fabs(plan_.overshootBy) < kAligned) plan_.overshootBy = 0;
+  }
+
   void steer(game::DispenserView& dispenser) {
     game::Brick* brick = dispenser.brick.get();
     if (!brick || brick->isDown || !brick->canMove) {
@@ -412,11 +461,26 @@ class PlayBot : public engine::Service {
       float topY = 0;
       const float target = towerTop(dispenser, *brick, topY);
       const engine::Vec3 p = brick->transform().position();
-      const float off = target - p.x;
-      dx = std::clamp(off / u, -kMaxSidePixels, kMaxSidePixels);
+      const double now = app_.time();
+      if (plannedFor_.get() != brick) plan(*brick, target, p.x, now);
+      if (!plan_.steer || now - plan_.since < plan_.reaction) {
+        lift();  // the hand has not found the brick yet, or leaves it be
+        return;
+      }
+      const float aim = target + plan_.aimOffset;
+      float off = aim + plan_.overshootBy - p.x;
+      if (plan_.overshootBy != 0) {
+        if (std::fabs(off) < kAligned || off * plan_.overshootBy < 0 || now - plan_.since > kOvershootGiveUp) {
+          plan_.overshootBy = 0;  // past the aim: rest, then come back
+          plan_.restUntil = now + skill_.correction * (0.5 + chance());
+        }
+        off = aim + plan_.overshootBy - p.x;
+      }
+      if (now < plan_.restUntil) return;
+      dx = std::clamp(off / u, -skill_.sidePixels, skill_.sidePixels);
       if (std::fabs(off) < kAligned) dx = 0;
       const bool high = p.y > topY + 1 + kSlowDownAbove;
-      dy = (std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
+      dy = (skill_.pushDown && std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
     }
 
     if (!fingerDown_) {
@@ -459,6 +523,15 @@ class PlayBot : public engine::Service {
   }
 
   engine::App& app_;
+  Skill skill_;
+  std::mt19937 random_;
+  struct BrickPlan {
+    double since = 0, reaction = 0, restUntil = -1;
+    bool steer = true;
+    float aimOffset = 0, overshootBy = 0;  ///< world units
+  } plan_;
+  engine::Ref<game::Brick> plannedFor_;  ///< the brick the plan is for
+  bool heroIgnored_ = false;
   engine::Ref<game::DispenserView> dispenser_;
   fw::Context* subscribedTo_ = nullptr;
   std::vector<fw::Subscription> subs_;
@@ -495,6 +568,8 @@ class PlayBot : public engine::Service {
 
 }  // namespace
 
-void attachBot(engine::App& app) { app.world().addService(std::make_unique<PlayBot>(app)); }
+void attachBot(engine::App& app, Skill skill) {
+  app.world().addService(std::make_unique<PlayBot>(app, std::move(skill)));
+}
 
 }  // namespace bot

@@ -54,6 +54,9 @@ expect 2 "--seconds: must be a number of seconds" --headless --seconds 1e400
 expect 2 "--frames: must be a whole number from 0 to" --headless --frames 99999999999999999999999
 expect 2 "--monkey: must be a whole number from 0 to" --headless --monkey 99999999999999999999999
 expect 2 "--seed: must be a whole number from 0 to" --headless --seed -1
+expect 2 "--bot-skill: five not in {exact,four,six,grown-up}" --headless --bot-skill five
+# A skill plays its runs as --bot does, and each run's line names the kinds the profile may be dealt.
+expect 0 "unlocked brick_red brick_blue" --headless --bot-skill four --seconds 400
 expect 2 "--data-dir: needs a name" --headless --frames 1 --data-dir ''
 # Scripts that were read as empty, read until memory ran out, or stopped the clock.
 expect 2 "cannot read the script /etc: it is a folder" --headless --script /etc
