@@ -1,6 +1,7 @@
 #include "engine/app/frame_times.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,7 +32,7 @@ TEST(FrameTimes, SummaryGivesMedianNinetyNinthPercentileAndWorst) {
 }
 
 TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
-  const auto path = std::filesystem::temp_directory_path() / "bt_frame_times_test.tsv";
+  const auto path = std::filesystem::temp_directory_path() / ("bt_frame_times_test_" + std::to_string(::getpid()) + ".tsv");
   {
     FrameTimes times(path.string());
     ASSERT_TRUE(times.ok());
@@ -63,7 +64,7 @@ TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
 // A session of hours writes its lines as it goes, not at quit, and its summary is counted per
 // distinct interval: the same figures as from every frame kept.
 TEST(FrameTimes, LinesGoOutAsTheyComeAndTheSummaryMatchesEveryFrameKept) {
-  const auto path = std::filesystem::temp_directory_path() / "bt_frame_times_stream_test.tsv";
+  const auto path = std::filesystem::temp_directory_path() / ("bt_frame_times_stream_test_" + std::to_string(::getpid()) + ".tsv");
   std::vector<double> intervals;
   {
     FrameTimes times(path.string());
