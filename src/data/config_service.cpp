@@ -28,7 +28,7 @@ class RowReader {
     if (!v->is_string()) return fail(std::string("'") + key + "' must be a string");
     field = v->get<std::string>();
   }
-  void integer(const char* key, int32_t& field, bool required = true) {
+  void integer(const char* key, int32_t& field, bool required) {
     const json* v = find(key, required);
     if (!v) return;
     const bool fits = v->is_number_unsigned()  ? v->get<uint64_t>() <= uint64_t(std::numeric_limits<int32_t>::max())
@@ -57,37 +57,10 @@ class RowReader {
   std::string& why_;
 };
 
-void readRow(const json& row, BrickRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.text("id", out.id);
-  r.integer("unlock_level", out.unlock_level);
-  r.integer("reward_at", out.reward_at);
-  // A brick that is never dispensed at random needs no weight.
-  r.integer("probability", out.probability, out.unlock_level != -1);
-}
-void readRow(const json& row, GlobalRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.text("id", out.id);
-  r.integer("value", out.value);
-}
-void readRow(const json& row, MilestoneRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.integer("target_milestone", out.target_milestone);
-  r.integer("distance", out.distance);
-}
-void readRow(const json& row, HeroLevelRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.integer("level", out.level);
-  r.integer("needed_bricks", out.needed_bricks);
-}
-void readRow(const json& row, TutorialRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.text("id", out.id);
-}
-void readRow(const json& row, SessionRow& out, std::string& why) {
-  RowReader r(row, why);
-  r.text("id", out.id);
-  r.integer("needed_sessions", out.needed_sessions);
+template <class Row>
+void readRow(const json& row, Row& out, std::string& why) {
+  RowReader keys(row, why);
+  readRow(keys, out);
 }
 
 // Values a damaged table could give that would leave a run without an end (or overflow the

@@ -53,6 +53,42 @@ struct SessionRow {
   int32_t needed_sessions = 0;  ///< finished runs before this brick kind is dispensed
 };
 
+// The keys the game reads from a row of each table, in reading order, through
+// `keys.text(name, field)` and `keys.integer(name, field, required)`. The game's loader and the
+// data checker both read rows with these, so each table's shape is written once.
+template <class Keys>
+void readRow(Keys& keys, BrickRow& row) {
+  keys.text("id", row.id);
+  keys.integer("unlock_level", row.unlock_level, true);
+  keys.integer("reward_at", row.reward_at, true);
+  // A brick that is never dispensed at random needs no weight.
+  keys.integer("probability", row.probability, row.unlock_level != -1);
+}
+template <class Keys>
+void readRow(Keys& keys, GlobalRow& row) {
+  keys.text("id", row.id);
+  keys.integer("value", row.value, true);
+}
+template <class Keys>
+void readRow(Keys& keys, MilestoneRow& row) {
+  keys.integer("target_milestone", row.target_milestone, true);
+  keys.integer("distance", row.distance, true);
+}
+template <class Keys>
+void readRow(Keys& keys, HeroLevelRow& row) {
+  keys.integer("level", row.level, true);
+  keys.integer("needed_bricks", row.needed_bricks, true);
+}
+template <class Keys>
+void readRow(Keys& keys, TutorialRow& row) {
+  keys.text("id", row.id);
+}
+template <class Keys>
+void readRow(Keys& keys, SessionRow& row) {
+  keys.text("id", row.id);
+  keys.integer("needed_sessions", row.needed_sessions, true);
+}
+
 class ConfigService {
  public:
   static constexpr const char* CONFIG_PATH = "config/";

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/app_settings.hpp"
+#include "data/config_service.hpp"
 #include "data/safe_address.hpp"
 
 #include <algorithm>
@@ -176,6 +177,59 @@ void checkKeys(const json& row, std::size_t index, std::initializer_list<Key> ke
     }
 }
 
+// Reads one row of a game-design table with the keys the game reads (readRow) and reports every
+// problem the game would refuse the row for, after the keys it does not read at all.
+class RowCheck {
+public:
+    RowCheck(const json& row, std::size_t index, FileReport& report) : row_(row), index_(index), report_(report) {}
+
+    void text(const char* key, std::string& field) {
+        const json* value = find(key, true);
+        if (!value) return;
+        if (!value->is_string()) return problems_.push_back(keyName(key) + " must be a string");
+        field = value->get<std::string>();
+    }
+    void integer(const char* key, std::int32_t& field, bool required) {
+        const json* value = find(key, required);
+        if (!value) return;
+        if (!value->is_number_integer()) return problems_.push_back(keyName(key) + " must be an integer");
+        const bool fits = value->is_number_unsigned()
+                              ? value->get<std::uint64_t>() <=
+                                    static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                              : value->get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                    value->get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+        if (!fits) return problems_.push_back(keyName(key) + " must fit a 32-bit integer");
+        field = static_cast<std::int32_t>(value->get<std::int64_t>());
+    }
+    void report() const {
+        for (const auto& [name, value] : row_.items())
+            if (!read_.count(name)) report_.row(index_, "unknown key " + keyName(name));
+        for (const std::string& problem : problems_) report_.row(index_, problem);
+    }
+
+private:
+    const json* find(const char* key, bool required) {
+        read_.insert(key);
+        const auto found = row_.find(key);
+        if (found != row_.end()) return &*found;
+        if (required) problems_.push_back("missing key " + keyName(key));
+        return nullptr;
+    }
+    const json& row_;
+    std::size_t index_;
+    FileReport& report_;
+    std::set<std::string> read_;
+    std::vector<std::string> problems_;
+};
+
+template <class Row>
+void checkRow(const json& row, std::size_t index, FileReport& report) {
+    Row read;
+    RowCheck keys(row, index, report);
+    readRow(keys, read);
+    keys.report();
+}
+
 // The value of a key that passed checkKeys; empty when it is absent or of the wrong type.
 std::optional<std::string> stringAt(const json& row, std::string_view key) {
     const auto found = row.find(key);
@@ -235,15 +289,7 @@ std::optional<std::set<std::string>> checkBricks(const std::filesystem::path& as
         const json& row = (*table)[i];
         if (row.is_null()) continue;
         const auto unlock = integerAt(row, "unlock_level");
-        // A brick that is never dispensed at random needs no weight.
-        const bool dispensed = !(unlock && *unlock == -1);
-        checkKeys(row,
-                  i,
-                  {{"id", Type::String, true},
-                   {"probability", Type::Integer, dispensed},
-                   {"unlock_level", Type::Integer, true},
-                   {"reward_at", Type::Integer, true}},
-                  report);
+        checkRow<BrickRow>(row, i, report);
 
         const auto id = stringAt(row, "id");
         if (id) {
@@ -287,7 +333,7 @@ void checkGlobal(const std::filesystem::path& assetsDir, std::vector<DataProblem
     for (std::size_t i = 0; i < table->size(); ++i) {
         const json& row = (*table)[i];
         if (row.is_null()) continue;
-        checkKeys(row, i, {{"id", Type::String, true}, {"value", Type::Integer, true}}, report);
+        checkRow<GlobalRow>(row, i, report);
         const auto id = stringAt(row, "id");
         if (!id) continue;
         unique.add(*id, i, report);
@@ -326,6 +372,7 @@ void checkAppSettings(const std::filesystem::path& assetsDir, std::vector<DataPr
 }
 
 // Milestones and hero levels share a shape: a rising level and a positive amount per level.
+template <class Row>
 void checkLevelTable(const std::filesystem::path& assetsDir,
                      const std::string& name,
                      std::string_view levelKey,
@@ -341,7 +388,7 @@ void checkLevelTable(const std::filesystem::path& assetsDir,
     for (std::size_t i = 0; i < table->size(); ++i) {
         const json& row = (*table)[i];
         if (row.is_null()) continue;
-        checkKeys(row, i, {{levelKey, Type::Integer, true}, {amountKey, Type::Integer, true}}, report);
+        checkRow<Row>(row, i, report);
         const auto level = integerAt(row, levelKey);
         if (level) {
             // Later rows override earlier ones for every level they cover, so a row that does
@@ -372,7 +419,7 @@ void checkTutorial(const std::filesystem::path& assetsDir,
     for (std::size_t i = 0; i < table->size(); ++i) {
         const json& row = (*table)[i];
         if (row.is_null()) continue;
-        checkKeys(row, i, {{"id", Type::String, true}}, report);
+        checkRow<TutorialRow>(row, i, report);
         const auto id = stringAt(row, "id");
         if (!id) continue;
         if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + inQuotes(*id));
@@ -398,7 +445,7 @@ void checkSessions(const std::filesystem::path& assetsDir,
     for (std::size_t i = 0; i < table->size(); ++i) {
         const json& row = (*table)[i];
         if (row.is_null()) continue;
-        checkKeys(row, i, {{"id", Type::String, true}, {"needed_sessions", Type::Integer, true}}, report);
+        checkRow<SessionRow>(row, i, report);
         const auto id = stringAt(row, "id");
         if (id) {
             if (bricks && bricks->count(*id) == 0) report.row(i, "unknown brick id " + inQuotes(*id));
@@ -476,8 +523,8 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
     std::vector<DataProblem> problems;
     const auto bricks = checkBricks(assetsDir, hasTemplate, problems);
     checkGlobal(assetsDir, problems);
-    checkLevelTable(assetsDir, "milestones", "target_milestone", "distance", problems);
-    checkLevelTable(assetsDir, "herolevel", "level", "needed_bricks", problems);
+    checkLevelTable<MilestoneRow>(assetsDir, "milestones", "target_milestone", "distance", problems);
+    checkLevelTable<HeroLevelRow>(assetsDir, "herolevel", "level", "needed_bricks", problems);
     checkTutorial(assetsDir, bricks, problems);
     checkSessions(assetsDir, bricks, problems);
     checkTranslations(assetsDir, problems);
