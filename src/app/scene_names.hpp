@@ -1,5 +1,6 @@
-// The names of the game's scenes. "01_Init" stays loaded for the life of the app; every other
-// scene is loaded additively on top of it.
+// The names of the game's scenes, for the code that loads, unloads or looks for them. "01_Init"
+// stays loaded for the life of the app; every other scene is loaded additively on top of it.
+// The table of scenes (scenes/scene_table.hpp) pairs each name with its builder.
 #pragma once
 
 namespace game::SceneNames {
@@ -13,8 +14,5 @@ inline constexpr const char* Settings = "06_Settings";
 inline constexpr const char* Languages = "07_Languages";
 inline constexpr const char* Rewards = "08_Reward";
 inline constexpr const char* Credits = "09_Credits";
-
-inline constexpr const char* All[] = {Init, Intro, PartnerIntro, StartMenu, Game,
-                                      Settings, Languages, Rewards, Credits};
 
 }  // namespace game::SceneNames

@@ -3,7 +3,7 @@
 #include "root/game_root.hpp"
 #include "app/init_view.hpp"
 #include "engine/render/camera.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "templates/palette.hpp"
 
 namespace scenes {

@@ -4,7 +4,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "screens/intro_view.hpp"
 #include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"

@@ -4,7 +4,7 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "screens/languages_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/ui_safe_area.hpp"

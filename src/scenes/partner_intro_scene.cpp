@@ -2,7 +2,7 @@
 #include "app/check_framework.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "screens/intro_view.hpp"
 #include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"

@@ -21,7 +21,7 @@
 #include "engine/text/label.hpp"
 #include "data/brick_kind.hpp"
 #include "rewards/rewards_tower_view.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"

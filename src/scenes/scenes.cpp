@@ -1,29 +1,19 @@
 #include "scenes/scenes.hpp"
 
-#include "app/scene_names.hpp"
 #include "engine/scene/world.hpp"
-#include "scenes/scene_builders.hpp"
-#include "templates/gate.hpp"
-#include "templates/sky.hpp"
 #include "templates/bricks.hpp"
+#include "templates/gate.hpp"
 #include "templates/landscape.hpp"
 #include "templates/opponents.hpp"
 #include "templates/rewards.hpp"
+#include "templates/sky.hpp"
 
 namespace scenes {
 
-void registerAll(engine::World& world) {
-  namespace names = game::SceneNames;
+void registerAll(engine::World& world, std::span<const SceneRow> extra) {
   engine::SceneManager& s = world.scenes();
-  s.registerScene(names::Init, buildInitScene);
-  s.registerScene(names::Intro, buildIntroScene);
-  s.registerScene(names::PartnerIntro, buildPartnerIntroScene);
-  s.registerScene(names::StartMenu, buildStartMenuScene);
-  s.registerScene(names::Game, buildGameScene);
-  s.registerScene(names::Settings, buildSettingsScene);
-  s.registerScene(names::Languages, buildLanguagesScene);
-  s.registerScene(names::Rewards, buildRewardScene);
-  s.registerScene(names::Credits, buildCreditsScene);
+  for (const SceneRow& row : kSceneTable) s.registerScene(row.name, row.build);
+  for (const SceneRow& row : extra) s.registerScene(row.name, row.build);
 
   registerBrickTemplates(world);
   registerLandscapeTemplates(world);

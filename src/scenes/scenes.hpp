@@ -1,13 +1,18 @@
 // Every scene of the game, registered by name, and the object templates they use.
 #pragma once
 
+#include <span>
+
+#include "scenes/scene_table.hpp"
+
 namespace engine {
 class World;
 }
 
 namespace scenes {
 
-/// Registers the scenes "01_Init" ... "09_Credits" and the object templates.
-void registerAll(engine::World& world);
+/// Registers every row of the scene table, then `extra` (a test's own screen), and the
+/// object templates.
+void registerAll(engine::World& world, std::span<const SceneRow> extra = {});
 
 }  // namespace scenes

@@ -14,7 +14,7 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "screens/hold_to_confirm.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "screens/reset_confirmation.hpp"

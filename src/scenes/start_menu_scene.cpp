@@ -1,6 +1,6 @@
 // "04_StartMenu": the back key's way home. It brings up the start menu of "05_Game" in its place.
 #include "app/check_framework.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "screens/show_game_start_menu.hpp"
 
 namespace scenes {

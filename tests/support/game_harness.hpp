@@ -38,6 +38,7 @@ struct HarnessOptions {
   std::string recordPath{};     ///< write every input as script lines here
   std::optional<engine::Script> script{};  ///< play these input lines
   std::function<float()> frameLengths{};   ///< each frame's seconds, as a window's; empty: 1/60
+  std::vector<scenes::SceneRow> extraScenes{};  ///< rows added to the table of scenes
 };
 
 class GameHarness {
@@ -58,7 +59,7 @@ class GameHarness {
     config.script = options_.script;
     config.frameLengths = options_.frameLengths;
     app_ = std::make_unique<engine::App>(config);
-    scenes::registerAll(app_->world());
+    scenes::registerAll(app_->world(), options_.extraScenes);
     if (options_.boot) boot();
   }
 

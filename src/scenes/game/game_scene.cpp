@@ -6,7 +6,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "scenes/game/game_scene.hpp"
-#include "scenes/scene_builders.hpp"
+#include "scenes/scene_table.hpp"
 #include "templates/ui_elements.hpp"
 
 namespace scenes {
