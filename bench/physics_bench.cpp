@@ -19,8 +19,8 @@ constexpr int kWarmUpSteps = 60;
 constexpr int kSettleSteps = 1500;  // 30 s of game time: what still stands has fallen asleep
 
 // A tower of n 1.6 x 0.8 bricks, each 0.05 off centre of the one below, on a 40-wide ground.
-float brickX(int i) { return (i % 3 - 1) * 0.05f; }
-float brickY(int i) { return 0.5f + 0.4f + i * 0.8f; }
+float brickX(int i) { return float(i % 3 - 1) * 0.05f; }
+float brickY(int i) { return 0.5f + 0.4f + float(i) * 0.8f; }
 
 struct EngineTower {
   engine::World world;

@@ -104,7 +104,7 @@ struct GameTower {
     for (int i = 0; i < n; ++i) {
       const int column = i % kColumns, row = i / kColumns;
       engine::GameObject* o = world.templates().create(std::string("Bricks/") + kPlain[i % 6], &container);
-      engine::Vec2 at{(column - kColumns / 2) * 4.0f, 0.5f + row * 1.0f};
+      engine::Vec2 at{float(column - kColumns / 2) * 4.0f, 0.5f + float(row) * 1.0f};
       if (layout == Layout::Fallen) {
         at = {next(-40, 40), 0.6f + float(i / 40) * 1.5f};
         o->transform().setLocalRotation(next(-90, 90));

@@ -41,7 +41,7 @@ class VideoPlayerMediator : public fw::Mediator<VideoPlayerView> {
 
  private:
   void OnPlay() { view->PlayVideo(); }
-  bool _acceptInput = true;  // set when made, read by nothing
+  [[maybe_unused]] bool _acceptInput = true;  // set when made, read by nothing
   size_t handler_ = 0;
 };
 

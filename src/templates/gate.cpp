@@ -66,7 +66,7 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
     const int row = digit == 0 ? 3 : (digit - 1) / 3;
     const int column = digit == 0 ? 1 : (digit - 1) % 3;
     const std::string text = std::to_string(digit);
-    GameObject& key = ui::rect(w, "Digit" + text, *p.container, {0, 0}, {130.0f + column * 190, 382.0f + row * 118},
+    GameObject& key = ui::rect(w, "Digit" + text, *p.container, {0, 0}, {130.0f + float(column * 190), 382.0f + float(row * 118)},
                                {160, 120});
     ui::image(key, "art/ui/gate/gate_number_button");
     GameObject& caption = ui::rect(w, "Caption", key, {0.5f, 0}, {0, 52}, {120, 90});

@@ -41,7 +41,7 @@ TEST(SkillBot, AYoungerHandBuildsFewerBricksBeforeItsRunsEnd) {
   // Summed over a few seeds: one run of a good hand may still end early.
   const auto bricks = [](const std::string& skill) {
     int sum = 0;
-    for (uint64_t seed : {5, 6, 7}) sum += playFirstRun(skill, seed).bricks;
+    for (uint64_t seed : {5u, 6u, 7u}) sum += playFirstRun(skill, seed).bricks;
     return sum;
   };
   const int four = bricks("four"), grownUp = bricks("grown-up"), exact = bricks("exact");

@@ -47,9 +47,9 @@ TEST_F(BrickTest, DragsThatAreNotDownwardNeverLiftTheBrick) {
     const float fell = y0 - b.transform().position().y;
     if (c.slowDown) {
       EXPECT_GT(fell, 0);
-      EXPECT_LT(fell, steps * game::Brick::STEP);
+      EXPECT_LT(fell, float(steps) * game::Brick::STEP);
     } else {
-      EXPECT_NEAR(fell, steps * game::Brick::STEP, 0.031f);
+      EXPECT_NEAR(fell, float(steps) * game::Brick::STEP, 0.031f);
     }
     input.feed(engine::fingerUp(0, finger));
     frames(1);

@@ -15,13 +15,13 @@ engine::Sprite sprite(const std::string& path) {
   return engine::Sprite(std::make_shared<engine::SpriteSource>(path, nullptr, engine::Vec2{1200, 200}));
 }
 
-struct Case {
+struct FoundationCase {
   int sprites;
   std::set<int> possible;  // indices that may come up
 };
 
 TEST(RandomFoundationGenerator, DrawsFromAllButTheLastSprite) {
-  for (const Case& c : {Case{1, {0}}, Case{2, {0}}, Case{3, {0, 1}}, Case{4, {0, 1, 2}}}) {
+  for (const FoundationCase& c : {FoundationCase{1, {0}}, FoundationCase{2, {0}}, FoundationCase{3, {0, 1}}, FoundationCase{4, {0, 1, 2}}}) {
     engine::World world(engine::WorldConfig{BT_ASSETS_DIR, "", 3});
     engine::GameObject& o = world.createObject("Foundation");
     auto& renderer = o.addComponent<engine::SpriteRenderer>();

@@ -130,7 +130,8 @@ TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {
         EXPECT_TRUE(mapped) << name << " has no mediator in the context";
         if (!view->gameObject().activeInHierarchy()) continue;  // it registers when it first wakes
         ASSERT_NE(view->mediator(), nullptr) << name << " on " << view->gameObject().name() << " has no mediator";
-        EXPECT_EQ(className(typeid(*view->mediator())), wanted) << name;
+        const auto& mediator = *view->mediator();
+        EXPECT_EQ(className(typeid(mediator)), wanted) << name;
       }
     }
     if (std::string(scene) != game::SceneNames::Init) game.world().scenes().unloadNow(scene);

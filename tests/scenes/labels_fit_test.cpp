@@ -276,9 +276,9 @@ TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
       brick->worldQuad(quad);
       Box onScreen{{1e9f, 1e9f}, {-1e9f, -1e9f}};
       for (const engine::Vec2& corner : quad) {
-        const engine::Vec3 p = camera->worldToScreenPoint({corner.x, corner.y, 0});
-        onScreen.min = {std::min(onScreen.min.x, p.x), std::min(onScreen.min.y, p.y)};
-        onScreen.max = {std::max(onScreen.max.x, p.x), std::max(onScreen.max.y, p.y)};
+        const engine::Vec3 at = camera->worldToScreenPoint({corner.x, corner.y, 0});
+        onScreen.min = {std::min(onScreen.min.x, at.x), std::min(onScreen.min.y, at.y)};
+        onScreen.max = {std::max(onScreen.max.x, at.x), std::max(onScreen.max.y, at.y)};
       }
       EXPECT_FALSE(onScreen.meets(title)) << "the title " << title << " covers " << brick->gameObject().name() << " "
                                           << onScreen;
@@ -321,8 +321,8 @@ TEST_P(FirstRunLabelsFitTest, TheTutorialsWordsStayInTheirBoxesAndOnTheScreen) {
 
 const auto kEveryLanguage = ::testing::Values("en", "de", "es", "fr", "it", "hu", "nl", "pt", "sv", "tr", "zh", "ru",
                                               "ja", "ko");
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFitTest, kEveryLanguage, [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFitTest, kEveryLanguage, [](const auto& test) { return test.param; });
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstRunLabelsFitTest, kEveryLanguage,
-                         [](const auto& info) { return info.param; });
+                         [](const auto& test) { return test.param; });
 
 }  // namespace

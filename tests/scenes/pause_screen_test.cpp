@@ -166,8 +166,8 @@ TEST_P(PauseLeaveTest, NothingPressedWhileTheRewardsSceneComesStopsTheClockOrThe
 
 INSTANTIATE_TEST_SUITE_P(WhileTheClickPlays, PauseLeaveTest,
                          ::testing::Values("back key", "run starting", "continue", "home", "play again"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& test) {
+                           std::string name = test.param;
                            std::replace(name.begin(), name.end(), ' ', '_');
                            return name;
                          });

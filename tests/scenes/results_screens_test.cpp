@@ -265,7 +265,7 @@ TEST_F(ResultsTest, WithEveryBrickOwnedABrickWinBecomesALossAndNoEmptyIdIsStored
   std::vector<std::string> all;
   boot();  // registers the templates, so their ids are known
   all = scenes::brickTemplateIds();
-  for (uint64_t seed : {1, 2, 3, 4, 5, 6}) {
+  for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
     boot(veteranProfile(all), seed);
     endRun(10, 10, 0);
     h->seconds(2.6);
@@ -288,7 +288,7 @@ TEST_F(ResultsTest, ThePrizeShowsItsAlertAsItsKindSays) {
     const std::string prize = id;
     SCOPED_TRACE(prize);
     std::vector<std::string> owned;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(owned), [&](const std::string& id) { return id != prize; });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(owned), [&](const std::string& kind) { return kind != prize; });
     bool shown = false;
     for (uint64_t seed = 1; seed <= 6 && !shown; ++seed) {
       boot(veteranProfile(owned), seed);

@@ -12,7 +12,7 @@ using engine::Vec2;
 constexpr float kSpeed = 0.03f;  // world units per physics step
 const Vec2 kLeft{-0.5f, 0}, kRight{0.5f, 0}, kUp{0, 0.5f}, kDown{0, -0.4f}, kNone{0, 0};
 
-struct Case {
+struct TutorialStepCase {
   const char* state;
   float y;
   Vec2 drag;
@@ -20,7 +20,7 @@ struct Case {
 };
 
 TEST(TutorialBrickStep, EachStateLetsThroughOnlyItsOwnDrag) {
-  const Case cases[] = {
+  const TutorialStepCase cases[] = {
       // The welcome: no drag counts; sinks to 16 and waits there.
       {"WELCOME", 20, kLeft, {0, -kSpeed}},
       {"WELCOME", 20, kDown, {0, -kSpeed}},
@@ -43,7 +43,7 @@ TEST(TutorialBrickStep, EachStateLetsThroughOnlyItsOwnDrag) {
       {"", 11, {0.3f, -0.4f}, {0.3f, -0.4f}},
       {"", 11, kUp, {0, -kSpeed}},
   };
-  for (const Case& c : cases) {
+  for (const TutorialStepCase& c : cases) {
     const Vec2 step = TutorialBrick::StepFor(c.state, c.y, c.drag, kSpeed);
     EXPECT_FLOAT_EQ(step.x, c.step.x) << c.state << " at y " << c.y;
     EXPECT_FLOAT_EQ(step.y, c.step.y) << c.state << " at y " << c.y;

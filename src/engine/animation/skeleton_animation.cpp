@@ -59,7 +59,7 @@ void SkeletonAnimation::bind() {
   }
 }
 
-bool SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop, std::function<void()> onComplete) {
+bool SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop, std::function<void()> done) {
   if (!validTrack(track)) return false;
   const SkeletonAnimationClip* clip = lookup(name);
   if (!clip) return false;
@@ -69,13 +69,13 @@ bool SkeletonAnimation::setAnimation(int track, std::string_view name, bool loop
   Entry e;
   e.clip = clip;
   e.loop = loop;
-  e.onComplete = std::move(onComplete);
+  e.onComplete = std::move(done);
   startEntry(t, std::move(e));
   return true;
 }
 
 bool SkeletonAnimation::addAnimation(int track, std::string_view name, bool loop, float delay,
-                                     std::function<void()> onComplete) {
+                                     std::function<void()> done) {
   if (!validTrack(track)) return false;
   const SkeletonAnimationClip* clip = lookup(name);
   if (!clip) return false;
@@ -85,7 +85,7 @@ bool SkeletonAnimation::addAnimation(int track, std::string_view name, bool loop
   e.clip = clip;
   e.loop = loop;
   e.delay = std::max(0.0f, delay);
-  e.onComplete = std::move(onComplete);
+  e.onComplete = std::move(done);
   t.queue.push_back(std::move(e));
   if (t.hasCurrent && t.queue.size() == 1) schedule(t);
   return true;

@@ -28,7 +28,7 @@ struct ContactEvent {
 };
 
 struct Physics2D::Impl : b2ContactListener, b2DestructionListener, b2ContactFilter {
-  explicit Impl(Physics2D& owner, b2Vec2 gravity) : owner(owner), world(gravity) {
+  explicit Impl(Physics2D& physics, b2Vec2 gravity) : owner(physics), world(gravity) {
     world.SetContactListener(this);
     world.SetDestructionListener(this);
     world.SetContactFilter(this);

@@ -205,24 +205,24 @@ void SpriteSource::finishMaking(std::chrono::steady_clock::time_point until) {
 
 void SpriteSource::collect() {
   if (making_ == 0 || !renderer_) return;
-  using Clock = std::chrono::steady_clock;
+  using Steady = std::chrono::steady_clock;
   // Only the uploads are the frame's work; the rasterising was the worker's.
-  auto account = [&](Clock::time_point started) {
-    const double spent = std::chrono::duration<double>(Clock::now() - started).count();
+  auto account = [&](Steady::time_point started) {
+    const double spent = std::chrono::duration<double>(Steady::now() - started).count();
     if (budget_) budget_->spentSeconds += spent;
     renderWork().rasterSeconds += spent;
   };
   for (size_t i = 0; i < rasters_.size() && !(budget_ && budget_->spent()); ++i) {
     Raster& r = rasters_[i];
     if (r.job) {
-      const auto started = Clock::now();
+      const auto started = Steady::now();
       if (takeFromWorker(i, true) == Taken::Stored) account(started);
       continue;  // a large picture's bands start in the next frame
     }
     // A large picture goes to its texture a band at a time, as the frame's share allows.
     if (!r.unsent) continue;
     while (r.unsent && !(budget_ && budget_->spent())) {
-      const auto started = Clock::now();
+      const auto started = Steady::now();
       sendRows(r);
       account(started);
     }

@@ -43,7 +43,7 @@ SDL_Surface* SvgImage::rasterise(int w, int h) const {
   cairo_t* cr = cairo_create(target);
   GError* error = nullptr;
   // The art is drawn stretched to the requested box; callers keep the aspect themselves.
-  cairo_scale(cr, w / size_.x, h / size_.y);
+  cairo_scale(cr, double(w) / size_.x, double(h) / size_.y);
   const RsvgRectangle native{0, 0, size_.x, size_.y};
   rsvg_handle_render_document(static_cast<RsvgHandle*>(handle_), cr, &native, &error);
   if (error) g_error_free(error);

@@ -150,7 +150,7 @@ void buildLives(GameScene& s) {
   for (int i = 0; i < kSlots; ++i) {
     const bool extra = i == kSlots - 1;
     GameObject& slot = ui::rect(world, "Heart" + std::to_string(i + 1), panel, {0, 0.5f},
-                                {kStep * (i + 0.5f), 0}, {84, 84});
+                                {kStep * (float(i) + 0.5f), 0}, {84, 84});
     GameObject& full = ui::fill(world, "Full", slot);
     ui::image(full, extra ? "art/ui/hud/heart_extra" : "art/ui/hud/heart_full").raycastTarget = false;
     GameObject& empty = ui::fill(world, "Empty", slot);

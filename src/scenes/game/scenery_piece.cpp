@@ -65,7 +65,7 @@ void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
   for (int i = 0; i < 16; ++i) {
     const int kind = i % 3;
     const float scale = rng.range(0.8f, 1.5f);
-    const float y = 3 + i * 4.5f;
+    const float y = 3 + float(i) * 4.5f;
     auto& r = spriteObject(s.world, clouds, "Cloud_" + std::to_string(i), "art/scenery/cloud_" + std::to_string(kind + 1),
                         {0, y, 40}, sizes[kind] * scale, kCloudLayer, i);
     auto& mover = r.gameObject().addComponent<game::CloudMover>();

@@ -97,7 +97,7 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
     const char* layers[] = {"art/scenery/landscapes/meadow_far", "art/scenery/landscapes/meadow_mid",
                             "art/scenery/landscapes/meadow_near"};
     for (int i = 0; i < 3; ++i)
-      spriteObject(world, parent, "MenuMeadow", layers[i], station + Vec3{0, 5, 20.0f - i}, Vec2{20, 10}, 0,
+      spriteObject(world, parent, "MenuMeadow", layers[i], station + Vec3{0, 5, 20.0f - float(i)}, Vec2{20, 10}, 0,
                    kMeadowOrder + i);
   }
 }

@@ -137,7 +137,7 @@ struct CastCase {
 
 TEST_F(Physics2DTest, BoxCastDownFindsTheTopOfTheStackOnTheMask) {
   ground();
-  for (int i = 0; i < 5; ++i) box("brick" + std::to_string(i), {0.3f * (i % 2), 1.0f + i}, {.type = RigidbodyType2D::Kinematic});
+  for (int i = 0; i < 5; ++i) box("brick" + std::to_string(i), {0.3f * float(i % 2), 1.0f + float(i)}, {.type = RigidbodyType2D::Kinematic});
   GameObject& cloud = world.createObject("cloud");  // between the stack and the caster, another layer
   cloud.setLayer(3);
   cloud.transform().setPosition({0, 8, 0});
@@ -418,7 +418,7 @@ TEST_F(Physics2DTest, BodiesMovedThenRemovedBeforeTheStepAreForgotten) {
 }
 
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
-  for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * i, 0}, {.type = RigidbodyType2D::Static});
+  for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * float(i), 0}, {.type = RigidbodyType2D::Static});
   auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
   EXPECT_EQ(hits.size(), 2u);  // b0 and b1 (whose near edge is at 1.5)
   auto ray = physics.raycast({-5, 0}, {1, 0});

@@ -29,19 +29,19 @@ TEST_F(CameraTest, ViewFollowsSizeAndTheScreensAspect) {
   EXPECT_FLOAT_EQ(v.center().y, 20);
 }
 
-struct Case {
+struct ScreenPointCase {
   Vec3 world, viewport, screen;
 };
 
 TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
   const float halfW = 13 * 9.0f / 16.0f;
-  const Case cases[] = {
+  const ScreenPointCase cases[] = {
       {{2, 20, 0}, {0.5f, 0.5f, 10}, {360, 640, 10}},                  // centre, 10 in front
       {{2 - halfW, 7, -10}, {0, 0, 0}, {0, 1280, 0}},                  // lower-left corner
       {{2 + halfW, 33, 40}, {1, 1, 50}, {720, 0, 50}},                 // upper-right, 50 in front
       {{2, 20 + 6.5f, 0}, {0.5f, 0.75f, 10}, {360, 320, 10}},          // a quarter up
   };
-  for (const Case& c : cases) {
+  for (const ScreenPointCase& c : cases) {
     const Vec3 vp = cam->worldToViewportPoint(c.world);
     EXPECT_NEAR(vp.x, c.viewport.x, 1e-4);
     EXPECT_NEAR(vp.y, c.viewport.y, 1e-4);

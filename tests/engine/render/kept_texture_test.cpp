@@ -91,6 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CameraClear::SolidColor},
         KeptPicture{"AStrokeOfALargePicture", "brick_red", kRed, {3, 3}, false, CameraClear::Nothing},
         KeptPicture{"AStrokeOfASmallPicture", "brick_blue", kBlue, {1, 0.5f}, false, CameraClear::Nothing}),
-    [](const ::testing::TestParamInfo<KeptPicture>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<KeptPicture>& test) { return std::string(test.param.name); });
 
 }  // namespace
