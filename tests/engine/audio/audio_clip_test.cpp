@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -147,9 +148,11 @@ TEST_F(AudioTest, TheWorkerThreadsDecodeEveryShippedClip) {
   ASSERT_GT(clips.size(), 10u);
   // Every other clip is asked for at once, racing the workers for it; the rest arrive.
   for (size_t i = 0; i < clips.size(); i += 2) EXPECT_GT(clips[i]->length(), 0) << clips[i]->name();
-  for (int frame = 0; frame < 100000 && device.clips().pending() > 0; ++frame) {
+  // Frames until the workers are done, however busy the machine: a minute at most.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (device.clips().pending() > 0 && std::chrono::steady_clock::now() < giveUp) {
     device.beginFrame();
-    std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
   for (const ClipRef& clip : clips) {
     EXPECT_TRUE(clip->ready()) << clip->name();

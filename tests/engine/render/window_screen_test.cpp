@@ -22,7 +22,10 @@ TEST_F(WindowScreenTest, AScreenOfALandscapeWindowHoldsTheCanvasInItsMiddle) {
   frame();
   if (!service->device()) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
   SDL_SetWindowSize(service->device()->window(), 1280, 720);
-  frame();
+  // The brick's picture whole, however busy the machine, and a frame shown at the new size.
+  service->sprites().waitForRasterWorker();
+  const long shown = service->device()->presents();
+  for (int i = 0; i < 10 && service->device()->presents() == shown; ++i) frame();
   int w = 0, h = 0;
   const std::vector<uint32_t> screen = service->device()->readScreen(w, h);
   ASSERT_EQ(w, 1280);
