@@ -58,7 +58,7 @@ const std::vector<std::string>& clipPaths() {
   return paths;
 }
 
-/// The play button's text in every language of the table (read without the game's code).
+/// The play button's text in every language of locale/translations.json (read without the game's code).
 const std::vector<std::string>& labelTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> out;

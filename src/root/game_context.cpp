@@ -113,7 +113,7 @@ void GameContext::mapBindings() {
   // A brick shown in the rewards tower or as the lottery's prize becomes a display brick.
   Brick::DisplayBehaviour(world_) = [](engine::GameObject& brick) { brick.addComponent<RewardTower>(); };
 
-  // 2. Views and their mediators, in the order of the wiring table.
+  // 2. Views and their mediators, screen by screen (tests/root/wiring_test.cpp keeps this order).
   mediators().mapView<InitView, InitMediator>();
   mediators().mapView<IntroView, IntroMediator>();
   mediators().mapView<GamePlayView, GamePlayMediator>();

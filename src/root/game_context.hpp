@@ -1,5 +1,6 @@
 // The application context: binds the shared objects, pairs every view kind with its mediator
-// kind and maps events to commands, in the order of the wiring table (mapBindings).
+// kind and maps events to commands (mapBindings). The pairs are mapped screen by screen in one
+// fixed order, the list that tests/root/wiring_test.cpp holds them to.
 #pragma once
 
 #include "framework/context.hpp"

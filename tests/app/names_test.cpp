@@ -19,7 +19,7 @@ namespace events = game::EventTypes;
 namespace scenes = game::SceneNames;
 
 // Two events that shared a name would wake each other's listeners: a score update would also
-// end the run. Each listener of the table's events hears its own event, once, and no other.
+// end the run. Each listener of an event in EventTypes::All hears its own event, once, and no other.
 TEST(Names, EachEventReachesOnlyItsOwnListeners) {
   fw::EventDispatcher dispatcher;
   constexpr size_t kCount = std::size(events::All);

@@ -187,7 +187,7 @@ TEST_F(DispenserTest, TheTutorialBrickComesOnlyDuringTheTutorial) {
   struct Case {
     const char* what;
     const char* won;    // winningBrickId
-    bool drawable;      // the table makes the tutorial brick the only one to draw
+    bool drawable;      // the bricks table loaded below makes the tutorial brick the only one to draw
     bool inTutorial;    // isFirstSessionGamePlay
     const char* comes;  // the brick made
   };

@@ -1,5 +1,5 @@
-// The hero meter: the level sizes from the table, the gauge, the button's use with and without
-// an opponent, the tutorial hand and flag.
+// The hero meter: the level sizes from the hero level table (config/herolevel.json), the gauge,
+// the button's use with and without an opponent, the tutorial hand and flag.
 #include "support/hud_fixture.hpp"
 
 using namespace game;

@@ -1,5 +1,6 @@
-// Milestones: distances from the table, the test against the brick's centre, one mud throw per
-// milestone, freezing the milestone brick and the flag's move when the thrower reports back.
+// Milestones: distances from the milestones table (config/milestones.json), the test against the
+// brick's centre, one mud throw per milestone, freezing the milestone brick and the flag's move
+// when the thrower reports back.
 #include "support/hud_fixture.hpp"
 
 using namespace game;

@@ -1,6 +1,6 @@
 // The shipped context's pairs of views and mediators, read back from the context itself and
-// held against the wiring table: every pair is one of the table's, with the table's mediator,
-// and they are made in the table's order. Pairs of screens not built yet are simply absent.
+// held against the list below (kWiringTable): every pair is one of the list's, with the list's
+// mediator, and they are made in the list's order. Pairs of screens not built yet are simply absent.
 #include <cxxabi.h>
 #include <gtest/gtest.h>
 
@@ -21,7 +21,8 @@
 
 namespace {
 
-// The wiring table, in its order: view, then mediator (the odd spellings are the table's own).
+// Every pair the game wires, in order: view, then mediator. The odd spellings (Decotarion,
+// Bucketcharacter) are the class names the scene data uses, so they stay as written.
 const std::vector<std::string> kWiringTable = {
     "InitView InitMediator",
     "IntroView IntroMediator",
@@ -65,7 +66,7 @@ const std::vector<std::string> kWiringTable = {
     "VideoPlayerView VideoPlayerMediator",
 };
 
-// Views the table pairs with no mediator: the second logo intro runs itself.
+// Views the game pairs with no mediator: the second logo intro runs itself.
 const std::set<std::string> kViewsWithoutMediator = {"PartnerIntroView"};
 
 // "game::InitView" -> "InitView".
@@ -82,7 +83,7 @@ TEST(Wiring, TheContextPairsViewsAndMediatorsAsTheTableDoesAndInItsOrder) {
   auto context = std::make_unique<game::GameContext>(world);
   context->start();
   const auto& mappings = context->mediators().mappings();
-  size_t next = 0;  // the table row after the last pair found
+  size_t next = 0;  // the kWiringTable entry after the last pair found
   for (const auto& m : mappings) {
     const std::string pair = className(m.view) + " " + className(m.mediator);
     size_t row = next;
@@ -93,7 +94,7 @@ TEST(Wiring, TheContextPairsViewsAndMediatorsAsTheTableDoesAndInItsOrder) {
   context.reset();
 }
 
-// Every view placed in every scene the game builds has the mediator the table pairs it with:
+// Every view placed in every scene the game builds has the mediator kWiringTable pairs it with:
 // one without would sit on screen and answer nothing. Each scene is built on top of "01_Init"
 // (which makes the context), as the game loads them.
 TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {

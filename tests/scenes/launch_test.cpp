@@ -100,8 +100,8 @@ TEST(Launch, GermanProfileIsSavedBeforeTheTranslationsLoad) {
   EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), "de");
 }
 
-// The configuration is loaded before a new profile is made: its bricks are the table's
-// starting set (reward level 0 or less), in table order.
+// The configuration is loaded before a new profile is made: its bricks are the starting set of
+// config/bricks.json (reward level 0 or less), in that file's order.
 TEST(Launch, ANewProfileOwnsTheConfiguredStartingBricks) {
   engine::log::setQuiet(true);
   game::ConfigService shipped;
