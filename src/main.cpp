@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -68,6 +69,21 @@ const CLI::Validator kSeconds(
 // profile).
 const CLI::Validator kNamed(
     [](const std::string& text) -> std::string { return text.empty() ? "needs a name, not ''" : ""; }, "");
+
+// Where this game keeps things, handed down to the engine: its folder in the user's data home
+// (and the one the earlier maker's version used there), the name its data is installed under,
+// and the variable that names the data folder instead.
+constexpr const char* kUserFolder = "bricktower";
+constexpr const char* kEarlierUserFolder = "Marrowby/BrickTower";
+constexpr const char* kInstalledName = "bricktower";
+constexpr const char* kDataRootVariable = "BRICKTOWER_DATA";
+
+// BRICKTOWER_DATA when set, else the data installed beside the program or the build tree's.
+std::string gameResourceRoot() {
+  if (const char* named = std::getenv(kDataRootVariable); named && *named) return named;
+  const auto found = engine::findResourceRoot(engine::runningProgramFolder(), kInstalledName);
+  return found ? found->string() : std::string();
+}
 
 struct Options {
   engine::AppConfig config;
@@ -136,7 +152,7 @@ bool prepare(Options& o) {
   if (!o.dataRoot.empty()) config.resourceRoot = o.dataRoot;
   if (config.resourceRoot.empty())
     return refuse(std::string("cannot find the game's data: name its folder with --data-root DIR or ") +
-                  engine::kDataRootVariable);
+                  kDataRootVariable);
   if (std::error_code ec; !fs::is_directory(config.resourceRoot, ec))
     return refuse("the data folder " + config.resourceRoot + " does not exist");
   if (const auto missing = engine::missingResourceEntries(config.resourceRoot); !missing.empty()) {
@@ -194,13 +210,16 @@ int main(int argc, char** argv) {
   engine::AppConfig& config = o.config;
   config.windowTitle = "Brick Tower";
   config.windowIcon = "art/icon.svg";
+  config.resourceRoot = gameResourceRoot();
+  config.userFolder = kUserFolder;
+  config.earlierUserFolder = kEarlierUserFolder;
   constexpr auto kLargestLong = uint64_t(std::numeric_limits<long>::max());
   cli.add_flag("--headless", config.headless, "no window, no sound device, fixed frame time");
   cli.add_option("--data-dir", config.dataDir, "folder for the profile and preferences")
       ->type_name("DIR")
       ->check(kNamed);
   cli.add_option("--data-root", o.dataRoot,
-                 std::string("folder of the game's data (default: ") + engine::kDataRootVariable +
+                 std::string("folder of the game's data (default: ") + kDataRootVariable +
                      ", else found beside the program)")
       ->type_name("DIR")
       ->check(kNamed);

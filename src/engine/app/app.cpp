@@ -48,10 +48,10 @@ const PointerEvent* pointerOf(const InputEvent& e) {
 
 }  // namespace
 
-std::string defaultDataFolder() {
-  const std::filesystem::path folder = userDataFolder();
+std::string defaultDataFolder(const AppConfig& config) {
+  const std::filesystem::path folder = userDataFolder(config.userFolder);
   if (folder.empty()) return {};
-  adoptEarlierDataFolder(userDataHome(), folder);
+  adoptEarlierDataFolder(userDataHome(), config.earlierUserFolder, folder);
   return folder.string();
 }
 
@@ -63,7 +63,7 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
   wc.seed = seed_;
   if (!config_.noDataFolder) {
     // The world's data folder makes the folder, and logs (never throws) when it cannot.
-    wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder() : config_.dataDir;
+    wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder(config_) : config_.dataDir;
   }
   world_ = std::make_unique<World>(wc);
   // The art is parsed on other cores while the window and the sound device open. Headless runs

@@ -41,8 +41,11 @@ inline constexpr int kOutputNotWritten = 3;
 struct AppConfig {
   bool headless = false;
   std::string resourceRoot = defaultResourceRoot();
-  /// The profile's folder; empty: the user's data folder for the game (`defaultDataFolder`).
+  /// The profile's folder; empty: `userFolder` in the user's data home (`defaultDataFolder`).
   std::string dataDir;
+  /// The program's folder in the user's data home ($XDG_DATA_HOME), and the one an earlier
+  /// version used there, whose profile moves over once; the program names both.
+  std::string userFolder, earlierUserFolder;
   /// Keep nothing on disk (tests that only look).
   bool noDataFolder = false;
   uint64_t seed = 0;         ///< 0: from the clock
@@ -133,8 +136,8 @@ class App final : public ScriptTarget {
   double lastEventsMs_ = 0, lastWaitMs_ = 0;
 };
 
-/// The user's data folder for the game ($XDG_DATA_HOME/bricktower), with a profile of an earlier
-/// version moved into it once; "" when the system has none.
-std::string defaultDataFolder();
+/// `config.userFolder` in the user's data home, with a profile of an earlier version moved into
+/// it once; "" when the system has none or no folder is named.
+std::string defaultDataFolder(const AppConfig& config);
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/storage/resource_root.hpp"
 
 #include <array>
-#include <cstdlib>
 
 namespace engine {
 
@@ -28,14 +27,16 @@ std::vector<std::string> missingResourceEntries(const fs::path& root) {
   return missing;
 }
 
-std::optional<fs::path> findResourceRoot(const fs::path& programFolder) {
+std::optional<fs::path> findResourceRoot(const fs::path& programFolder, std::string_view installedName) {
   if (programFolder.empty()) return std::nullopt;
   const auto usable = [](const fs::path& p) { return missingResourceEntries(p).empty(); };
-  // Installed: <prefix>/bin beside <prefix>/share/bricktower, or <prefix>/games beside
-  // <prefix>/share/games/bricktower as Debian's games are.
-  const fs::path share = programFolder.parent_path() / "share";
-  for (const fs::path& installed : {share / "bricktower", share / "games" / "bricktower"})
-    if (usable(installed)) return installed.lexically_normal();
+  // Installed: <prefix>/bin beside <prefix>/share/NAME, or <prefix>/games beside
+  // <prefix>/share/games/NAME as Debian's games are.
+  if (!installedName.empty()) {
+    const fs::path share = programFolder.parent_path() / "share";
+    for (const fs::path& installed : {share / installedName, share / "games" / installedName})
+      if (usable(installed)) return installed.lexically_normal();
+  }
   fs::path folder = programFolder;
   for (int up = 0; up <= 2 && !folder.empty(); ++up, folder = folder.parent_path()) {
     if (usable(folder / "assets")) return (folder / "assets").lexically_normal();
@@ -52,7 +53,6 @@ fs::path runningProgramFolder() {
 
 const std::string& defaultResourceRoot() {
   static const std::string root = [] {
-    if (const char* named = std::getenv(kDataRootVariable); named && *named) return std::string(named);
     const auto found = findResourceRoot(runningProgramFolder());
     return found ? found->string() : std::string();
   }();

@@ -11,10 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kGameFolder = "bricktower";
-constexpr const char* kEarlierMaker = "Marrowby";
-constexpr const char* kEarlierGame = "BrickTower";
-
 bool holdsSaves(const fs::path& folder) {
   std::error_code ec;
   return fs::exists(folder / "user.json", ec) || fs::exists(folder / "prefs.json", ec);
@@ -43,15 +39,16 @@ fs::path userDataHome() {
   return {};
 }
 
-fs::path userDataFolder() {
+fs::path userDataFolder(const fs::path& name) {
   const fs::path home = userDataHome();
-  return home.empty() ? fs::path() : home / kGameFolder;
+  return home.empty() || name.empty() ? fs::path() : home / name;
 }
 
-bool adoptEarlierDataFolder(const fs::path& dataHome, const fs::path& current) {
-  const fs::path earlier = dataHome / kEarlierMaker / kEarlierGame;
+bool adoptEarlierDataFolder(const fs::path& dataHome, const fs::path& earlierName, const fs::path& current) {
+  if (dataHome.empty() || earlierName.empty()) return true;
+  const fs::path earlier = dataHome / earlierName;
   std::error_code ec;
-  if (dataHome.empty() || !fs::is_directory(earlier, ec) || fs::equivalent(earlier, current, ec)) return true;
+  if (!fs::is_directory(earlier, ec) || fs::equivalent(earlier, current, ec)) return true;
   if (holdsSaves(current)) {
     log::warning("an earlier profile folder is left as it is: " + earlier.string());
     return true;
@@ -74,7 +71,7 @@ bool adoptEarlierDataFolder(const fs::path& dataHome, const fs::path& current) {
   }
   if (whole) {
     fs::remove(earlier, ec);
-    fs::remove(earlier.parent_path(), ec);  // only when nothing else of that maker is there
+    if (earlier.parent_path() != dataHome) fs::remove(earlier.parent_path(), ec);  // only when empty
     log::info("profile moved from " + earlier.string() + " to " + current.string());
   }
   return whole;

@@ -37,7 +37,8 @@ std::string read(const fs::path& file) {
 TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
   test::TempFolder dir("bt-places");
   makeDataFolder(dir.path / "usr" / "share" / "bricktower");
-  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "bin"), dir.path / "usr" / "share" / "bricktower");
+  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "bin", "bricktower"), dir.path / "usr" / "share" / "bricktower");
+  EXPECT_FALSE(findResourceRoot(dir.path / "usr" / "bin").has_value()) << "no installed name, no installed place";
 
   makeDataFolder(dir.path / "build" / "release" / "assets");
   EXPECT_EQ(findResourceRoot(dir.path / "build" / "release"), dir.path / "build" / "release" / "assets");
@@ -51,7 +52,8 @@ TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
 TEST(ResourceRoot, InstalledAsDebiansGamesAre) {
   test::TempFolder dir("bt-places");
   makeDataFolder(dir.path / "usr" / "share" / "games" / "bricktower");
-  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "games"), dir.path / "usr" / "share" / "games" / "bricktower");
+  EXPECT_EQ(findResourceRoot(dir.path / "usr" / "games", "bricktower"),
+            dir.path / "usr" / "share" / "games" / "bricktower");
 }
 
 TEST(ResourceRoot, AnIncompleteFolderNamesWhatIsMissing) {
@@ -69,11 +71,11 @@ TEST(UserDataFolder, FollowsXdgDataHomeAndFallsBackToHome) {
   const std::string savedHome = getenv("HOME") ? getenv("HOME") : "";
   setenv("HOME", "/home/kid", 1);
   setenv("XDG_DATA_HOME", "/data/kid", 1);
-  EXPECT_EQ(userDataFolder(), fs::path("/data/kid/bricktower"));
+  EXPECT_EQ(userDataFolder("bricktower"), fs::path("/data/kid/bricktower"));
   setenv("XDG_DATA_HOME", "relative/is/ignored", 1);
-  EXPECT_EQ(userDataFolder(), fs::path("/home/kid/.local/share/bricktower"));
+  EXPECT_EQ(userDataFolder("bricktower"), fs::path("/home/kid/.local/share/bricktower"));
   setenv("XDG_DATA_HOME", "", 1);
-  EXPECT_EQ(userDataFolder(), fs::path("/home/kid/.local/share/bricktower"));
+  EXPECT_EQ(userDataFolder("bricktower"), fs::path("/home/kid/.local/share/bricktower"));
   savedXdg.empty() ? unsetenv("XDG_DATA_HOME") : setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   savedHome.empty() ? unsetenv("HOME") : setenv("HOME", savedHome.c_str(), 1);
 }
@@ -85,19 +87,19 @@ TEST(UserDataFolder, AnEarlierProfileMovesOverOnceAndNeverOverAnExistingOne) {
   write(earlier / "user.json", "{\"highScore\":40}");
   write(earlier / "prefs.json", "{\"Direction\":\"Left\"}");
 
-  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, current));
+  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, "Marrowby/BrickTower", current));
   EXPECT_EQ(read(current / "user.json"), "{\"highScore\":40}");
   EXPECT_EQ(read(current / "prefs.json"), "{\"Direction\":\"Left\"}");
   EXPECT_FALSE(fs::exists(dir.path / "Marrowby"));
 
   // A second earlier folder (a downgrade and upgrade, say) never replaces today's profile.
   write(earlier / "user.json", "{\"highScore\":3}");
-  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, current));
+  EXPECT_TRUE(adoptEarlierDataFolder(dir.path, "Marrowby/BrickTower", current));
   EXPECT_EQ(read(current / "user.json"), "{\"highScore\":40}");
   EXPECT_EQ(read(earlier / "user.json"), "{\"highScore\":3}");
 
   // Nothing earlier: nothing happens.
   test::TempFolder fresh("bt-places");
-  EXPECT_TRUE(adoptEarlierDataFolder(fresh.path, fresh.path / "bricktower"));
+  EXPECT_TRUE(adoptEarlierDataFolder(fresh.path, "Marrowby/BrickTower", fresh.path / "bricktower"));
   EXPECT_FALSE(fs::exists(fresh.path / "bricktower"));
 }
