@@ -218,12 +218,14 @@ void RenderService::draw() {
   if (!screenshotPath_.empty()) {
     device_->screenshot(screenshotPath_);
     screenshotPath_.clear();
-  } else if (!whole && !opening && !device_->headless() && lastShownWhole_ && heldForArt_ < kHeldFramesForArt) {
+  } else if (const double heldSeconds = std::chrono::duration<double>(started - lastPresentAt_).count();
+             !whole && !opening && !device_->headless() && lastShownWhole_ && heldForArt_ < kHeldFramesForArt &&
+             heldSeconds < holdForArtSeconds) {
     // A screen that has just come shows whole or not yet: while its new pictures are being
     // made the last frame stays on the screen, for a few frames at most.
     ++heldForArt_;
     // Nothing waits on a frame that is not shown: what the worker is making goes in now.
-    sprites_->finishMaking(kHeldFrameArtWaitSeconds);
+    sprites_->finishMaking(std::min(kHeldFrameArtWaitSeconds, holdForArtSeconds - heldSeconds));
     stats_.drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return;
   }
@@ -233,6 +235,7 @@ void RenderService::draw() {
   device_->present();
   stats_.presented = true;
   stats_.presentedAt = std::chrono::steady_clock::now();
+  lastPresentAt_ = stats_.presentedAt;
   stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
   stats_.presentSeconds = std::chrono::duration<double>(stats_.presentedAt - drawn).count();
 }

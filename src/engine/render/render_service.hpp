@@ -91,6 +91,10 @@ class RenderService : public Service {
   /// size: a screen that has just opened, its art on the raster worker) is not presented, so
   /// that the screen appears whole; at most this many in a row, and only after a whole frame.
   static constexpr int kHeldFramesForArt = 4;
+  /// ... and no longer than `holdForArtSeconds` since the last frame shown: on a slow machine a
+  /// held frame costs more, and the screen must not seem to stop.
+  static constexpr double kHeldForArtSeconds = 0.07;
+  double holdForArtSeconds = kHeldForArtSeconds;
   /// How long a held frame waits for the worker's pictures, which it then puts in place.
   static constexpr double kHeldFrameArtWaitSeconds = 0.012;
   /// How long the window's first frame waits for art still on the raster worker once the
@@ -171,6 +175,7 @@ class RenderService : public Service {
   int unshownInARow_ = 0;
   int heldForArt_ = 0;          ///< frames in a row not presented while their art is made
   bool lastShownWhole_ = true;  ///< the last frame presented had every picture to show
+  std::chrono::steady_clock::time_point lastPresentAt_{};  ///< when the last frame was shown
   RenderStats stats_;
   std::string screenshotPath_;
   struct MaskRect {

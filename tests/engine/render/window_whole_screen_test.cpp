@@ -31,7 +31,8 @@ TEST_F(WindowWholeScreenTest, AFrameIsHeldAFewFramesAtMostAndNotAgainUntilOneIsW
   frame();
   if (!service->device()) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
   // No worker and a share spent by the first picture of a frame: eight new pictures come one a
-  // frame, so each frame has some still missing.
+  // frame, so each frame has some still missing. The frames are counted, not timed.
+  service->holdForArtSeconds = 1e9;
   service->sprites().setRasterWorker(false);
   service->sprites().setRasterBudget(1e-9);
   const char* art[] = {"brick_red", "brick_yellow", "brick_green", "brick_orange",
@@ -44,6 +45,19 @@ TEST_F(WindowWholeScreenTest, AFrameIsHeldAFewFramesAtMostAndNotAgainUntilOneIsW
   frame();
   frame();
   EXPECT_EQ(service->device()->presents(), 4) << "not held again while the picture is missing";
+}
+
+TEST_F(WindowWholeScreenTest, AFrameIsHeldNoLongerThanItsTimeSinceTheLastOneShown) {
+  brick("brick_blue", {0, -10, 0}, {2, 1});
+  frame();
+  if (!service->device()) GTEST_SKIP() << "no dummy video driver: " << SDL_GetError();
+  service->holdForArtSeconds = 0;  // a machine too slow to hold any frame
+  service->sprites().setRasterWorker(false);
+  service->sprites().setRasterBudget(1e-9);
+  brick("brick_red", {-3, 0, 0}, {2, 1});
+  brick("brick_yellow", {3, 0, 0}, {2, 1});
+  frame();
+  EXPECT_EQ(service->device()->presents(), 2) << "shown at once, one picture still missing";
 }
 
 }  // namespace
