@@ -28,12 +28,12 @@
 
 namespace {
 
-constexpr int kRunFrames = 1200;       // 20 s of the run before the villain is called
-constexpr int kIdleFrames = 60;        // 1 s of the fight before the first press (the villain's rise is over)
-constexpr int kFramesPerThrow = 15;    // four presses a second
-constexpr float kStep = 0.02f;         // seconds of game time per physics step
-constexpr int kLumps = 12;             // lumps in flight at once in the physics comparison
-constexpr float kLumpRadius = 0.35f;   // world units, as the mud template
+constexpr int kRunFrames = 1200;      // 20 s of the run before the villain is called
+constexpr int kIdleFrames = 60;       // 1 s of the fight before the first press (the villain's rise is over)
+constexpr int kFramesPerThrow = 15;   // four presses a second
+constexpr float kStep = 0.02f;        // seconds of game time per physics step
+constexpr int kLumps = 12;            // lumps in flight at once in the physics comparison
+constexpr float kLumpRadius = 0.35f;  // world units, as the mud template
 const btVector3 kVillainBox{1.95f, 2.7f, 1.05f};  // half extents: the scene's box at scale 1.5
 
 double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
@@ -44,12 +44,13 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 std::string veteranFolder() {
   std::string pattern = (std::filesystem::temp_directory_path() / "bt-bench-XXXXXX").string();
   const std::string dir = mkdtemp(pattern.data());
-  std::ofstream(dir + "/user.json") << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
-      R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
-      R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
-      R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
-      R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
-      R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
+  std::ofstream(dir + "/user.json")
+      << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
+         R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+         R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
+         R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+         R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+         R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
   return dir;
 }
 
@@ -111,7 +112,8 @@ void BM_BabyGameFrame(benchmark::State& state) {
     for (auto _ : state) {
       game::VillainView* villain = villainAtTheTower(h.world());
       // A beaten villain is followed by the next once the baby has cheered and gone.
-      if (!anyVillain(h.world()) && h.count(game::EventTypes::RESET_CAM_POS) == h.count(game::EventTypes::BabyGameended))
+      if (!anyVillain(h.world()) &&
+          h.count(game::EventTypes::RESET_CAM_POS) == h.count(game::EventTypes::BabyGameended))
         call();
       const engine::Camera* cam = engine::Camera::main(h.world());
       if (villain && cam && ++frame % kFramesPerThrow == 0) {
@@ -152,7 +154,8 @@ struct EngineMud {
   EngineMud() {
     engine::GameObject& villain = world.createObject("worker");
     villain.transform().setPosition({0, 2, 0});
-    villain.addComponent<engine::BoxCollider3D>(engine::Vec3{kVillainBox.x() * 2, kVillainBox.y() * 2, kVillainBox.z() * 2});
+    villain.addComponent<engine::BoxCollider3D>(
+        engine::Vec3{kVillainBox.x() * 2, kVillainBox.y() * 2, kVillainBox.z() * 2});
     engine::GameObject& wall = world.createObject("MudWall");
     wall.transform().setPosition({0, 0, 60});
     wall.addComponent<engine::BoxCollider3D>(engine::Vec3{400, 400, 1});
@@ -214,7 +217,8 @@ struct BareMud {
   // The engine reads every contact manifold after its step; so does the bare world.
   int touching() {
     int n = 0;
-    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) n += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i)
+      n += dispatcher.getManifoldByIndexInternal(i)->getNumContacts() > 0;
     return n;
   }
 };

@@ -31,8 +31,10 @@ inline BareQuad bareQuad(const engine::SpriteRenderer& r, const engine::Camera& 
   }
   const engine::TextureRegion t = r.sprite.source()->region({distance(p[0], p[1]), distance(p[1], p[2])});
   return {t.texture,
-          {{{p[3].x, p[3].y}, tint, {t.uv0.x, t.uv0.y}}, {{p[2].x, p[2].y}, tint, {t.uv1.x, t.uv0.y}},
-           {{p[1].x, p[1].y}, tint, {t.uv1.x, t.uv1.y}}, {{p[0].x, p[0].y}, tint, {t.uv0.x, t.uv1.y}}}};
+          {{{p[3].x, p[3].y}, tint, {t.uv0.x, t.uv0.y}},
+           {{p[2].x, p[2].y}, tint, {t.uv1.x, t.uv0.y}},
+           {{p[1].x, p[1].y}, tint, {t.uv1.x, t.uv1.y}},
+           {{p[0].x, p[0].y}, tint, {t.uv0.x, t.uv1.y}}}};
 }
 
 }  // namespace bench

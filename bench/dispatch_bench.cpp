@@ -26,8 +26,8 @@ void BM_Dispatch20Listeners(benchmark::State& state) {
     dispatcher.dispatch("UPDATE_SCORE", ++height);
     benchmark::DoNotOptimize(listeners.back().last);
   }
-  state.counters["per_listener"] =
-      benchmark::Counter(double(state.iterations()) * kListeners, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_listener"] = benchmark::Counter(double(state.iterations()) * kListeners,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Bare20Calls(benchmark::State& state) {
@@ -40,8 +40,8 @@ void BM_Bare20Calls(benchmark::State& state) {
     for (auto& call : calls) call(height);
     benchmark::DoNotOptimize(listeners.back().last);
   }
-  state.counters["per_listener"] =
-      benchmark::Counter(double(state.iterations()) * kListeners, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_listener"] = benchmark::Counter(double(state.iterations()) * kListeners,
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 BENCHMARK(BM_Dispatch20Listeners)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -52,12 +52,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double msSince(Clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-}
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-const char* const kKinds[] = {"brick_red",    "brick_blue",  "brick_yellow", "brick_green",
-                              "brick_orange", "brick_purple", "brick_pink",  "brick_cyan",
+const char* const kKinds[] = {"brick_red",    "brick_blue",   "brick_yellow", "brick_green",
+                              "brick_orange", "brick_purple", "brick_pink",   "brick_cyan",
                               "brick_heavy",  "brick_sticky", "brick_stinky", "brick_freeze"};
 
 /// A profile past the first-time hints, in a fresh folder (or, for a launch's child process,
@@ -124,11 +122,17 @@ struct ZoomedTower {
     app->frame();
     app->frame();
     if (!press(*app, "SkipButton")) return;
-    if (!runUntil(*app, [&] { return app->locate("PlayButton").has_value(); }, 5)) return;
-    runUntil(*app, [] { return false; }, 1);  // the buttons pop in
+    if (!runUntil(
+            *app, [&] { return app->locate("PlayButton").has_value(); }, 5))
+      return;
+    runUntil(
+        *app, [] { return false; }, 1);  // the buttons pop in
     if (!press(*app, "PlayButton")) return;
-    if (!runUntil(*app, [&] { return world.find("Bricks") != nullptr; }, 5)) return;
-    runUntil(*app, [] { return false; }, 2);
+    if (!runUntil(
+            *app, [&] { return world.find("Bricks") != nullptr; }, 5))
+      return;
+    runUntil(
+        *app, [] { return false; }, 2);
     engine::GameObject* container = world.find("Bricks");
     float top = 0;
     for (int i = 0; i < 100; ++i) {
@@ -160,7 +164,8 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
   SDL_Renderer* sdl = render.device()->sdl();
 
   // The frame's calls (textures, blend modes, triangles), recorded once, for the bare side.
-  const std::vector<bench::RecordedCall> recorded = bench::recordCalls(*render.batch(), [&] { tower.app->drawFrame(); });
+  const std::vector<bench::RecordedCall> recorded = bench::recordCalls(*render.batch(),
+                                                                       [&] { tower.app->drawFrame(); });
   double gameTime = 0, bareTime = 0;
   int calls = 0;
   for (auto _ : state) {
@@ -189,7 +194,7 @@ BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 struct LaunchTimes {
   double appMs = 0, initMs = 0, framesMs = 0;
   long frames = 0;
-  double coverage = 0;  ///< of the menu's first frame: the screens its drawing covers
+  double coverage = 0;        ///< of the menu's first frame: the screens its drawing covers
   Clock::time_point shown{};  ///< when that frame's present returned
 };
 
@@ -251,8 +256,8 @@ int launchChild(char** argv) {
   const LaunchTimes t = gameFirstMenuFrame(profile, realIntro);
   if (t.shown == Clock::time_point{}) return 1;
   const long long shownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(t.shown.time_since_epoch()).count();
-  std::printf("%.3f %.3f %.3f %.3f %ld %.3f\n", double(shownNs - execNs) / 1e6, t.appMs, t.initMs, t.framesMs,
-              t.frames, t.coverage);
+  std::printf("%.3f %.3f %.3f %.3f %ld %.3f\n", double(shownNs - execNs) / 1e6, t.appMs, t.initMs, t.framesMs, t.frames,
+              t.coverage);
   return 0;
 }
 
@@ -304,7 +309,8 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
                                           std::to_string(monotonicNs()), profile.folder.string()});
     if (!bareFirst) bare = runBare();
     if (out.empty() || bare < 0 ||
-        std::sscanf(out.c_str(), "%lf %lf %lf %lf %ld %lf", &game, &appMs, &initMs, &framesMs, &frames, &coverage) != 6) {
+        std::sscanf(out.c_str(), "%lf %lf %lf %lf %ld %lf", &game, &appMs, &initMs, &framesMs, &frames, &coverage) !=
+            6) {
       state.SkipWithError("a launch did not reach its first frame");
       return;
     }
@@ -323,7 +329,13 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   state.counters["extra_ms"] = game - bare;
   state.SetLabel(state.range(0) == 1 ? "intro skipped by its button" : "intro replaced");
 }
-BENCHMARK(BM_LaunchToStartMenu)->Arg(0)->Arg(1)->Iterations(1)->Repetitions(15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LaunchToStartMenu)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// A bare SDL GL window at the game's window size presenting a cleared frame with vsync, for
 /// the frame intervals and the peak memory the display and driver alone give. Run it alone

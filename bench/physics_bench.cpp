@@ -55,8 +55,11 @@ std::vector<BrickState> statesOf(EngineTower& tower) {
   std::vector<BrickState> states;
   for (auto* body : tower.world.findAll<engine::Rigidbody2D>()) {
     const engine::Vec2 p = body->position(), v = body->velocity();
-    states.push_back({{p.x, p.y}, body->rotation() * b2_pi / 180, {v.x, v.y},
-                      body->angularVelocity() * b2_pi / 180, body->isAwake()});
+    states.push_back({{p.x, p.y},
+                      body->rotation() * b2_pi / 180,
+                      {v.x, v.y},
+                      body->angularVelocity() * b2_pi / 180,
+                      body->isAwake()});
   }
   return states;
 }
@@ -97,7 +100,8 @@ struct BareTower {
   }
   int awake() const {
     int n = 0;
-    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext()) n += b->GetType() == b2_dynamicBody && b->IsAwake();
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+      n += b->GetType() == b2_dynamicBody && b->IsAwake();
     return n;
   }
 };

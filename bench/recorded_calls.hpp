@@ -23,7 +23,9 @@ struct RecordedCall {
 inline std::vector<RecordedCall> recordCalls(engine::DrawBatch& batch, const std::function<void()>& draw) {
   std::vector<RecordedCall> calls;
   batch.onFlush = [&calls](SDL_Texture* t, engine::BlendMode b, const std::vector<SDL_Vertex>& v,
-                           const std::vector<int>& i) { calls.push_back({t, engine::toSdl(b), v, i}); };
+                           const std::vector<int>& i) {
+    calls.push_back({t, engine::toSdl(b), v, i});
+  };
   draw();
   batch.onFlush = nullptr;
   return calls;

@@ -25,10 +25,10 @@ using namespace engine;
 
 namespace {
 
-const char* kBricks[] = {"brick_red",    "brick_blue",   "brick_yellow",  "brick_green",
-                         "brick_orange", "brick_purple", "brick_pink",    "brick_cyan",
-                         "brick_heavy",  "brick_slippery", "brick_sticky", "brick_stinky",
-                         "brick_freeze", "brick_tresor", "brick_tutorial", "Bricks_Special"};
+const char* kBricks[] = {"brick_red",    "brick_blue",     "brick_yellow",   "brick_green",
+                         "brick_orange", "brick_purple",   "brick_pink",     "brick_cyan",
+                         "brick_heavy",  "brick_slippery", "brick_sticky",   "brick_stinky",
+                         "brick_freeze", "brick_tresor",   "brick_tutorial", "Bricks_Special"};
 
 /// A tower seen whole: rows of slightly tilted bricks, the camera zoomed out to fit them all.
 struct Scene {
@@ -66,8 +66,8 @@ struct Scene {
 void BM_TowerFrame(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   Scene scene(int(state.range(0)), state.range(1) == 1);
-  const std::vector<bench::RecordedCall> recorded =
-      bench::recordCalls(*scene.service->batch(), [&] { scene.service->render(); });
+  const std::vector<bench::RecordedCall> recorded = bench::recordCalls(*scene.service->batch(),
+                                                                       [&] { scene.service->render(); });
   SDL_Renderer* sdl = scene.service->device()->sdl();
   double gameTime = 0, bareTime = 0;
   for (auto _ : state) {

@@ -93,9 +93,11 @@ void BM_BareRewardsTower(benchmark::State& state) {
     for (SpriteRenderer* r : sprites) {
       Vec2 w[4];
       r->worldQuad(w);
-      if (std::max({w[0].y, w[1].y, w[2].y, w[3].y}) < view.y || std::min({w[0].y, w[1].y, w[2].y, w[3].y}) > view.y + view.h)
+      if (std::max({w[0].y, w[1].y, w[2].y, w[3].y}) < view.y ||
+          std::min({w[0].y, w[1].y, w[2].y, w[3].y}) > view.y + view.h)
         continue;  // off the view, as the game skips it
-      const SDL_Color c = {Uint8(r->color.r * 255), Uint8(r->color.g * 255), Uint8(r->color.b * 255), Uint8(r->color.a * 255)};
+      const SDL_Color c = {Uint8(r->color.r * 255), Uint8(r->color.g * 255), Uint8(r->color.b * 255),
+                           Uint8(r->color.a * 255)};
       frames[size_t(i)].push_back(bench::bareQuad(*r, *tower.cam, c));
     }
   }
@@ -104,7 +106,8 @@ void BM_BareRewardsTower(benchmark::State& state) {
   for (auto _ : state) {
     SDL_SetRenderDrawColor(sdl, 127, 195, 239, 255);
     SDL_RenderClear(sdl);
-    for (const bench::BareQuad& q : frames[size_t(i++ % kPositions)]) SDL_RenderGeometry(sdl, q.texture, q.v, 4, bench::kQuadIndices, 6);
+    for (const bench::BareQuad& q : frames[size_t(i++ % kPositions)])
+      SDL_RenderGeometry(sdl, q.texture, q.v, 4, bench::kQuadIndices, 6);
     SDL_RenderFlush(sdl);
   }
 }

@@ -75,8 +75,7 @@ const std::vector<std::string>& labelTexts() {
 }
 
 std::unique_ptr<RenderService> makeRender(World& world) {
-  return std::make_unique<RenderService>(world, RenderDevice::create(),
-                                         std::string(BT_ASSETS_DIR) + "/fonts");
+  return std::make_unique<RenderService>(world, RenderDevice::create(), std::string(BT_ASSETS_DIR) + "/fonts");
 }
 
 /// Rasterises every sprite at its own size, or at most `capPixels` on the longer side (0: no

@@ -196,13 +196,21 @@ void BM_TowerPhysicsStep(benchmark::State& state) {
   }
   int awakeGame = 0, awakeBare = 0;
   for (auto* rb : game.world.findAll<engine::Rigidbody2D>()) awakeGame += rb->isAwake();
-  for (b2Body* b = bare.world.GetBodyList(); b; b = b->GetNext()) awakeBare += b->IsAwake() && b->GetType() == b2_dynamicBody;
+  for (b2Body* b = bare.world.GetBodyList(); b; b = b->GetNext())
+    awakeBare += b->IsAwake() && b->GetType() == b2_dynamicBody;
   state.counters["awake_game"] = awakeGame;
   state.counters["awake_bare"] = awakeBare;
   state.counters["bare_us"] = benchmark::Counter(bareTime * 1e6 / double(state.iterations()));
   state.counters["ratio"] = benchmark::Counter(bareTime > 0 ? gameTime / bareTime : 0);
 }
-BENCHMARK(BM_TowerPhysicsStep)->Arg(50)->Arg(200)->Arg(400)->Arg(800)->Iterations(kStepRounds)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TowerPhysicsStep)
+    ->Arg(50)
+    ->Arg(200)
+    ->Arg(400)
+    ->Arg(800)
+    ->Iterations(kStepRounds)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 /// The dispenser's sweep (a 20 x 1 box straight down) in bare Box2D, pruned: the broad phase in
 /// bands of growing length, each band's new fixtures cast highest AABB top first and only while
@@ -293,8 +301,8 @@ void BM_TowerTopSweep(benchmark::State& state) {
     const double g = time([&] { return gameTop = game.dispenserView->GetHighestPoint(); });
     const double b = time([&] { return bareTop = bareTowerTop(bare.world, b2Vec2(p.x, p.y)); });
     const double e = time([&] {
-      return engine::detail::boxCastEveryCandidate(game.physics, {p.x, p.y}, {20, 1}, 0, {0, -1}, engine::kInfiniteDistance,
-                                           game::kBrickLayerMask);
+      return engine::detail::boxCastEveryCandidate(game.physics, {p.x, p.y}, {20, 1}, 0, {0, -1},
+                                                   engine::kInfiniteDistance, game::kBrickLayerMask);
     });
     gameTime += g;
     bareTime += b;
@@ -348,8 +356,8 @@ void BM_BotRuns(benchmark::State& state) {
   }
   state.counters["x_real_time"] = benchmark::Counter(cpu > 0 ? simulated / cpu : 0);
   state.counters["runs"] = benchmark::Counter(runs);
-  state.counters["bricks_per_run"] =
-      benchmark::Counter(runs > 0 ? double(game.count(game::EventTypes::BRICK_DROPPED)) / runs : 0);
+  state.counters["bricks_per_run"] = benchmark::Counter(
+      runs > 0 ? double(game.count(game::EventTypes::BRICK_DROPPED)) / runs : 0);
   state.counters["minutes_per_run"] = benchmark::Counter(runs > 0 ? simulated / runs / 60 : 0);
   std::filesystem::remove_all(dataDir);
 }

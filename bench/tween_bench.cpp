@@ -27,7 +27,8 @@ struct Scene {
   }
   void startTweens() {
     for (int i = 0; i < kObjects; ++i)
-      tweens.move(*transforms[size_t(i)], {float(i % 40), float(i / 40), 0}, 1.0f).setLoops(-1, engine::LoopType::PingPong);
+      tweens.move(*transforms[size_t(i)], {float(i % 40), float(i / 40), 0}, 1.0f)
+          .setLoops(-1, engine::LoopType::PingPong);
   }
 };
 

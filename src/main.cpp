@@ -226,8 +226,7 @@ int main(int argc, char** argv) {
   cli.add_option("--seed", config.seed, "seed for the random numbers")
       ->type_name("N")
       ->check(wholeNumber(std::numeric_limits<uint64_t>::max()));
-  cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)")
-      ->type_name("CODE");
+  cli.add_option("--lang", config.language, "pretend the system language is CODE (de, is, ja...)")->type_name("CODE");
   cli.add_option("--frames", config.maxFrames, "quit after N frames")->type_name("N")->check(wholeNumber(kLargestLong));
   cli.add_option("--seconds", config.maxSeconds, "quit after S seconds of frame time")->type_name("S")->check(kSeconds);
   cli.add_option("--script", o.scriptPath, "play timed input lines from FILE")->type_name("FILE")->check(kNamed);
@@ -246,8 +245,9 @@ int main(int argc, char** argv) {
       ->type_name("LEVEL")
       ->check(CLI::IsMember(bot::skillNames()));
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
-  cli.add_option("--monkey", o.monkeyInputs, "a monkey plays N random inputs of a child, then quits; "
-                                             "a soft-lock or an address opened without the gate fails")
+  cli.add_option("--monkey", o.monkeyInputs,
+                 "a monkey plays N random inputs of a child, then quits; "
+                 "a soft-lock or an address opened without the gate fails")
       ->type_name("N")
       ->check(wholeNumber(kLargestLong));
   cli.add_option("--record", config.recordPath, "write every input as script lines to FILE")
@@ -270,7 +270,8 @@ int main(int argc, char** argv) {
   engine::App app(config);
   scenes::registerAll(app.world());
   if (!o.botSkill.empty()) bot::attachBot(app, *bot::skillNamed(o.botSkill));
-  else if (o.playBot) bot::attachBot(app);
+  else if (o.playBot)
+    bot::attachBot(app);
   std::shared_ptr<const bot::MonkeyResult> monkey;
   if (o.monkeyInputs >= 0) monkey = bot::attachMonkey(app, {.inputs = o.monkeyInputs, .seed = app.seed()});
   app.world().scenes().loadNow(game::SceneNames::Init);

@@ -25,9 +25,9 @@
 namespace {
 
 constexpr int kCanvasW = 720, kCanvasH = 1280;  // logical pixels, as the game's canvas
-constexpr int kPage = 2048;                      // atlas page side, pixels, as the game's
-constexpr int kBrickW = 200, kBrickH = 100;      // a brick picture, pixels
-constexpr int kRate = 60;                        // frames a second
+constexpr int kPage = 2048;                     // atlas page side, pixels, as the game's
+constexpr int kBrickW = 200, kBrickH = 100;     // a brick picture, pixels
+constexpr int kRate = 60;                       // frames a second
 
 struct Options {
   double seconds = 30;
@@ -42,16 +42,23 @@ bool parse(int argc, char** argv, Options& o) {
     const std::string a = argv[i];
     const bool hasValue = i + 1 < argc;
     if (a == "--seconds" && hasValue) o.seconds = std::atof(argv[++i]);
-    else if (a == "--frame-times" && hasValue) o.frameTimes = argv[++i];
-    else if (a == "--quads" && hasValue) o.quads = std::atoi(argv[++i]);
-    else if (a == "--layers" && hasValue) o.layers = std::atoi(argv[++i]);
-    else if (a == "--opaque-sky") o.opaqueSky = true;
-    else return false;
+    else if (a == "--frame-times" && hasValue)
+      o.frameTimes = argv[++i];
+    else if (a == "--quads" && hasValue)
+      o.quads = std::atoi(argv[++i]);
+    else if (a == "--layers" && hasValue)
+      o.layers = std::atoi(argv[++i]);
+    else if (a == "--opaque-sky")
+      o.opaqueSky = true;
+    else
+      return false;
   }
   return o.seconds > 0 && o.quads >= 0 && o.layers >= 0;
 }
 
-uint32_t argb(int a, int r, int g, int b) { return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b); }
+uint32_t argb(int a, int r, int g, int b) {
+  return uint32_t(a) << 24 | uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
+}
 
 SDL_Texture* makeTexture(SDL_Renderer* renderer, int w, int h, const std::vector<uint32_t>& pixels) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
@@ -91,7 +98,8 @@ SDL_Texture* makeBricks(SDL_Renderer* renderer) {
         const float edge = 16 - std::sqrt(dx * dx + dy * dy);  // pixels inside the rounded rim
         const int a = edge <= 0 ? 0 : edge >= 1 ? 255 : int(edge * 255);
         const int shade = edge < 5 ? 40 : 0;  // a darker outline
-        px[size_t(oy + y) * kPage + size_t(ox + x)] = argb(a, std::max(0, r - shade), std::max(0, g - shade), std::max(0, b - shade));
+        px[size_t(oy + y) * kPage + size_t(ox + x)] = argb(a, std::max(0, r - shade), std::max(0, g - shade),
+                                                           std::max(0, b - shade));
       }
   }
   return makeTexture(renderer, kPage, kPage, px);
@@ -108,7 +116,9 @@ void addQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_FPoint centr
   for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
 }
 
-double msBetween(uint64_t from, uint64_t to) { return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency()); }
+double msBetween(uint64_t from, uint64_t to) {
+  return double(to - from) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
 
 }  // namespace
 
@@ -116,7 +126,8 @@ int main(int argc, char** argv) {
   const uint64_t began = SDL_GetPerformanceCounter();  // at_ms counts from here, as the game's from its app
   Options o;
   if (!parse(argc, argv, o)) {
-    std::fprintf(stderr, "usage: bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L] [--opaque-sky]\n");
+    std::fprintf(stderr,
+                 "usage: bare_window [--seconds S] [--frame-times FILE] [--quads N] [--layers L] [--opaque-sky]\n");
     return 2;
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -132,9 +143,10 @@ int main(int argc, char** argv) {
   }
   SDL_Window* window = SDL_CreateWindow("bare window", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer =
-      window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC)
-             : nullptr;
+  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1,
+                                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE |
+                                                           SDL_RENDERER_PRESENTVSYNC)
+                                  : nullptr;
   if (!renderer) {
     std::fprintf(stderr, "cannot open a window with a renderer: %s\n", SDL_GetError());
     return 1;
@@ -181,7 +193,8 @@ int main(int argc, char** argv) {
       const float scroll = std::fmod(float(elapsed) * 4.0f * float(i), float(kCanvasH));
       addQuad(vertices, indices, {kCanvasW / 2.0f, kCanvasH / 2.0f - scroll * 0.01f}, kCanvasW, kCanvasH, 0, {0, 0},
               {1, 1}, white);
-      SDL_RenderGeometry(renderer, layers[i], vertices.data(), int(vertices.size()), indices.data(), int(indices.size()));
+      SDL_RenderGeometry(renderer, layers[i], vertices.data(), int(vertices.size()), indices.data(),
+                         int(indices.size()));
       covered += double(kCanvasW) * kCanvasH;
     }
     vertices.clear();
@@ -189,7 +202,8 @@ int main(int argc, char** argv) {
     const float sway = std::sin(float(elapsed) * 1.3f) * 0.03f;
     for (int q = 0; q < o.quads; ++q) {
       const int kind = q % 16;
-      const float u0 = float((kind % 8) * (kBrickW + 2) + 1) / kPage, v0 = float((kind / 8) * (kBrickH + 2) + 1) / kPage;
+      const float u0 = float((kind % 8) * (kBrickW + 2) + 1) / kPage,
+                  v0 = float((kind / 8) * (kBrickH + 2) + 1) / kPage;
       const int row = q / 4, column = q % 4;
       const SDL_FPoint at{180.0f + float(column) * 120 + float(row % 2) * 30, 1180.0f - float(row % 30) * 38};
       addQuad(vertices, indices, at, 144, 72, sway * float(row % 5), {u0, v0},
@@ -216,10 +230,11 @@ int main(int argc, char** argv) {
   times.finish();
 
   const engine::FrameSummary s = times.summaryAfterFirstSecond();
-  std::printf("bare window %dx%d (%s): %zu frames after the first second, median %.3f ms, 99th percentile %.3f ms, "
-              "worst %.3f ms, %zu over 33 ms, peak resident memory %.1f MB\n",
-              winW, winH, info.name, s.frames, s.medianMs, s.p99Ms, s.worstMs, s.overTwoFrames,
-              double(engine::peakResidentBytes()) / 1048576.0);
+  std::printf(
+      "bare window %dx%d (%s): %zu frames after the first second, median %.3f ms, 99th percentile %.3f ms, "
+      "worst %.3f ms, %zu over 33 ms, peak resident memory %.1f MB\n",
+      winW, winH, info.name, s.frames, s.medianMs, s.p99Ms, s.worstMs, s.overTwoFrames,
+      double(engine::peakResidentBytes()) / 1048576.0);
 
   for (SDL_Texture* t : layers) SDL_DestroyTexture(t);
   SDL_DestroyTexture(bricks);

@@ -22,8 +22,8 @@ class BackKey {
   bool Pressed(const engine::World& world, bool conditions = true, bool useLatch = false);
   void Clear() { backButtonPressed = false; }
 
-  static bool IsDown(const engine::World& world);      ///< down this frame (held, or tapped)
-  static bool WentDown(const engine::World& world);    ///< a new press this frame
+  static bool IsDown(const engine::World& world);    ///< down this frame (held, or tapped)
+  static bool WentDown(const engine::World& world);  ///< a new press this frame
 };
 
 }  // namespace game

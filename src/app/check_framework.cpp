@@ -13,8 +13,7 @@ void CheckFramework::awake() {
     if (scenes.sceneAt(i).name() == SceneNames::Init) return;
   scenes.load(SceneNames::Init, engine::LoadMode::Single);
   const auto* platform = world().findService<engine::Platform>();
-  engine::log::info((platform ? platform->systemLanguage() : std::string("Unknown")) +
-                    " lang CheckFramework");
+  engine::log::info((platform ? platform->systemLanguage() : std::string("Unknown")) + " lang CheckFramework");
 }
 
 }  // namespace game

@@ -12,8 +12,7 @@ void GameEvent::Raise() {
 }
 
 void GameEvent::RegisterListener(GameEventsListener* listener) {
-  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
-    listeners_.push_back(listener);
+  if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end()) listeners_.push_back(listener);
 }
 
 void GameEvent::UnRegisterListener(GameEventsListener* listener) {

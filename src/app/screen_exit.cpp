@@ -25,8 +25,8 @@ bool ScreenExit::Leave(engine::Component& screen, engine::AudioSource* click, Sw
   if (leaving_) return false;
   leaving_ = true;
   if (click) click->play();
-  screen.startRoutine(swapAfterClick(screen.world(), engine::Ref<engine::AudioSource>(click), std::move(swap),
-                                     std::move(beforeSwap)));
+  screen.startRoutine(
+      swapAfterClick(screen.world(), engine::Ref<engine::AudioSource>(click), std::move(swap), std::move(beforeSwap)));
   return true;
 }
 

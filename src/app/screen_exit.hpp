@@ -35,8 +35,7 @@ class ScreenExit {
 
   /// Plays `click` (none: no wait), waits while it plays, runs `beforeSwap` and swaps the
   /// scenes. Only the first call leaves: later ones return false and do nothing.
-  bool Leave(engine::Component& screen, engine::AudioSource* click, Swap swap,
-             std::function<void()> beforeSwap = {});
+  bool Leave(engine::Component& screen, engine::AudioSource* click, Swap swap, std::function<void()> beforeSwap = {});
   /// A call to Leave has been made: the screen is on its way out.
   bool leaving() const { return leaving_; }
 

@@ -28,8 +28,7 @@ void VideoPlayerView::PlayVideo() {
   }
   engine::log::info("play video " + video->name);
   startRoutine(Landscape());
-  if (auto* platform = world().findService<engine::Platform>())
-    platform->playMovie(world().resources(), video->name);
+  if (auto* platform = world().findService<engine::Platform>()) platform->playMovie(world().resources(), video->name);
   stopAllRoutines();
   startRoutine(Restore());
 }

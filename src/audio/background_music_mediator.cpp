@@ -12,8 +12,8 @@ void BackgroundMusicMediator::onRegister() {
   listen(EventTypes::UPDATE_SCORE, &BackgroundMusicMediator::onUpdateScore);
   listen(EventTypes::TriggerVillain, &BackgroundMusicMediator::onTriggerVillain);
   listen(EventTypes::BabyGameended, &BackgroundMusicMediator::onBabyGameEnded);
-  for (const char* name : {EventTypes::RELOAD_SCENE, EventTypes::Home, EventTypes::GAME_OVER,
-                           EventTypes::BabyGamePaused})
+  for (const char* name :
+       {EventTypes::RELOAD_SCENE, EventTypes::Home, EventTypes::GAME_OVER, EventTypes::BabyGamePaused})
     listen(name, &BackgroundMusicMediator::onRestartMusic);
 }
 

@@ -14,11 +14,11 @@
 namespace game {
 
 namespace {
-constexpr float kFade = 1;            // seconds of every plain fade
-constexpr float kFirstRise = 22;      // seconds of the German rise when the music first starts
-constexpr float kDipVolume = 0.2f;    // German: the music's volume under the voice lines
-constexpr float kDipSeconds = 0.5f;   // seconds to dip, and to hold before rising
-constexpr float kReached = 1e-3f;     // a volume this close to its target has arrived
+constexpr float kFade = 1;           // seconds of every plain fade
+constexpr float kFirstRise = 22;     // seconds of the German rise when the music first starts
+constexpr float kDipVolume = 0.2f;   // German: the music's volume under the voice lines
+constexpr float kDipSeconds = 0.5f;  // seconds to dip, and to hold before rising
+constexpr float kReached = 1e-3f;    // a volume this close to its target has arrived
 }  // namespace
 
 void BackgroundMusicView::onAwake() {
@@ -112,8 +112,7 @@ void BackgroundMusicView::fade(engine::AudioSource* source, float volume, float 
   }
   tweens->kill(*source);  // the newest fade decides; two would fight over the volume
   tweens->to<float>(
-      *source, [source] { return source->volume(); }, [source](float v) { source->setVolume(v); }, volume,
-      seconds);
+      *source, [source] { return source->volume(); }, [source](float v) { source->setVolume(v); }, volume, seconds);
 }
 
 void BackgroundMusicView::resumeStoppedFade(engine::AudioSource* source, float target) {

@@ -24,16 +24,16 @@ namespace game {
 
 class BackgroundMusicView : public fw::View {
  public:
-  bool startWithFirst = false;  ///< kept for the scene data; the music does not read it
-  float minPitch = 1.0f;        ///< pitch at height 0
-  float maxPitch = 1.25f;       ///< pitch at `pitchMaxScore` and above
-  int pitchMaxScore = 200;      ///< tower height (world units) where the pitch reaches maxPitch
+  bool startWithFirst = false;                    ///< kept for the scene data; the music does not read it
+  float minPitch = 1.0f;                          ///< pitch at height 0
+  float maxPitch = 1.25f;                         ///< pitch at `pitchMaxScore` and above
+  int pitchMaxScore = 200;                        ///< tower height (world units) where the pitch reaches maxPitch
   engine::Ref<engine::AudioSource> villainSound;  ///< the danger track
   engine::Ref<engine::AudioSource> gameEffects;   ///< one-off effects
-  bool isOpponentPresent = false;  ///< the danger track is faded in
-  engine::ClipRef current;         ///< kept for the scene data; not read
-  bool soundIsOn = true;           ///< the music was last faded in (true) or out (false)
-  bool backButtonPressed = false;  ///< kept for the scene data; not read
+  bool isOpponentPresent = false;                 ///< the danger track is faded in
+  engine::ClipRef current;                        ///< kept for the scene data; not read
+  bool soundIsOn = true;                          ///< the music was last faded in (true) or out (false)
+  bool backButtonPressed = false;                 ///< kept for the scene data; not read
 
   /// The music track, found on this object when the view is created.
   engine::AudioSource* audioSource() const { return audioSource_.get(); }

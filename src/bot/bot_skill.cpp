@@ -12,15 +12,42 @@ namespace {
 std::vector<Skill> makeSkills() {
   std::vector<Skill> skills(4);
   skills[0] = Skill{};
-  skills[1] = {.name = "four", .reaction = 1.2, .aimError = 1.1f, .overshoot = 0.6f, .correction = 0.8,
-               .noSteer = 0.25f, .sidePixels = 14, .pushDown = false, .heroReaction = 6, .heroIgnore = 0.5f,
-               .tapError = 70, .throwGap = 1.2};
-  skills[2] = {.name = "six", .reaction = 0.7, .aimError = 0.4f, .overshoot = 0.3f, .correction = 0.5,
-               .noSteer = 0.08f, .sidePixels = 18, .pushDown = false, .heroReaction = 4, .heroIgnore = 0.2f,
-               .tapError = 40, .throwGap = 0.9};
-  skills[3] = {.name = "grown-up", .reaction = 0.35, .aimError = 0.15f, .overshoot = 0.1f, .correction = 0.25,
-               .noSteer = 0.01f, .sidePixels = 22, .pushDown = true, .heroReaction = 2, .heroIgnore = 0,
-               .tapError = 15, .throwGap = 0.6};
+  skills[1] = {.name = "four",
+               .reaction = 1.2,
+               .aimError = 1.1f,
+               .overshoot = 0.6f,
+               .correction = 0.8,
+               .noSteer = 0.25f,
+               .sidePixels = 14,
+               .pushDown = false,
+               .heroReaction = 6,
+               .heroIgnore = 0.5f,
+               .tapError = 70,
+               .throwGap = 1.2};
+  skills[2] = {.name = "six",
+               .reaction = 0.7,
+               .aimError = 0.4f,
+               .overshoot = 0.3f,
+               .correction = 0.5,
+               .noSteer = 0.08f,
+               .sidePixels = 18,
+               .pushDown = false,
+               .heroReaction = 4,
+               .heroIgnore = 0.2f,
+               .tapError = 40,
+               .throwGap = 0.9};
+  skills[3] = {.name = "grown-up",
+               .reaction = 0.35,
+               .aimError = 0.15f,
+               .overshoot = 0.1f,
+               .correction = 0.25,
+               .noSteer = 0.01f,
+               .sidePixels = 22,
+               .pushDown = true,
+               .heroReaction = 2,
+               .heroIgnore = 0,
+               .tapError = 15,
+               .throwGap = 0.6};
   return skills;
 }
 

@@ -27,10 +27,10 @@ namespace bot {
 
 namespace {
 
-constexpr int kKeptInputs = 50;              // inputs shown with a soft-lock
-constexpr int kGateSearchFrames = 30;        // frames between searches of the world for gates
-constexpr int kButtonLookFrames = 6;         // frames between looks at what can be pressed
-constexpr double kAnswerLeadsSeconds = 3;    // from a gate's right answer to the address it opens
+constexpr int kKeptInputs = 50;            // inputs shown with a soft-lock
+constexpr int kGateSearchFrames = 30;      // frames between searches of the world for gates
+constexpr int kButtonLookFrames = 6;       // frames between looks at what can be pressed
+constexpr double kAnswerLeadsSeconds = 3;  // from a gate's right answer to the address it opens
 // The monkey's draws come from a stream of their own, not the game's; any seed maps to its own
 // stream (an xor loses nothing, where `seed | 1` gave seeds 2 and 3 the same child).
 constexpr uint64_t kMonkeyStream = 0x6d6f6e6b6579ull;  // "monkey"
@@ -167,7 +167,8 @@ class Monkey final : public engine::InputSource {
       const engine::Vec2 at = anywhere();
       const int hold = random_.rangeInclusive(60, 240);
       add(g, 0, engine::fingerDown(0, at));
-      for (int i = 10; i < hold; i += 10) add(g, i, engine::fingerMove(0, at + engine::Vec2{random_.range(-8.f, 8.f), random_.range(-8.f, 8.f)}));
+      for (int i = 10; i < hold; i += 10)
+        add(g, i, engine::fingerMove(0, at + engine::Vec2{random_.range(-8.f, 8.f), random_.range(-8.f, 8.f)}));
       add(g, hold, engine::fingerUp(0, at));
     } else if (pick < 0.97f) {  // two fingers at once
       tapAt(g, 0, anywhere(), 3);
@@ -311,10 +312,10 @@ std::shared_ptr<const MonkeyResult> attachMonkey(engine::App& app, const MonkeyO
 }
 
 void printMonkeySummary(const MonkeyResult& result, double seconds) {
-  std::printf("monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses through the gate %d, "
-              "without it %d",
-              result.inputs, seconds, result.scenesVisited, result.softLocks, result.gatedAddresses,
-              result.ungatedAddresses);
+  std::printf(
+      "monkey: %ld inputs, %.0f s, scenes visited %d, soft-locks %d, addresses through the gate %d, "
+      "without it %d",
+      result.inputs, seconds, result.scenesVisited, result.softLocks, result.gatedAddresses, result.ungatedAddresses);
   if (!result.finished) std::printf("; the game quit after input %ld of %ld", result.inputs, result.asked);
   std::printf("\n");
   std::fflush(stdout);

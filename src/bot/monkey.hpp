@@ -28,9 +28,9 @@ class App;
 namespace bot {
 
 struct MonkeyOptions {
-  long inputs = 1000;        ///< random inputs to play, then quit
-  uint64_t seed = 1;         ///< the monkey's own draws (the game's random numbers are left alone)
-  double lockSeconds = 60;   ///< frame time without any change that counts as a soft-lock
+  long inputs = 1000;       ///< random inputs to play, then quit
+  uint64_t seed = 1;        ///< the monkey's own draws (the game's random numbers are left alone)
+  double lockSeconds = 60;  ///< frame time without any change that counts as a soft-lock
 };
 
 /// What the monkey found; filled in as it plays.
@@ -38,7 +38,7 @@ struct MonkeyResult {
   long asked = 0;   ///< inputs the monkey was to play
   long inputs = 0;  ///< inputs played so far
   int softLocks = 0;
-  int gatedAddresses = 0;    ///< opened right after a gate's right answer
+  int gatedAddresses = 0;  ///< opened right after a gate's right answer
   int ungatedAddresses = 0;
   int scenesVisited = 0;
   bool finished = false;  ///< every input played

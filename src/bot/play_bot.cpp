@@ -52,35 +52,36 @@ namespace bot {
 
 namespace {
 
-constexpr float kMaxSidePixels = 24;   // per frame, so the steering looks like a hand
-constexpr float kDownPixels = 8;       // per frame while the brick is well above the tower
-constexpr float kSlowDownAbove = 2.5f; // world units over the tower top where the bot lets it sink
-constexpr float kAligned = 0.04f;      // world units
-constexpr float kEdgeMargin = 80;      // pixels: a finger this close to an edge lands again
-constexpr double kNextDelay = 3.5;    // real seconds the game-over screen counts up before next
-constexpr double kRubAfter = 1;       // real seconds the ticket takes to pop up
-constexpr double kRevealWait = 1.5;   // real seconds after the reveal (play again waits 0.8 s)
-constexpr double kRewardsStay = 3;    // real seconds in the rewards tower
-constexpr int kRewardsEvery = 3;      // runs between visits of the rewards tower
+constexpr float kMaxSidePixels = 24;    // per frame, so the steering looks like a hand
+constexpr float kDownPixels = 8;        // per frame while the brick is well above the tower
+constexpr float kSlowDownAbove = 2.5f;  // world units over the tower top where the bot lets it sink
+constexpr float kAligned = 0.04f;       // world units
+constexpr float kEdgeMargin = 80;       // pixels: a finger this close to an edge lands again
+constexpr double kNextDelay = 3.5;      // real seconds the game-over screen counts up before next
+constexpr double kRubAfter = 1;         // real seconds the ticket takes to pop up
+constexpr double kRevealWait = 1.5;     // real seconds after the reveal (play again waits 0.8 s)
+constexpr double kRewardsStay = 3;      // real seconds in the rewards tower
+constexpr int kRewardsEvery = 3;        // runs between visits of the rewards tower
 // The rub: a Lissajous figure over the ticket's prize window (screen pixels; the window is 380 x
 // 260 around (360, 610)), fast enough to cover it in a few seconds.
 constexpr float kRubX = 360, kRubY = 610, kRubHalfW = 175, kRubHalfH = 120;
 constexpr double kRubPeriodX = 1.3, kRubPeriodY = 4.1;  // real seconds
-constexpr double kPlayRetry = 1.5;     // real seconds between presses of Play
-constexpr double kCardTap = 1.5;       // real seconds a stopped clock waits before a tap
-const engine::Vec2 kSweepSize{20, 1};  // world units: the dispenser's tower-top sweep
-constexpr float kSweepGap = 0.1f;      // world units between the falling brick and the sweep (over the physics skin)
-constexpr double kWelcomeTap = 0.5;    // real seconds between taps on the tutorial's welcome
+constexpr double kPlayRetry = 1.5;                      // real seconds between presses of Play
+constexpr double kCardTap = 1.5;                        // real seconds a stopped clock waits before a tap
+const engine::Vec2 kSweepSize{20, 1};                   // world units: the dispenser's tower-top sweep
+constexpr float kSweepGap = 0.1f;    // world units between the falling brick and the sweep (over the physics skin)
+constexpr double kWelcomeTap = 0.5;  // real seconds between taps on the tutorial's welcome
 /// The buttons that close a card which stops the clock (the tip cards, the brick-kind intro cards).
 constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
-constexpr double kHeroRetry = 1;       // real seconds between presses of the hero button
-constexpr double kOvershootGiveUp = 3; // seconds a drag past the aim may take before the hand turns back
+constexpr double kHeroRetry = 1;        // real seconds between presses of the hero button
+constexpr double kOvershootGiveUp = 3;  // seconds a drag past the aim may take before the hand turns back
 /// Where the bot taps a villain: the middle of its hit box, in its own units above its feet.
 constexpr engine::Vec3 kVillainAim{0, 1.9f, 0};
 
 class PlayBot : public engine::Service {
  public:
-  PlayBot(engine::App& app, Skill skill) : app_(app), skill_(std::move(skill)), random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
+  PlayBot(engine::App& app, Skill skill)
+      : app_(app), skill_(std::move(skill)), random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
 
   void frameUpdate() override {
     const double now = app_.time();
@@ -155,19 +156,28 @@ class PlayBot : public engine::Service {
     subscribedTo_ = context;
     fw::EventDispatcher& d = context->dispatcher();
     subs_.clear();
-    subs_.push_back(d.subscribe(game::EventTypes::START_GAME, this, [this] { beginRun(); }, 1));
-    subs_.push_back(d.subscribe(game::EventTypes::RELOAD_SCENE, this, [this] { beginRun(); }, 2));
-    subs_.push_back(d.subscribe(game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
-    subs_.push_back(d.subscribe(game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this,
-                                [this] { setPhase(Phase::GameOverScreen, app_.time()); }, 5));
-    subs_.push_back(d.subscribe(game::EventTypes::TriggerVillain, this, [this] {
-      ++villainsMet_;
-      moment("a villain came");
-    }, 6));
-    subs_.push_back(d.subscribe(game::EventTypes::BabyGameended, this, [this] { ++villainsDefeated_; }, 7));
-    subs_.push_back(d.subscribe(game::EventTypes::BabyGameStarted, this, [this] { moment("the baby came"); }, 8));
-                                    subs_.push_back(d.subscribe(game::EventTypes::SHOW_LOTTERY, this,
-                                [this] { setPhase(Phase::Rubbing, app_.time()); }, 9));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::START_GAME, this, [this] { beginRun(); }, 1));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::RELOAD_SCENE, this, [this] { beginRun(); }, 2));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::GAME_OVER, this, [this] { endRun(); }, 4));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::GAMEOVER_ANIMATION_FINISHED, this, [this] { setPhase(Phase::GameOverScreen, app_.time()); },
+        5));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::TriggerVillain, this,
+        [this] {
+          ++villainsMet_;
+          moment("a villain came");
+        },
+        6));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::BabyGameended, this, [this] { ++villainsDefeated_; }, 7));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::BabyGameStarted, this, [this] { moment("the baby came"); }, 8));
+    subs_.push_back(d.subscribe(
+        game::EventTypes::SHOW_LOTTERY, this, [this] { setPhase(Phase::Rubbing, app_.time()); }, 9));
   }
 
   enum class Phase { Playing, GameOverScreen, WaitLottery, Rubbing, Revealed, Rewards };
@@ -233,7 +243,8 @@ class PlayBot : public engine::Service {
     }
     const double t = now - rewardsSince_;
     if (t < kRewardsStay) {
-      const float y = float(engine::Screen::height()) * (t < kRewardsStay / 2 ? 0.7f - 0.2f * float(t) : 0.4f + 0.2f * float(t - kRewardsStay / 2));
+      const float y = float(engine::Screen::height()) *
+                      (t < kRewardsStay / 2 ? 0.7f - 0.2f * float(t) : 0.4f + 0.2f * float(t - kRewardsStay / 2));
       const engine::Vec2 at{float(engine::Screen::width()) / 2, y};
       if (!fingerDown_) {
         finger_ = at;
@@ -271,8 +282,9 @@ class PlayBot : public engine::Service {
     over_ = true;
     reportDue_ = true;
     const game::GameModel& model = game::Singleton::Of(app_.world()).Get<game::GameModel>();
-    run_ = {model.currentHight, model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
-            model.brickLevel - 1, villainsMet_, villainsDefeated_, std::max(heapAtStart_, 0L)};
+    run_ = {model.currentHight,        model.brickCount, std::max(livesAtStart_ - model.currentLives, 0),
+            model.brickLevel - 1,      villainsMet_,     villainsDefeated_,
+            std::max(heapAtStart_, 0L)};
     lotteryOutcome_ = "-";
   }
 
@@ -289,9 +301,11 @@ class PlayBot : public engine::Service {
     reportDue_ = false;
     ++runs_;
     if (app_.headless())
-      std::printf("run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s, heap at its start %ld KB, unlocked%s\n",
-                  runs_, run_.height, run_.bricks, run_.livesLost, run_.milestones, run_.villainsMet,
-                  run_.villainsDefeated, lotteryOutcome_.c_str(), run_.heapAtStart, unlockedKinds().c_str());
+      std::printf(
+          "run %d: height %d, bricks %d, lives lost %d, milestones %d, villains met %d, defeated %d, lottery %s, heap "
+          "at its start %ld KB, unlocked%s\n",
+          runs_, run_.height, run_.bricks, run_.livesLost, run_.milestones, run_.villainsMet, run_.villainsDefeated,
+          lotteryOutcome_.c_str(), run_.heapAtStart, unlockedKinds().c_str());
     std::fflush(stdout);
   }
 

@@ -34,7 +34,8 @@ std::vector<BrickIntroCard> BrickKinds::IntroCards() const {
   for (const std::string& id : ids_) {
     const Entry& e = entries_.at(id);
     if (e.kind.intro.empty()) continue;
-    if (std::any_of(cards.begin(), cards.end(), [&](const BrickIntroCard& c) { return c.id == e.kind.intro; })) continue;
+    if (std::any_of(cards.begin(), cards.end(), [&](const BrickIntroCard& c) { return c.id == e.kind.intro; }))
+      continue;
     std::string lower = e.kind.intro;
     for (char& ch : lower) ch = char(std::tolower(static_cast<unsigned char>(ch)));
     cards.push_back({e.kind.intro, id, e.art, "intro." + lower + ".title", "intro." + lower + ".text"});

@@ -108,7 +108,8 @@ bool parseTable(const std::string& name, const std::optional<std::string>& text,
     std::string why;
     Row row;
     if (document[i].is_object()) readRow(document[i], row, why);
-    else why = "must be an object";
+    else
+      why = "must be an object";
     if (!why.empty()) {
       engine::log::error("config table " + path + " row " + std::to_string(i + 1) + ": " + why + "; row skipped");
       continue;

@@ -8,8 +8,6 @@
 namespace game {
 
 /// `count` raised by one, or left at the largest 32-bit number when it is there already.
-constexpr int32_t countUp(int32_t count) {
-  return count < std::numeric_limits<int32_t>::max() ? count + 1 : count;
-}
+constexpr int32_t countUp(int32_t count) { return count < std::numeric_limits<int32_t>::max() ? count + 1 : count; }
 
 }  // namespace game

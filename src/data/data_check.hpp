@@ -16,17 +16,17 @@ namespace game {
 
 /// One problem in the game data.
 struct DataProblem {
-    /// Path below the assets folder, with '/' separators: "config/bricks.json".
-    std::string file;
-    /// "row 3" for one object of the file's array (rows count from 1, first object = row 1),
-    /// or "" when the problem concerns the file as a whole.
-    std::string where;
-    /// What is wrong: "'probability' must be an integer".
-    std::string message;
+  /// Path below the assets folder, with '/' separators: "config/bricks.json".
+  std::string file;
+  /// "row 3" for one object of the file's array (rows count from 1, first object = row 1),
+  /// or "" when the problem concerns the file as a whole.
+  std::string where;
+  /// What is wrong: "'probability' must be an integer".
+  std::string message;
 
-    /// The problem as one line: "config/bricks.json row 3: 'probability' must be an integer",
-    /// or "config/global.json: the file is missing" when `where` is empty.
-    std::string line() const;
+  /// The problem as one line: "config/bricks.json row 3: 'probability' must be an integer",
+  /// or "config/global.json: the file is missing" when `where` is empty.
+  std::string line() const;
 };
 
 /// Checks `assetsDir`/config/{bricks,global,milestones,herolevel,tutorial,sessions}.json and
@@ -49,8 +49,7 @@ std::vector<DataProblem> checkGameData(const std::filesystem::path& assetsDir,
 /// `moreProblems` are those of the files the templates read (brick templates, the bricks art
 /// manifest, the character rigs), found by their own readers; they are printed after these.
 int runDataCheck(const std::filesystem::path& assetsDir,
-                 const std::function<bool(const std::string& brickId)>& hasTemplate,
-                 std::ostream& out,
+                 const std::function<bool(const std::string& brickId)>& hasTemplate, std::ostream& out,
                  const std::vector<DataProblem>& moreProblems = {});
 
 }  // namespace game

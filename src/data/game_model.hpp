@@ -9,10 +9,10 @@
 namespace game {
 
 struct GameModel {
-  int32_t brickLevel = 1;      ///< filters which brick kinds may be dispensed; +1 per milestone
-  int32_t currentHight = 0;    ///< greatest tower height of this run, whole world units
+  int32_t brickLevel = 1;    ///< filters which brick kinds may be dispensed; +1 per milestone
+  int32_t currentHight = 0;  ///< greatest tower height of this run, whole world units
   int32_t currentLives = 0;
-  int32_t oldLives = 0;        ///< currentLives before the last deduction
+  int32_t oldLives = 0;  ///< currentLives before the last deduction
   std::vector<std::string> allowedBricks;
   int32_t brickCount = 0;      ///< bricks that came to rest in this run
   int32_t heroMeterCount = 0;  ///< bricks toward the next hero-meter level

@@ -122,7 +122,8 @@ bool StorageService::KeepAside() {
   // An earlier damaged file is never overwritten: it may be the one worth looking at. Any
   // entry of the name (a folder too) counts as taken.
   for (int n = 1; n <= kMaxKeptAside; ++n) {
-    const std::string target = n == 1 ? std::string(CORRUPT_FILENAME) : std::string(CORRUPT_FILENAME) + "." + std::to_string(n);
+    const std::string target = n == 1 ? std::string(CORRUPT_FILENAME)
+                                      : std::string(CORRUPT_FILENAME) + "." + std::to_string(n);
     if (folder_.occupied(target)) continue;
     if (folder_.rename(FILENAME, target)) return true;
     engine::log::error("cannot keep the unreadable profile aside as " + folder_.pathOf(target));
@@ -180,10 +181,8 @@ std::optional<UserState> StorageService::FromJson(const std::string& text, std::
          readBool(object, "isFirstSessionRhino", u.isFirstSessionRhino, why) &&
          readBool(object, "isTutorialRhinoButton", u.isTutorialRhinoButton, why) &&
          readBool(object, "isTutorialVillain", u.isTutorialVillain, why) &&
-         readBool(object, "isFirstTip", u.isFirstTip, why) &&
-         readBool(object, "isSecondip", u.isSecondip, why) &&
-         readBool(object, "haveExtraLive", u.haveExtraLive, why) &&
-         readCount(object, "sessions", u.sessions, why) &&
+         readBool(object, "isFirstTip", u.isFirstTip, why) && readBool(object, "isSecondip", u.isSecondip, why) &&
+         readBool(object, "haveExtraLive", u.haveExtraLive, why) && readCount(object, "sessions", u.sessions, why) &&
          readCount(object, "gameStarts", u.gameStarts, why);
     if (ok) {
       std::string won;

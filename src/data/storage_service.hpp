@@ -60,8 +60,8 @@ class StorageService {
 
   engine::DataFolder& folder_;
   bool syncToDisk_ = true;
-  std::string heldBecause_;   // "" while saves may go ahead
-  bool heldLogged_ = false;   // a held save is logged once, not at every save
+  std::string heldBecause_;  // "" while saves may go ahead
+  bool heldLogged_ = false;  // a held save is logged once, not at every save
 };
 
 }  // namespace game

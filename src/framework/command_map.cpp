@@ -4,8 +4,7 @@
 
 namespace fw {
 
-CommandMap::CommandMap(EventDispatcher& dispatcher, Injector& injector)
-    : dispatcher_(dispatcher), injector_(injector) {
+CommandMap::CommandMap(EventDispatcher& dispatcher, Injector& injector) : dispatcher_(dispatcher), injector_(injector) {
   dispatcher_.setHook(this);
 }
 
@@ -23,8 +22,7 @@ void CommandMap::remove(std::string_view name, const void* kind) {
   auto it = mappings_.find(name);
   if (it == mappings_.end()) return;
   auto& list = it->second;
-  list.erase(std::remove_if(list.begin(), list.end(), [&](const Mapping& m) { return m.kind == kind; }),
-             list.end());
+  list.erase(std::remove_if(list.begin(), list.end(), [&](const Mapping& m) { return m.kind == kind; }), list.end());
   if (list.empty()) mappings_.erase(it);
 }
 

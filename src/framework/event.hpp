@@ -17,17 +17,17 @@ class EventData {
   enum class Kind { None, Text, Integer, Vector, Object };
 
   EventData() = default;
-  EventData(std::nullptr_t) {}                                 // NOLINT: reads as "no payload"
-  EventData(std::string text) : value_(std::move(text)) {}     // NOLINT: implicit by design
-  EventData(const char* text) : value_(std::string(text)) {}   // NOLINT
+  EventData(std::nullptr_t) {}                                     // NOLINT: reads as "no payload"
+  EventData(std::string text) : value_(std::move(text)) {}         // NOLINT: implicit by design
+  EventData(const char* text) : value_(std::string(text)) {}       // NOLINT
   EventData(std::string_view text) : value_(std::string(text)) {}  // NOLINT
-  EventData(int number) : value_(number) {}                    // NOLINT
-  EventData(float) = delete;   // no float payloads: round to a whole number or send a vector
+  EventData(int number) : value_(number) {}                        // NOLINT
+  EventData(float) = delete;  // no float payloads: round to a whole number or send a vector
   EventData(double) = delete;
-  EventData(engine::Vec2 point) : value_(point) {}             // NOLINT
+  EventData(engine::Vec2 point) : value_(point) {}  // NOLINT
   /// A weak reference: reads as null once the object is destroyed.
   EventData(engine::Object* object) : value_(engine::Ref<engine::Object>(object)) {}  // NOLINT
-  EventData(engine::Object& object) : EventData(&object) {}    // NOLINT
+  EventData(engine::Object& object) : EventData(&object) {}                           // NOLINT
 
   Kind kind() const { return static_cast<Kind>(value_.index()); }
   bool isNone() const { return kind() == Kind::None; }

@@ -60,8 +60,7 @@ void EventDispatcher::remove(std::string_view name, const ListenerKey& key) {
 bool EventDispatcher::has(std::string_view name, const ListenerKey& key) const {
   auto it = listeners_.find(name);
   if (it == listeners_.end()) return false;
-  return std::any_of(it->second.begin(), it->second.end(),
-                     [&](const Entry& e) { return e.live && e.key == key; });
+  return std::any_of(it->second.begin(), it->second.end(), [&](const Entry& e) { return e.live && e.key == key; });
 }
 
 void EventDispatcher::removeOwner(const void* owner) {

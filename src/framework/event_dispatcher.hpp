@@ -36,7 +36,7 @@ namespace fw {
 /// Identity of a listener: its owner and which of the owner's handlers it is.
 struct ListenerKey {
   const void* owner = nullptr;
-  const void* kind = nullptr;  ///< one tag per member-function type; null for keyed callables
+  const void* kind = nullptr;            ///< one tag per member-function type; null for keyed callables
   std::array<unsigned char, 16> bits{};  ///< the member-function pointer, or the integer key
   bool operator==(const ListenerKey&) const = default;
 };
@@ -88,29 +88,26 @@ class EventDispatcher {
   EventDispatcher& operator=(const EventDispatcher&) = delete;
 
   template <class F>
-  static constexpr bool kCallback =
-      !std::is_member_function_pointer_v<std::decay_t<F>> &&
-      (std::is_invocable_v<F&> || std::is_invocable_v<F&, const Event&>);
+  static constexpr bool kCallback = !std::is_member_function_pointer_v<std::decay_t<F>> &&
+                                    (std::is_invocable_v<F&> || std::is_invocable_v<F&, const Event&>);
 
   // --- listeners -----------------------------------------------------------------------------
   /// `member` is `void (T::*)()` or `void (T::*)(const Event&)`, called on `owner`.
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void addListener(std::string_view name, T* owner, M member) {
     add(name, memberKey(owner, member), &callMember<T, M>, static_cast<void*>(owner), {});
   }
   /// A callable identified by (owner, key): one per owner, event and key.
   template <class T, class F>
-    requires kCallback<F>
+  requires kCallback<F>
   void addListener(std::string_view name, const T* owner, F&& callback, int key = 0) {
     add(name, callableKey(owner, key), &callStored, nullptr, wrap(std::forward<F>(callback)));
   }
 
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
-  void removeListener(std::string_view name, T* owner, M member) {
-    remove(name, memberKey(owner, member));
-  }
+  requires std::is_member_function_pointer_v<M>
+  void removeListener(std::string_view name, T* owner, M member) { remove(name, memberKey(owner, member)); }
   template <class T>
   void removeListener(std::string_view name, const T* owner, int key = 0) {
     remove(name, callableKey(owner, key));
@@ -124,10 +121,8 @@ class EventDispatcher {
 
   bool hasListener(std::string_view name) const;
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
-  bool hasListener(std::string_view name, T* owner, M member) const {
-    return has(name, memberKey(owner, member));
-  }
+  requires std::is_member_function_pointer_v<M>
+  bool hasListener(std::string_view name, T* owner, M member) const { return has(name, memberKey(owner, member)); }
   template <class T>
   bool hasListener(std::string_view name, const T* owner, int key = 0) const {
     return has(name, callableKey(owner, key));
@@ -136,13 +131,13 @@ class EventDispatcher {
 
   // --- scoped listeners ----------------------------------------------------------------------
   template <class T, class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   [[nodiscard]] Subscription subscribe(std::string_view name, T* owner, M member) {
     addListener(name, owner, member);
     return handle(name, memberKey(owner, member));
   }
   template <class T, class F>
-    requires kCallback<F>
+  requires kCallback<F>
   [[nodiscard]] Subscription subscribe(std::string_view name, const T* owner, F&& callback, int key = 0) {
     addListener(name, owner, std::forward<F>(callback), key);
     return handle(name, callableKey(owner, key));
@@ -183,7 +178,8 @@ class EventDispatcher {
   template <class T>
   static const void* ownerAddress(const T* owner) {
     if constexpr (std::is_polymorphic_v<T>) return owner ? dynamic_cast<const void*>(owner) : nullptr;
-    else return owner;
+    else
+      return owner;
   }
   template <class T, class M>
   static ListenerKey memberKey(const T* owner, M member) {
@@ -212,13 +208,15 @@ class EventDispatcher {
     std::memcpy(&member, e.key.bits.data(), sizeof(M));
     T* owner = static_cast<T*>(e.target);
     if constexpr (std::is_invocable_v<M, T*, const Event&>) (owner->*member)(event);
-    else (owner->*member)();
+    else
+      (owner->*member)();
   }
   static void callStored(const Entry& e, const Event& event) { e.callback(event); }
   template <class F>
   static std::function<void(const Event&)> wrap(F&& f) {
     if constexpr (std::is_invocable_v<F&, const Event&>) return std::forward<F>(f);
-    else return [g = std::forward<F>(f)](const Event&) mutable { g(); };
+    else
+      return [g = std::forward<F>(f)](const Event&) mutable { g(); };
   }
   void compact();
 

@@ -26,9 +26,13 @@ namespace detail {
 template <class M>
 struct MemberClass;
 template <class X, class R, class... A>
-struct MemberClass<R (X::*)(A...)> { using type = X; };
+struct MemberClass<R (X::*)(A...)> {
+  using type = X;
+};
 template <class X, class R, class... A>
-struct MemberClass<R (X::*)(A...) noexcept> { using type = X; };
+struct MemberClass<R (X::*)(A...) noexcept> {
+  using type = X;
+};
 }  // namespace detail
 
 class MediatorBase : public engine::Component, public Injectable {
@@ -44,20 +48,18 @@ class MediatorBase : public engine::Component, public Injectable {
 
   /// Scoped listener on the shared dispatcher: a member function of this mediator.
   template <class M>
-    requires std::is_member_function_pointer_v<M>
-  void listen(std::string_view name, M member) {
-    listenTo(*shared_, name, member);
-  }
+  requires std::is_member_function_pointer_v<M>
+  void listen(std::string_view name, M member) { listenTo(*shared_, name, member); }
   /// Scoped listener on the shared dispatcher: a callable, identified by `key` among this
   /// mediator's callables for that event.
   template <class F>
-    requires EventDispatcher::kCallback<F>
+  requires EventDispatcher::kCallback<F>
   void listen(std::string_view name, F&& callback, int key = 0) {
     listenTo(*shared_, name, std::forward<F>(callback), key);
   }
   /// Scoped listener on any dispatcher (usually the view's channel).
   template <class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void listenTo(EventDispatcher& d, std::string_view name, M member) {
     using X = typename detail::MemberClass<M>::type;
     static_assert(std::is_base_of_v<MediatorBase, X>, "listen to a member function of this mediator");
@@ -65,18 +67,16 @@ class MediatorBase : public engine::Component, public Injectable {
     keep(d, name, EventDispatcher::memberKey(self, member), d.subscribe(name, self, member));
   }
   template <class F>
-    requires EventDispatcher::kCallback<F>
+  requires EventDispatcher::kCallback<F>
   void listenTo(EventDispatcher& d, std::string_view name, F&& callback, int key = 0) {
     keep(d, name, EventDispatcher::callableKey(this, key), d.subscribe(name, this, std::forward<F>(callback), key));
   }
   /// Removes a listener of this mediator now, scoped or explicit; harmless when absent.
   template <class M>
-    requires std::is_member_function_pointer_v<M>
-  void stopListening(std::string_view name, M member) {
-    stopListening(*shared_, name, member);
-  }
+  requires std::is_member_function_pointer_v<M>
+  void stopListening(std::string_view name, M member) { stopListening(*shared_, name, member); }
   template <class M>
-    requires std::is_member_function_pointer_v<M>
+  requires std::is_member_function_pointer_v<M>
   void stopListening(EventDispatcher& d, std::string_view name, M member) {
     using X = typename detail::MemberClass<M>::type;
     forget(d, name, EventDispatcher::memberKey(static_cast<X*>(this), member));

@@ -83,7 +83,8 @@ bool Language::LoadTranslationsFromText(const std::string& text) {
     }
     std::string value;
     if (auto own = row.find(code); own != row.end() && own->is_string()) value = own->get<std::string>();
-    else if (auto en = row.find("en"); en != row.end() && en->is_string()) value = en->get<std::string>();
+    else if (auto en = row.find("en"); en != row.end() && en->is_string())
+      value = en->get<std::string>();
     const auto [at, inserted] = table.emplace(id->get<std::string>(), std::move(value));
     if (!inserted) {
       engine::log::warning("translations row " + std::to_string(i + 1) + ": duplicate text id \"" + at->first +

@@ -14,7 +14,7 @@ namespace game {
 
 class LocalizedContentContainer : public engine::Component {
  public:
-  engine::Ref<LocalizedContent> defaultContent;       ///< shown when no variant matches
+  engine::Ref<LocalizedContent> defaultContent;        ///< shown when no variant matches
   std::vector<engine::Ref<LocalizedContent>> content;  ///< the variants, in order
 
   void awake() override;

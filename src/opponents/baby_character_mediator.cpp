@@ -7,7 +7,8 @@ namespace game {
 void BabyCharacterMediator::onRegister() {
   listen(EventTypes::BabyGameStarted, &BabyCharacterMediator::onBabyGameStarted);
   listen(EventTypes::BabyGameended, &BabyCharacterMediator::onBabyGameEnded);
-  for (const char* event : {EventTypes::GAME_OVER, EventTypes::RELOAD_SCENE, EventTypes::Home, EventTypes::BabyGamePaused})
+  for (const char* event :
+       {EventTypes::GAME_OVER, EventTypes::RELOAD_SCENE, EventTypes::Home, EventTypes::BabyGamePaused})
     listen(event, &BabyCharacterMediator::OnGameOver);
   listenTo(view->dispatcher(), BabyCharacterView::BabyGameEnded, &BabyCharacterMediator::onViewBabyGameEnded);
 }

@@ -41,7 +41,8 @@ void BabyCharacterView::SetBabyPosition() {
   PlayOneShot(audioSource.get(), etnerSound);
   _bottom = BottomOfView();
   const bool right = world().prefs().getString("Direction") == "Right";
-  transform().setPosition({right ? rightStartPosition : leftStartPosition, _bottom - kStartBelow, transform().position().z});
+  transform().setPosition(
+      {right ? rightStartPosition : leftStartPosition, _bottom - kStartBelow, transform().position().z});
   SetRotation();
 }
 
@@ -81,8 +82,7 @@ engine::Routine BabyCharacterView::WaitToThrow(engine::Vec3 hit) {
   if (!lump) co_return;
   lump->transform().setPosition(from ? from->transform().position() : transform().position());
   lump->transform().setRotation(0);
-  if (auto* tweens = world().findService<engine::TweensA>())
-    tweens->move(lump->transform(), hit, kFlightSeconds);
+  if (auto* tweens = world().findService<engine::TweensA>()) tweens->move(lump->transform(), hit, kFlightSeconds);
   else
     lump->transform().setPosition(hit);
 }
@@ -130,8 +130,9 @@ engine::Routine BabyCharacterView::WaitAndRotate() {
   co_await engine::WaitSeconds{kWelcomeTurnAfter};
   VerticalTurn& turn = VerticalTurn::Of(gameObject());
   if (auto* tweens = world().findService<engine::TweensA>())
-    tweens->to<float>(turn, [&turn] { return turn.angle(); }, [&turn](float a) { turn.setAngle(a); },
-                      kWelcomeTurnAngle, kWelcomeTurnSeconds);
+    tweens->to<float>(
+        turn, [&turn] { return turn.angle(); }, [&turn](float a) { turn.setAngle(a); }, kWelcomeTurnAngle,
+        kWelcomeTurnSeconds);
   if (engine::Animator* a = animator.get()) a->setTrigger(kBecomeIdleTrigger);
 }
 

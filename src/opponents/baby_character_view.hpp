@@ -35,16 +35,16 @@ class BabyCharacterView : public fw::View {
   static constexpr const char* kExitState = "Exit";
   static constexpr const char* kEnterState = "Enter";
   static constexpr const char* kBecomeIdleTrigger = "BecomeIdle";
-  static constexpr float kStartBelow = 25;    ///< world units below the view's bottom edge
+  static constexpr float kStartBelow = 25;  ///< world units below the view's bottom edge
   static constexpr float kStandBelow = 5;
   static constexpr float kAwayBelow = 15;
   static constexpr float kRiseSeconds = 1;
-  static constexpr float kRayLength = 1000;   ///< world units
+  static constexpr float kRayLength = 1000;  ///< world units
   static constexpr double kWindUpSeconds = 0.5;
   static constexpr float kFlightSeconds = 0.5f;
   static constexpr double kCheerSeconds = 1.3;
   static constexpr float kSinkSeconds = 1;
-  static constexpr float kUnturnAfter = 5;    ///< seconds without a throw
+  static constexpr float kUnturnAfter = 5;  ///< seconds without a throw
   static constexpr double kWelcomeTurnAfter = 2.8;
   static constexpr float kWelcomeTurnAngle = 145;
   static constexpr float kWelcomeTurnSeconds = 0.5f;
@@ -57,9 +57,9 @@ class BabyCharacterView : public fw::View {
   engine::Ref<engine::GameObject> handMud;
   engine::ClipRef etnerSound, throwSound, winSound;
   engine::Ref<engine::AudioSource> audioSource;
-  float rightStartPosition = 6;   ///< world x
+  float rightStartPosition = 6;  ///< world x
   float leftStartPosition = -6;
-  float rightStartRotation = 0;   ///< degrees about the vertical axis
+  float rightStartRotation = 0;  ///< degrees about the vertical axis
   float leftStartRotation = 0;
 
   // Run-time values.

@@ -53,8 +53,7 @@ engine::Routine DetectorStream::pour() {
 
 engine::Routine DetectorStream::showSplash() {
   for (;;) {
-    if (engine::GameObject* s = splash())
-      s->setActive((linePoints[1] - targetposition).lengthSquared() < 1e-10f);
+    if (engine::GameObject* s = splash()) s->setActive((linePoints[1] - targetposition).lengthSquared() < 1e-10f);
     co_await engine::NextFrame{};
   }
 }

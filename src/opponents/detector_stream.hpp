@@ -17,12 +17,12 @@ namespace game {
 
 class DetectorStream : public engine::Component {
  public:
-  static constexpr float kMaxLength = 2;      ///< world units
-  static constexpr double kEndDelay = 0.6;    ///< seconds of game time from End to removal
+  static constexpr float kMaxLength = 2;    ///< world units
+  static constexpr double kEndDelay = 0.6;  ///< seconds of game time from End to removal
 
   /// The line's two points, world units: 0 at the object, 1 at the end.
   std::array<engine::Vec3, 2> linePoints{};
-  engine::Vec3 targetposition{};  ///< where the stream ends this frame
+  engine::Vec3 targetposition{};                   ///< where the stream ends this frame
   engine::Ref<engine::SpriteRenderer> lineSprite;  ///< optional: drawn between the points
   float lineWidth = 0.35f;                         ///< world units, for the sprite
 

@@ -40,11 +40,13 @@ void Mud::Splash() {
       tweens->scaleX(t, random.range(kSplashScaleMin, kSplashScaleMax), kGrowSeconds);
       tweens->scaleY(t, random.range(kSplashScaleMin, kSplashScaleMax), kGrowSeconds);
       engine::Ref<engine::Renderer> ref(s);
-      tweens->to<float>(*s, [ref] { return ref ? ref->color.a : 0.0f; },
-                        [ref](float a) {
-                          if (ref) ref->color.a = a;
-                        },
-                        0.0f, kFadeSeconds)
+      tweens
+          ->to<float>(
+              *s, [ref] { return ref ? ref->color.a : 0.0f; },
+              [ref](float a) {
+                if (ref) ref->color.a = a;
+              },
+              0.0f, kFadeSeconds)
           .setDelay(kFadeDelay);
     }
   }

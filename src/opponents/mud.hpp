@@ -23,9 +23,9 @@ class Mud : public engine::Component, public engine::Collision3DListener {
   static constexpr double kSplashSeconds = 1;
   static constexpr float kSplashScaleMin = 1, kSplashScaleMax = 2.5f;
 
-  std::string tag;                         ///< what it splashes on (the villain's tag)
-  engine::Ref<engine::Renderer> mud;       ///< the lump's own picture
-  engine::Ref<engine::Renderer> splash;    ///< the splat, a child
+  std::string tag;                       ///< what it splashes on (the villain's tag)
+  engine::Ref<engine::Renderer> mud;     ///< the lump's own picture
+  engine::Ref<engine::Renderer> splash;  ///< the splat, a child
   engine::Ref<engine::AudioSource> audioSource;
 
   bool splashed() const { return splashed_; }

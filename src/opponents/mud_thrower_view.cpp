@@ -43,7 +43,9 @@ engine::Routine MudThrowerView::WaitToHide() {
     UpdataMilestonePosition();
     co_return;
   }
-  flight_ = tweens->moveLocalY(transform(), OUT_POSITION, kFlightDuration).onComplete([this] { UpdataMilestonePosition(); });
+  flight_ = tweens->moveLocalY(transform(), OUT_POSITION, kFlightDuration).onComplete([this] {
+    UpdataMilestonePosition();
+  });
 }
 
 void MudThrowerView::UpdataMilestonePosition() {

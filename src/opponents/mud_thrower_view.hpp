@@ -25,8 +25,8 @@ class MudThrowerView : public fw::View {
   static constexpr const char* kFreez = "Freez";
   static constexpr const char* kAttackTrigger = "Attack";
 
-  static constexpr float OUT_POSITION = 40;       ///< local height of the flight out of view
-  static constexpr double kSoundAt = 1.4;          ///< seconds after the throw starts
+  static constexpr float OUT_POSITION = 40;  ///< local height of the flight out of view
+  static constexpr double kSoundAt = 1.4;    ///< seconds after the throw starts
   static constexpr double kFreezeAt = 2.2;
   static constexpr double kFlightAfterSound = 1.5;
   static constexpr float kFlightDuration = 1;

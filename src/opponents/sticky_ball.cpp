@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr float kBelowView = 3;  // world units under the view's bottom edge
+constexpr float kBelowView = 3;     // world units under the view's bottom edge
 constexpr float kBallLostY = -200;  // world units: far below everything
 }  // namespace
 

@@ -15,9 +15,9 @@ namespace game {
 
 class ThrowSimulation : public engine::Component {
  public:
-  static constexpr float kFlightTime = 1;      ///< seconds from launch to the target
-  static constexpr float kRayLength = 1000;    ///< world units
-  static constexpr float kLiftFactor = 1.2f;   ///< extra upward speed given to the ball
+  static constexpr float kFlightTime = 1;     ///< seconds from launch to the target
+  static constexpr float kRayLength = 1000;   ///< world units
+  static constexpr float kLiftFactor = 1.2f;  ///< extra upward speed given to the ball
 
   engine::Ref<engine::GameObject> Target;
   engine::Ref<engine::Camera> cam;

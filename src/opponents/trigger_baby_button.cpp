@@ -13,10 +13,11 @@ void TriggerBabyButton::onEnable() {
   auto* tweens = world().findService<engine::TweensB>();
   if (!target || !tweens) return;
   engine::Ref<engine::UiImage> ref(target);
-  pulse_ = tweens->color(*target, engine::Color::white(), kRed, kPulseSeconds,
-                         [ref](engine::Color c) {
-                           if (ref) ref->color = c;
-                         })
+  pulse_ = tweens
+               ->color(*target, engine::Color::white(), kRed, kPulseSeconds,
+                       [ref](engine::Color c) {
+                         if (ref) ref->color = c;
+                       })
                .setLoops(-1, engine::LoopType::PingPong);
 }
 

@@ -45,12 +45,12 @@ class VillainView : public fw::View, public engine::Collision3DListener {
   /// What a mud lump has in its name.
   static constexpr std::string_view kMudName = "Mud";
   static constexpr int kHitsToDefeat = 4;
-  static constexpr float kSideDistance = 6;     ///< world units beside the tower's edge
+  static constexpr float kSideDistance = 6;  ///< world units beside the tower's edge
   static constexpr float kRiseSeconds = 1.6f;
-  static constexpr float kLeaveHeight = 30;     ///< world units up
+  static constexpr float kLeaveHeight = 30;  ///< world units up
   static constexpr float kLeaveSeconds = 1.5f;
-  static constexpr float kThrowTorque = 5;      ///< an impulse, newton metre seconds
-  static constexpr float kUpwardShare = 0.5f;   ///< of the throw's force
+  static constexpr float kThrowTorque = 5;     ///< an impulse, newton metre seconds
+  static constexpr float kUpwardShare = 0.5f;  ///< of the throw's force
   /// Screen pixels below the bottom edge (y up) past which the villain counts as gone.
   static constexpr float kBelowScreen = -1.5f;
 
@@ -70,8 +70,8 @@ class VillainView : public fw::View, public engine::Collision3DListener {
   float lowestRiseY = -std::numeric_limits<float>::infinity();
   engine::ClipRef villainAppear, villainAngry, villainDisappear, villainThrow, villainHit;
   std::vector<engine::ClipRef> villainAppearVo, villainDisappearVo;  ///< German voice lines
-  engine::Ref<engine::AudioSource> audioSource;      ///< sound effects
-  engine::Ref<engine::AudioSource> voiceOverSource;  ///< voice lines
+  engine::Ref<engine::AudioSource> audioSource;                      ///< sound effects
+  engine::Ref<engine::AudioSource> voiceOverSource;                  ///< voice lines
 
   // Run-time values.
   int _live = 0;  ///< hits since it last came in

@@ -24,14 +24,14 @@
 namespace game {
 
 namespace {
-constexpr float kFastFall = -15;        // world units per second: a brick falling off the tower
-constexpr float kRecoveryMargin = 3;    // world units below the view's bottom edge
-constexpr float kRecoveryY = -10;       // where fast-falling bricks are put: inside the fall zone
-constexpr float kLostY = -200;          // world units: far below everything
-constexpr float kDirtInterval = 1;      // seconds of game time between dirt effects
+constexpr float kFastFall = -15;      // world units per second: a brick falling off the tower
+constexpr float kRecoveryMargin = 3;  // world units below the view's bottom edge
+constexpr float kRecoveryY = -10;     // where fast-falling bricks are put: inside the fall zone
+constexpr float kLostY = -200;        // world units: far below everything
+constexpr float kDirtInterval = 1;    // seconds of game time between dirt effects
 constexpr float kAlertSeconds = 5;
 constexpr float kVoiceFadeSeconds = 2;
-constexpr float kCastSkin = 0.01f;      // world units kept from what a fast move would reach
+constexpr float kCastSkin = 0.01f;  // world units kept from what a fast move would reach
 }  // namespace
 
 std::vector<std::string>& Brick::CollisionParticlesDirt() {
@@ -60,7 +60,8 @@ void Brick::Init() {
 
   brickSprite = gameObject().getComponentInChildren<engine::SpriteRenderer>(true);
   skeletonAnimations.clear();
-  for (auto* s : gameObject().getComponentsInChildren<engine::SkeletonAnimation>(true)) skeletonAnimations.emplace_back(s);
+  for (auto* s : gameObject().getComponentsInChildren<engine::SkeletonAnimation>(true))
+    skeletonAnimations.emplace_back(s);
 
   ApplyMask();
 
@@ -117,8 +118,9 @@ void Brick::start() {
     if (auto* special = specialBrickSound.get()) {
       special->setVolume(0);
       if (auto* tweens = world().findService<engine::TweensB>())
-        tweens->to<float>(*special, [special] { return special->volume(); },
-                          [special](float v) { special->setVolume(v); }, 1.0f, kVoiceFadeSeconds);
+        tweens->to<float>(
+            *special, [special] { return special->volume(); }, [special](float v) { special->setVolume(v); }, 1.0f,
+            kVoiceFadeSeconds);
       else
         special->setVolume(1);
     }

@@ -39,15 +39,15 @@ class Brick : public engine::Component {
   engine::Ref<engine::GameObject> rope;   ///< shown while falling
   engine::Ref<engine::GameObject> alert;  ///< warning marker; gone after 5 s or at landing
   std::vector<engine::Ref<engine::ParticleSystem>> CollisionParticlesFX;  ///< activated on contact
-  engine::Ref<engine::ParticleSystem> particles;  ///< plays while falling
+  engine::Ref<engine::ParticleSystem> particles;                          ///< plays while falling
   engine::Ref<engine::AudioSource> specialBrickSound;
   engine::Ref<engine::AudioSource> specialBrickDESound;  ///< German voice line
-  BrickKind kind;  ///< its template's kind
+  BrickKind kind;                                        ///< its template's kind
   bool isFrozen = false;  ///< preset on freeze bricks; set on every brick that gets frozen
 
   // --- state ---------------------------------------------------------------------------------
   bool isDown = false;
-  bool canMove = true;  ///< false: the per-step behaviour is suspended (baby game)
+  bool canMove = true;                     ///< false: the per-step behaviour is suspended (baby game)
   engine::Ref<engine::GameObject> shadow;  ///< the dispenser's drop shadow
   engine::Ref<engine::Rigidbody2D> body;
   engine::Ref<engine::SpriteRenderer> brickSprite;

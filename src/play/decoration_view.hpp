@@ -14,7 +14,7 @@ class DecorationView : public fw::View {
   /// Chance, 0..1, that a start shows the straight-line flyer instead of the path flyer.
   static constexpr float kLinerShare = 0.3f;
 
-  float WaitingTime = 5;  ///< seconds of game time from a start to the flyer appearing
+  float WaitingTime = 5;                           ///< seconds of game time from a start to the flyer appearing
   engine::Ref<engine::GameObject> LinerAnimation;  ///< flies on a straight line
   engine::Ref<engine::GameObject> PathAnimation;   ///< flies along a path
 

@@ -26,7 +26,7 @@ constexpr float kNormalHalfHeight = 13;  // the play camera's view at rest
 constexpr float kVillainAim = 2.2f;      // world units below the tower top
 constexpr float kNotFallingFast = -15;   // world units per second
 constexpr float kTweenSeconds = 0.1f;
-constexpr int kImmediateAbove = 30;      // heights above this move the dispenser at once
+constexpr int kImmediateAbove = 30;  // heights above this move the dispenser at once
 constexpr float kFreezeCastDistance = 5;
 constexpr size_t kBoundaryMinBricks = 10;
 constexpr size_t kBoundaryWindow = 8;
@@ -205,7 +205,8 @@ void DispenserView::CreateBrick() {
   }
 
   const engine::Vec3 p = transform().position();
-  object->transform().setPosition({p.x + world().random().range(-kSpawnSpread, kSpawnSpread), p.y - SpawnDrop(*created), p.z});
+  object->transform().setPosition(
+      {p.x + world().random().range(-kSpawnSpread, kSpawnSpread), p.y - SpawnDrop(*created), p.z});
 
   if (showGlow && !GlowParticle.empty()) {
     if (engine::GameObject* glow = world().templates().create(GlowParticle, object)) {

@@ -37,11 +37,11 @@ class GameCameraView : public fw::View {
   /// Pause after the game-over zoom before the game-over screen opens.
   static constexpr float GAME_OVER_PAUSE_SECONDS = 3.5f;
 
-  engine::Ref<engine::GameObject> gameCamera;   ///< the camera object that is moved
-  engine::Ref<engine::Camera> cam;              ///< whose half-height changes
+  engine::Ref<engine::GameObject> gameCamera;       ///< the camera object that is moved
+  engine::Ref<engine::Camera> cam;                  ///< whose half-height changes
   engine::Ref<engine::GameObject> initialPosition;  ///< where the camera stands when idle
-  engine::Ref<engine::AudioSource> zoomSound;   ///< plays the game-over voice line
-  std::vector<engine::ClipRef> zoomVO;          ///< game-over voice lines (German)
+  engine::Ref<engine::AudioSource> zoomSound;       ///< plays the game-over voice line
+  std::vector<engine::ClipRef> zoomVO;              ///< game-over voice lines (German)
   /// The last tower height the camera climbed to in this run; 0 again at every reset, so a
   /// later run's opponent view never stands at an earlier, taller run's height.
   float currentHeight = 0;

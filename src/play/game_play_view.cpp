@@ -78,7 +78,8 @@ void GamePlayView::FadeClouds(float alpha, float seconds) {
       continue;
     }
     tweens->kill(*r);
-    tweens->to<float>(*r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, alpha, seconds);
+    tweens->to<float>(
+        *r, [r] { return r->color.a; }, [r](float a) { r->color.a = a; }, alpha, seconds);
   }
 }
 

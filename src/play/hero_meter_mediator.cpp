@@ -43,7 +43,9 @@ void HeroMeterMediator::StartLevel() {
   UpdateGauge();
 }
 
-void HeroMeterMediator::UpdateGauge() { view->UpdateGauge(Fill(gameModel_->heroMeterCount, gameModel_->heroMeterFull)); }
+void HeroMeterMediator::UpdateGauge() {
+  view->UpdateGauge(Fill(gameModel_->heroMeterCount, gameModel_->heroMeterFull));
+}
 
 void HeroMeterMediator::onUpdateScore() { UpdateGauge(); }
 

@@ -25,15 +25,15 @@ class HeroMeterView : public fw::View {
   static constexpr std::string_view TUTORIAL_BUTTON_CLICKED = "TUTORIAL_BUTTON_CLICKED";
   static constexpr std::string_view RESET = "reset";
 
-  static constexpr float FILL_SECONDS = 0.5f;         ///< the gauge's fill animation
+  static constexpr float FILL_SECONDS = 0.5f;          ///< the gauge's fill animation
   static constexpr const char* FULL_TINT = "#f8f178";  ///< Circle while the meter is full
   static constexpr const char* IDLE_TINT = "#dcd9d9";  ///< Circle otherwise
 
-  engine::Ref<engine::UiImage> frame;   ///< the gauge, filled radially 0..1
-  engine::Ref<engine::Button> button;   ///< the hero button
-  engine::Ref<engine::UiImage> Circle;  ///< behind the button, tinted when full
-  engine::Ref<engine::GameObject> container;     ///< the whole meter
-  engine::Ref<engine::GameObject> tutorialHand;  ///< points at the button the first time
+  engine::Ref<engine::UiImage> frame;                  ///< the gauge, filled radially 0..1
+  engine::Ref<engine::Button> button;                  ///< the hero button
+  engine::Ref<engine::UiImage> Circle;                 ///< behind the button, tinted when full
+  engine::Ref<engine::GameObject> container;           ///< the whole meter
+  engine::Ref<engine::GameObject> tutorialHand;        ///< points at the button the first time
   engine::Ref<engine::AudioSource> powerBarFullSound;  ///< once per fill
   /// The baby mini-game the full button sends (scene data). Without one the button starts
   /// nothing: the dispenser holds its brick for the baby game, and a game that never comes

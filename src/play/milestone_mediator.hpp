@@ -16,7 +16,7 @@ class Brick;
 
 class MilestoneMediator : public fw::Mediator<MilestoneView> {
  public:
-  int currentMilestoneHeight = 0;  ///< world units
+  int currentMilestoneHeight = 0;     ///< world units
   engine::Ref<Brick> brick;           ///< the last dropped brick
   engine::Ref<Brick> milestoneBrick;  ///< the brick that passed the last milestone
 

@@ -8,8 +8,8 @@ namespace game {
 
 class TimedAutoDestroy : public engine::Component {
  public:
-  int secondsUntilRemove = -1;   ///< seconds of game time; 0 or less: at once
-  double _killTimeStamp = -1;    ///< game time after which the object goes
+  int secondsUntilRemove = -1;  ///< seconds of game time; 0 or less: at once
+  double _killTimeStamp = -1;   ///< game time after which the object goes
 
   void start() override;
   void fixedUpdate() override;

@@ -12,8 +12,8 @@ namespace game {
 
 class TouchTrigger : public engine::Component {
  public:
-  engine::Signal<> onTouched;                            ///< for code: raised first on a press
-  std::vector<std::function<void()>> onTouchEvent;       ///< scene calls on a press
+  engine::Signal<> onTouched;                               ///< for code: raised first on a press
+  std::vector<std::function<void()>> onTouchEvent;          ///< scene calls on a press
   std::vector<std::function<void()>> onTouchReleasedEvent;  ///< scene calls on the release
 
   void onPointerDown(const engine::PointerEvent&) override;

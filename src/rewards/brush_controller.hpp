@@ -32,7 +32,7 @@ class BrushController : public engine::Component {
   /// only one finger rubs.
   std::string brushTemplate;
   engine::Ref<engine::AudioSource> scratchSound;
-  static constexpr float kDepth = 50;          ///< world units in front of `cam`
+  static constexpr float kDepth = 50;  ///< world units in front of `cam`
   static constexpr float kMoveSeconds = 0.01f;
 
   void onEnable() override;

@@ -5,9 +5,12 @@
 namespace game {
 
 void GameOverCharactersMediator::onRegister() {
-  listen(EventTypes::EnableGameOverCharacter, [this] { view->GenerateRandomCharacter(); }, 1);
-  listen(EventTypes::SHOW_LOTTERY, [this] { view->HideSelectedCharacter(); }, 2);
-  listen(EventTypes::Home, [this] { view->HideSelectedCharacter(); }, 3);
+  listen(
+      EventTypes::EnableGameOverCharacter, [this] { view->GenerateRandomCharacter(); }, 1);
+  listen(
+      EventTypes::SHOW_LOTTERY, [this] { view->HideSelectedCharacter(); }, 2);
+  listen(
+      EventTypes::Home, [this] { view->HideSelectedCharacter(); }, 3);
 }
 
 }  // namespace game

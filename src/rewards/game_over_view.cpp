@@ -56,9 +56,12 @@ void GameOverView::ShowHighscore() {
     tweens.kill(*image);
     image->color.a = 0;
     engine::Ref<engine::UiImage> ref(image);
-    tweens.value(*image, 0.0f, backgroundAlpha_, kBackgroundFade, [ref](float a) {
-      if (ref) ref->color.a = a;
-    }).setDelay(kBackgroundDelay);
+    tweens
+        .value(*image, 0.0f, backgroundAlpha_, kBackgroundFade,
+               [ref](float a) {
+                 if (ref) ref->color.a = a;
+               })
+        .setDelay(kBackgroundDelay);
   }
   engine::log::info("GameOver HighScore Value " + std::to_string(userState->currentHighscore));
   if (bestScore) bestScore->text = std::to_string(userState->currentHighscore);

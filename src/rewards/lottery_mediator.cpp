@@ -17,9 +17,12 @@ void LotteryMediator::inject(fw::Injector& in) {
 
 void LotteryMediator::onRegister() {
   view->Init();
-  listen(EventTypes::SHOW_LOTTERY, [this] { view->Show(); }, 1);
-  listenTo(view->dispatcher(), LotteryView::ON_RESTART_GAME, [this] { dispatch(EventTypes::RELOAD_SCENE); }, 2);
-  listenTo(view->dispatcher(), LotteryView::ON_CLICK_HOME, [this] { dispatch(EventTypes::Home); }, 3);
+  listen(
+      EventTypes::SHOW_LOTTERY, [this] { view->Show(); }, 1);
+  listenTo(
+      view->dispatcher(), LotteryView::ON_RESTART_GAME, [this] { dispatch(EventTypes::RELOAD_SCENE); }, 2);
+  listenTo(
+      view->dispatcher(), LotteryView::ON_CLICK_HOME, [this] { dispatch(EventTypes::Home); }, 3);
 }
 
 }  // namespace game

@@ -86,7 +86,8 @@ void LotteryView::Show() {
     setActive(winLiveSprite, false);
     const int n = world().random().rangeInclusive(0, 99);
     if (n % 5 != 0) WinBrick();
-    else WinLive();
+    else
+      WinLive();
   } else {
     ShowLosingPictures();
     engine::log::warning("Loose");

@@ -63,9 +63,13 @@ void CollisionParticle::onCollisionEnter2D(const engine::Collision2D& collision)
   if (engine::Rigidbody2D* b = body.get(); b && collision.contactCount > 0)
     b->addForce(collision.points[0].normal * world().random().range(kMinPush, kMaxPush));
   engine::Ref<engine::SpriteRenderer> ref(shown);
-  world().service<engine::TweensB>().value(*shown, shown->color.a, 0.0f, kFadeSeconds, [ref](float a) {
-    if (ref) ref->color.a = a;
-  }).setDelay(kFadeDelay);
+  world()
+      .service<engine::TweensB>()
+      .value(*shown, shown->color.a, 0.0f, kFadeSeconds,
+             [ref](float a) {
+               if (ref) ref->color.a = a;
+             })
+      .setDelay(kFadeDelay);
   ++ParticlePool::DamageCount(world());
 }
 

@@ -22,11 +22,11 @@ namespace game {
 class ParticlePool : public engine::Component {
  public:
   static constexpr int PARTICLE_COUNT = 125;
-  static constexpr float kSpread = 290;         ///< radius the pieces are spread over, local units
+  static constexpr float kSpread = 290;  ///< radius the pieces are spread over, local units
   static constexpr float kCompleteShare = 0.75f;
   static constexpr double kCheckSeconds = 0.5;
 
-  std::string clone;                 ///< template path of one piece
+  std::string clone;  ///< template path of one piece
   engine::Signal<> OnPoolEmpty;
   /// Pieces touched since the last Init; one count shared by every pool of `world`.
   static int& DamageCount(engine::World& world);

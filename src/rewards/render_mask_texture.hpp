@@ -18,8 +18,8 @@ namespace game {
 
 class RenderMaskTexture : public engine::Component {
  public:
-  engine::Ref<engine::Camera> cam;        ///< renders into the mask texture; off until Init
-  engine::Ref<engine::Renderer> cover;    ///< the scratch layer's picture, drawn into the wipe only
+  engine::Ref<engine::Camera> cam;      ///< renders into the mask texture; off until Init
+  engine::Ref<engine::Renderer> cover;  ///< the scratch layer's picture, drawn into the wipe only
 
   /// Wipes the mask and starts painting.
   void Init();

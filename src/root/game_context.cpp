@@ -101,8 +101,7 @@ void GameContext::mapBindings() {
   injector().bindValue(holder.Share<GameModel>());
   injector().bindValue(holder.Share<UserState>());
   injector().bindValue(Language::Of(world_));
-  injector().bindSingleton<StorageService>(
-      [this] { return std::make_unique<StorageService>(world_.dataFolder()); });
+  injector().bindSingleton<StorageService>([this] { return std::make_unique<StorageService>(world_.dataFolder()); });
   // The bricks are drawn from the world's generator, so a seeded run repeats.
   injector().bindSingleton<ConfigService>([this] {
     auto config = std::make_unique<ConfigService>();

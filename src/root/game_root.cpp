@@ -12,8 +12,7 @@ GameRoot::~GameRoot() = default;
 
 void GameRoot::awake() {
   world().clock().targetFrameRate = 60;
-  if (auto* platform = world().findService<engine::Platform>())
-    engine::log::info(platform->systemLanguage() + " lang");
+  if (auto* platform = world().findService<engine::Platform>()) engine::log::info(platform->systemLanguage() + " lang");
   context = std::make_unique<GameContext>(world());
   context->start();
 }

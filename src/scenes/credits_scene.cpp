@@ -18,15 +18,16 @@ void buildCreditsScene(engine::World& w, engine::Scene&) {
   ui::image(ui::fill(w, "Background", canvas), "", palette::kCream);
   const engine::Color cocoa = palette::kCocoa;
   ui::label(ui::rect(w, "Title", canvas, {0.5f, 0.3f}, {0, 0}, {640, 140}), "Brick Tower", 88, cocoa);
-  ui::label(ui::rect(w, "Made", canvas, {0.5f, 0.5f}, {0, 0}, {640, 300}),
-            "Velmora\nMarrowby", 56, cocoa);
+  ui::label(ui::rect(w, "Made", canvas, {0.5f, 0.5f}, {0, 0}, {640, 300}), "Velmora\nMarrowby", 56, cocoa);
   engine::GameObject& back = ui::rect(w, "BackButton", canvas, {0, 0}, {100, 100}, {140, 140});
   ui::image(back, "art/ui/buttons/button_back");
   auto& button = back.addComponent<game::BackButton>();
   button.currentScene = game::SceneNames::Credits;
   button.clickSound = &sound(back, "sounds/click");
   engine::Ref<game::BackButton> ref = &button;
-  ui::button(back, [ref] { if (ref) ref->OnBack(); });
+  ui::button(back, [ref] {
+    if (ref) ref->OnBack();
+  });
 }
 
 }  // namespace scenes

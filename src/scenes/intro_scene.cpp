@@ -22,19 +22,21 @@ std::shared_ptr<const engine::AnimatorController> popAndBob() {
   engine::AnimatorState& pop = c->addState("Pop");
   pop.loop = false;
   pop.clip = engine::TransformClip{};
-  pop.clip->pose.scale.add(0, {0.2f, 0.2f, 1}).add(0.35f, {1.12f, 1.12f, 1}, engine::Curve::EaseOut)
+  pop.clip->pose.scale.add(0, {0.2f, 0.2f, 1})
+      .add(0.35f, {1.12f, 1.12f, 1}, engine::Curve::EaseOut)
       .add(0.6f, {1, 1, 1}, engine::Curve::EaseInOut);
   pop.transitions.push_back({"Bob", {}, 1.0f});
   engine::AnimatorState& bob = c->addState("Bob");
   bob.clip = engine::TransformClip{};
-  bob.clip->pose.position.add(0, {0, 0, 0}).add(0.8f, {0, -14, 0}, engine::Curve::EaseInOut)
+  bob.clip->pose.position.add(0, {0, 0, 0})
+      .add(0.8f, {0, -14, 0}, engine::Curve::EaseInOut)
       .add(1.6f, {0, 0, 0}, engine::Curve::EaseInOut);
   c->finish();
   return c;
 }
 
-engine::GameObject& brick(engine::World& w, engine::GameObject& parent, const char* name,
-                          const char* art, engine::Vec2 at, engine::Vec2 size) {
+engine::GameObject& brick(engine::World& w, engine::GameObject& parent, const char* name, const char* art,
+                          engine::Vec2 at, engine::Vec2 size) {
   engine::GameObject& o = ui::rect(w, name, parent, {0.5f, 0.5f}, at, size);
   ui::image(o, art);
   return o;
@@ -75,7 +77,9 @@ void buildIntroScene(engine::World& w, engine::Scene&) {
   engine::GameObject& skip = ui::rect(w, "SkipButton", canvas, {1, 1}, {-100, -100}, {140, 140});
   ui::image(skip, "art/ui/buttons/button_next");
   engine::Ref<game::IntroView> intro = &view;
-  ui::button(skip, [intro] { if (intro) intro->OnSkipClick(); });
+  ui::button(skip, [intro] {
+    if (intro) intro->OnSkipClick();
+  });
 }
 
 }  // namespace scenes

@@ -40,7 +40,9 @@ void buildLanguagesScene(engine::World& w, engine::Scene&) {
     GameObject& button = ui::rect(w, "Language_" + code, safe, {0.5f, 0},
                                   {column == 0 ? -170.0f : 170.0f, 230.0f + float(row) * 125}, {320, 110});
     ui::image(button, column == 0 ? "art/ui/buttons/button_pill_blue" : "art/ui/buttons/button_pill_green");
-    ui::button(button, [ref, code] { if (ref) ref->OnLanguageClick(code); });
+    ui::button(button, [ref, code] {
+      if (ref) ref->OnLanguageClick(code);
+    });
     button.addComponent<game::StartButtonAnimation>().showDelay = 0.05f * float(i);
     GameObject& caption = ui::rect(w, "Caption", button, {0.5f, 0.5f}, {0, -4}, {270, 70});
     auto& l = ui::label(caption, game::Language::Of(w).GetText("lang." + code), 34, Color::white());
@@ -50,7 +52,9 @@ void buildLanguagesScene(engine::World& w, engine::Scene&) {
 
   GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -120}, {150, 150});
   ui::image(back, "art/ui/buttons/button_back");
-  ui::button(back, [ref] { if (ref) ref->OnBackClicked(); });
+  ui::button(back, [ref] {
+    if (ref) ref->OnBackClicked();
+  });
 }
 
 }  // namespace scenes

@@ -21,7 +21,9 @@ void buildPartnerIntroScene(engine::World& w, engine::Scene&) {
   engine::GameObject& skip = ui::rect(w, "SkipButton", canvas, {1, 1}, {-100, -100}, {140, 140});
   ui::image(skip, "art/ui/buttons/button_next");
   engine::Ref<game::PartnerIntroView> partner = &view;
-  ui::button(skip, [partner] { if (partner) partner->OnSkipClick(); });
+  ui::button(skip, [partner] {
+    if (partner) partner->OnSkipClick();
+  });
 }
 
 }  // namespace scenes

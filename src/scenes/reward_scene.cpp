@@ -39,9 +39,9 @@ constexpr float kFirstBrickY = 2.6f;  // world units: the lowest brick stands on
 // World units between bricks, room for the lock; at the foundation the third brick stands above
 // the view, so that none is under the title.
 constexpr float kBrickStep = 7.2f;
-constexpr float kSway = 1.2f;         // world units the bricks step left and right
+constexpr float kSway = 1.2f;                 // world units the bricks step left and right
 constexpr float kCameraAboveTopBrick = 0.6f;  // world units: the camera's top limit
-constexpr float kSkyAboveCamera = 14;  // world units: the sky reaches above the camera's top view
+constexpr float kSkyAboveCamera = 14;         // world units: the sky reaches above the camera's top view
 constexpr float kSkyBottom = -14;
 
 /// The text of `textId`, outlined in plum.
@@ -127,7 +127,9 @@ void buildRewardScene(engine::World& world, engine::Scene&) {
   GameObject& back = ui::rect(world, "BackButton", canvas, {0, 1}, {120, -150}, {170, 170});
   ui::image(back, "art/ui/buttons/button_back");
   engine::Ref<game::RewardsTowerView> ref(&view);
-  ui::button(back, [ref] { if (ref) ref->OnBack(); });
+  ui::button(back, [ref] {
+    if (ref) ref->OnBack();
+  });
   GameObject& caption = ui::rect(world, "BackCaption", back, {0.5f, 1}, {0, 5}, {240, 50});
   outlined(caption, "ui.back", 30, Color::white()).outlineWidth = 3;
 }

@@ -37,10 +37,10 @@ inline constexpr SceneRow kSceneTable[] = {
     {game::SceneNames::Intro, buildIntroScene},
     {game::SceneNames::PartnerIntro, buildPartnerIntroScene},
     {game::SceneNames::StartMenu, buildStartMenuScene},
-    {game::SceneNames::Game, buildGameScene},          // in pieces
+    {game::SceneNames::Game, buildGameScene},  // in pieces
     {game::SceneNames::Settings, buildSettingsScene},
     {game::SceneNames::Languages, buildLanguagesScene},
-    {game::SceneNames::Rewards, buildRewardScene},     // the rewards tower
+    {game::SceneNames::Rewards, buildRewardScene},  // the rewards tower
     {game::SceneNames::Credits, buildCreditsScene},
 };
 

@@ -66,9 +66,14 @@ void buildSky(engine::World& w) {
   skySprite.setSprite("art/scenery/sky");
   skySprite.size = Vec2{16, 28};
   skySprite.sortingOrder = -100;
-  const struct { const char* art; float x, y, width; } clouds[] = {
-      {"art/scenery/cloud_1", -3, 9, 4.5f}, {"art/scenery/cloud_2", 5, 4, 3.5f},
-      {"art/scenery/cloud_3", 1, -3, 4}, {"art/scenery/cloud_1", 8, -9, 3},
+  const struct {
+    const char* art;
+    float x, y, width;
+  } clouds[] = {
+      {"art/scenery/cloud_1", -3, 9, 4.5f},
+      {"art/scenery/cloud_2", 5, 4, 3.5f},
+      {"art/scenery/cloud_3", 1, -3, 4},
+      {"art/scenery/cloud_1", 8, -9, 3},
   };
   for (const auto& c : clouds) {
     GameObject& o = w.createObject("Cloud", &sky);
@@ -89,7 +94,9 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
   GameObject& root = ui::fill(w, "ResetConfirmation", canvas);
   auto& confirmation = root.addComponent<game::ResetConfirmation>();
   engine::Ref<game::ResetConfirmation> ref(&confirmation);
-  const auto cancel = [ref] { if (ref) ref->Hide(); };
+  const auto cancel = [ref] {
+    if (ref) ref->Hide();
+  };
 
   GameObject& panel = ui::fill(w, "ResetConfirmPanel", root);
   GameObject& dim = ui::fill(w, "ResetConfirmDim", panel);
@@ -145,7 +152,9 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   auto& view = viewObject.addComponent<game::SettingsView>();
   engine::Ref<game::SettingsView> ref(&view);
   auto call = [ref](void (game::SettingsView::*op)()) {
-    return [ref, op] { if (ref) (ref.get()->*op)(); };
+    return [ref, op] {
+      if (ref) (ref.get()->*op)();
+    };
   };
   view._policyLink = addresses.Address(game::AppAddress::PrivacyPolicy);
   view.clickSound = &sound(viewObject, "sounds/click");
@@ -170,8 +179,12 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   for (const auto& code : view.languages) dropdown.options.push_back(game::Language::Of(world).GetText("lang." + code));
   dropdown.captionText = dropdownObject.getComponentInChildren<engine::Label>();
   engine::Ref<engine::Dropdown> dropdownRef(&dropdown);
-  dropdownObject.getComponent<engine::Button>()->addOnClick([dropdownRef] { if (dropdownRef) dropdownRef->Toggle(); });
-  dropdown.onValueChanged = [ref](int) { if (ref) ref->OnLanguageClick(); };
+  dropdownObject.getComponent<engine::Button>()->addOnClick([dropdownRef] {
+    if (dropdownRef) dropdownRef->Toggle();
+  });
+  dropdown.onValueChanged = [ref](int) {
+    if (ref) ref->OnLanguageClick();
+  };
   view.dropdown = &dropdown;
 
   pill(w, "PrivacyButton", window, {0, 408}, {420, 130}, "green", "settings.privacy",
@@ -190,7 +203,9 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   GameObject& soundCaption = ui::rect(w, "Caption", soundButton, {0.5f, 1.0f}, {0, 30}, {150, 56});
   soundView.text = &outlined(ui::label(soundCaption, "", 24, Color::white()), 2);
   engine::Ref<game::SoundButtonView> soundRef(&soundView);
-  ui::button(soundButton, [soundRef] { if (soundRef) soundRef->OnSoundClick(); });
+  ui::button(soundButton, [soundRef] {
+    if (soundRef) soundRef->OnSoundClick();
+  });
   soundButton.addComponent<game::StartButtonAnimation>().showDelay = 0.4f;
 
   GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -160}, {170, 170});
@@ -203,12 +218,16 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   // The dropdown's list: every language on a pill, two columns, over a dimmed page.
   GameObject& list = ui::fill(w, "LanguageList", canvas);
   ui::image(list, "art/ui/panels/panel_dim").preserveAspect = false;
-  ui::button(list, [dropdownRef] { if (dropdownRef) dropdownRef->Hide(); });
+  ui::button(list, [dropdownRef] {
+    if (dropdownRef) dropdownRef->Hide();
+  });
   for (size_t i = 0; i < view.languages.size(); ++i) {
     const int row = int(i) / 2, column = int(i) % 2;
     const Vec2 at{column == 0 ? -170.0f : 170.0f, 230.0f + float(row) * 130};
     GameObject& entry = pill(w, "Language_" + view.languages[i], list, at, {320, 110}, column == 0 ? "blue" : "green",
-                             "lang." + view.languages[i], [dropdownRef, i] { if (dropdownRef) dropdownRef->Select(int(i)); });
+                             "lang." + view.languages[i], [dropdownRef, i] {
+                               if (dropdownRef) dropdownRef->Select(int(i));
+                             });
     entry.getComponentInChildren<engine::Label>()->fontSize = 34;
   }
   list.setActive(false);

@@ -19,9 +19,9 @@ class IUIAnimation;
 class AnimationStarter : public engine::Component {
  public:
   engine::Component* doAnimation = nullptr;  ///< an IUIAnimation component of this scene
-  float delayFrom = 0;  ///< seconds
-  float delayTo = 1;    ///< seconds
-  float random = 0;     ///< the last wait drawn
+  float delayFrom = 0;                       ///< seconds
+  float delayTo = 1;                         ///< seconds
+  float random = 0;                          ///< the last wait drawn
 
   void start() override { startRoutine(loop()); }
 

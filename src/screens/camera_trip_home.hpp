@@ -12,8 +12,8 @@ namespace game {
 
 struct CameraTripHome {
   static constexpr const char* ARRAIVED_HOME = "ArraivedHome";  ///< the view's notification
-  static constexpr float kCloseDelay = 0.8f;     ///< seconds for the hide animations
-  static constexpr float kTravelSeconds = 1.3f;  ///< camera move back home
+  static constexpr float kCloseDelay = 0.8f;                    ///< seconds for the hide animations
+  static constexpr float kTravelSeconds = 1.3f;                 ///< camera move back home
 
   engine::Ref<engine::GameObject> uIBlocker;     ///< the menu's input blocker; off once home
   engine::Ref<engine::GameObject> cameraMotion;  ///< the camera rig

@@ -26,13 +26,9 @@ void CharacterAnimation::OnShowAnimation() {
   const float y = transform().localPosition().y;
   engine::Ref<CharacterAnimation> self(this);
   tweens->kill(transform());
-  tweens->moveLocalY(transform(), y - 15, 0.5f)
-      .from()
-      .setDelay(0.3f)
-      .setEase(engine::Ease::OutQuad)
-      .onComplete([self] {
-        if (self && self->gameObject().activeInHierarchy()) self->startRoutine(self->idleLoop());
-      });
+  tweens->moveLocalY(transform(), y - 15, 0.5f).from().setDelay(0.3f).setEase(engine::Ease::OutQuad).onComplete([self] {
+    if (self && self->gameObject().activeInHierarchy()) self->startRoutine(self->idleLoop());
+  });
 }
 
 void CharacterAnimation::OnHideAnimation() {

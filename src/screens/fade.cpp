@@ -25,7 +25,11 @@ engine::TweenHandle Fade::fadeTo(float alpha) {
   }
   engine::Ref<engine::CanvasGroup> ref(&g);
   return tweens->to<float>(
-      g, [ref] { return ref ? ref->alpha : 0.0f; }, [ref](float a) { if (ref) ref->alpha = a; }, alpha, time);
+      g, [ref] { return ref ? ref->alpha : 0.0f; },
+      [ref](float a) {
+        if (ref) ref->alpha = a;
+      },
+      alpha, time);
 }
 
 void Fade::OnShowAnimation() {
@@ -49,7 +53,10 @@ void FadeText::fadeTo(float alpha) {
   tweens->kill(*text);
   engine::Ref<engine::Label> label = text;
   tweens->to<float>(
-      *text, [label] { return label ? label->color.a : 0.0f; }, [label](float a) { if (label) label->color.a = a; },
+      *text, [label] { return label ? label->color.a : 0.0f; },
+      [label](float a) {
+        if (label) label->color.a = a;
+      },
       alpha, time);
 }
 

@@ -26,8 +26,13 @@ void FadeableCanvasGroup::FadeTo(float alpha, float duration, std::function<void
   }
   engine::Ref<engine::CanvasGroup> ref(&g);
   engine::Ref<FadeableCanvasGroup> self(this);
-  tween_ = tweens->to<float>(g, [ref] { return ref ? ref->alpha : 0.0f; }, [ref](float a) { if (ref) ref->alpha = a; },
-                             alpha, duration)
+  tween_ = tweens
+               ->to<float>(
+                   g, [ref] { return ref ? ref->alpha : 0.0f; },
+                   [ref](float a) {
+                     if (ref) ref->alpha = a;
+                   },
+                   alpha, duration)
                .setEase(engine::Ease::Linear)
                .onComplete([self, done = std::move(onComplete)] {
                  if (self) self->tween_.reset();

@@ -23,7 +23,10 @@ void IntroView::FadeLogo(float from, float to, float seconds) {
   engine::Ref<engine::UiGraphic> logo = logoVelmora;
   world()
       .service<engine::TweensB>()
-      .value(*logo, from, to, seconds, [logo](float a) { if (logo) logo->color.a = a; })
+      .value(*logo, from, to, seconds,
+             [logo](float a) {
+               if (logo) logo->color.a = a;
+             })
       .setEase(engine::Ease::Linear);
 }
 

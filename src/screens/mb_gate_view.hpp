@@ -34,8 +34,8 @@ class MBGateView : public engine::Component {
   engine::Ref<engine::Label> headline;
   engine::Ref<engine::Label> task;
   engine::Ref<engine::Label> result;
-  engine::Ref<engine::GameObject> container;   ///< the gate panel
-  engine::Ref<engine::GameObject> background;  ///< the dimming background
+  engine::Ref<engine::GameObject> container;    ///< the gate panel
+  engine::Ref<engine::GameObject> background;   ///< the dimming background
   engine::Ref<engine::AudioSource> clickSound;  ///< optional: a digit key or the close button
 
   // State.

@@ -25,7 +25,7 @@ class MBPromoButton : public engine::Component {
   using TextTable = std::unordered_map<std::string, std::unordered_map<std::string, std::string>>;
 
   bool forceShowingGate = true;
-  bool forceHidingGate = false;  ///< not read
+  bool forceHidingGate = false;         ///< not read
   engine::Ref<engine::Label> moreApps;  ///< the button's caption
   engine::Signal<> OnClose;             ///< after its gate has closed
   std::string locale = "en";

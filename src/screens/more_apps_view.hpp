@@ -24,11 +24,11 @@ class MoreAppsView : public fw::View {
  public:
   static constexpr const char* ARRAIVED_HOME = CameraTripHome::ARRAIVED_HOME;
 
-  engine::Ref<engine::GameObject> UI;         ///< the page's controls, shown on arrival
-  engine::Ref<engine::GameObject> uIBlocker;  ///< the menu's input blocker; off once home
+  engine::Ref<engine::GameObject> UI;                       ///< the page's controls, shown on arrival
+  engine::Ref<engine::GameObject> uIBlocker;                ///< the menu's input blocker; off once home
   std::vector<engine::Ref<engine::GameObject>> uIElements;  ///< each carries an IUIAnimation
-  engine::Ref<engine::GameObject> cameraMotion;  ///< the camera rig
-  engine::Ref<engine::GameObject> targetPos;     ///< the home station
+  engine::Ref<engine::GameObject> cameraMotion;             ///< the camera rig
+  engine::Ref<engine::GameObject> targetPos;                ///< the home station
   bool backButtonPressed = false;
   engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
   engine::Ref<engine::GameObject> promoButton;  ///< optional: shown and hidden with `UI`

@@ -16,7 +16,8 @@ void slideLocal(engine::Component& c, bool onX, float to, float seconds, std::op
     return;
   }
   tweens->kill(c.transform());
-  engine::Tween& t = onX ? tweens->moveLocalX(c.transform(), to, seconds) : tweens->moveLocalY(c.transform(), to, seconds);
+  engine::Tween& t = onX ? tweens->moveLocalX(c.transform(), to, seconds)
+                         : tweens->moveLocalY(c.transform(), to, seconds);
   if (ease) t.setEase(*ease);
 }
 

@@ -16,9 +16,9 @@ class MoveAnimation : public engine::Component, public IUIAnimation {
   enum class MoveDirection { moveX = 0, moveY = 1, MoveXY = 2 };
 
   MoveDirection moveDirection = MoveDirection::moveX;
-  float xEndValue = 0;  ///< pixels
-  float yEndValue = 0;  ///< pixels
-  float time = 0.5f;    ///< seconds
+  float xEndValue = 0;   ///< pixels
+  float yEndValue = 0;   ///< pixels
+  float time = 0.5f;     ///< seconds
   float initXValue = 0;  ///< recorded on every activation
   float initYValue = 0;
 

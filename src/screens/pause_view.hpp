@@ -31,7 +31,7 @@ class PauseView : public fw::View {
   ConfigService* config = nullptr;
   engine::Ref<engine::GameObject> pauseButton;  ///< the play screen's pause button
   engine::Ref<engine::AudioSource> clickSound;
-  engine::Ref<engine::GameObject> backGround;   ///< the dimming backdrop behind the panel
+  engine::Ref<engine::GameObject> backGround;  ///< the dimming backdrop behind the panel
   std::string nextScene;
 
   /// Hides the screen (at registration).
@@ -51,7 +51,7 @@ class PauseView : public fw::View {
  private:
   void ResetRun();
   int64_t shownFrame_ = -1;  // the back-key press that opened the screen does not close it
-  ScreenExit exit_;  // on its way to the rewards scene: the choice is made
+  ScreenExit exit_;          // on its way to the rewards scene: the choice is made
 };
 
 }  // namespace game

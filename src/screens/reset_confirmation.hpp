@@ -23,10 +23,10 @@ class MBGateView;
 
 class ResetConfirmation : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> panel;  ///< the dim and the window; hidden until Show
-  engine::Ref<HoldToConfirm> hold;        ///< the button to hold
+  engine::Ref<engine::GameObject> panel;                ///< the dim and the window; hidden until Show
+  engine::Ref<HoldToConfirm> hold;                      ///< the button to hold
   engine::Ref<MarrowbyUtils::MBGateView> parentalGate;  ///< asked once the ring is full
-  std::function<void()> onConfirmed;      ///< a right answer at the gate
+  std::function<void()> onConfirmed;                    ///< a right answer at the gate
 
   void Show();
   /// The close button, a tap beside the window, the back key.

@@ -53,7 +53,7 @@ void SettingsView::update() {
   // While the gate or the reset's confirmation is up the back key is theirs (it closes them,
   // not the screen).
   const bool coverTakesIt = (parentalGate && parentalGate->TakesBackKey()) ||
-                           (resetConfirmation && resetConfirmation->TakesBackKey());
+                            (resetConfirmation && resetConfirmation->TakesBackKey());
   // An open language list is closed by the back key, and the screen stays until a new press.
   if (listKeyHeld_ && !BackKey::IsDown(world())) listKeyHeld_ = false;
   if (!coverTakesIt && !listKeyHeld_ && dropdown && dropdown->expanded() && BackKey::IsDown(world())) {

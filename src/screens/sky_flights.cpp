@@ -118,7 +118,8 @@ engine::Routine PathAnimation::fly() {
   engine::Random& random = world().random();
   const float startY = random.range(heightAt(chosen->minimumYValues[0]), heightAt(chosen->minimumYValues[1]));
   const float endY = random.range(heightAt(chosen->maximumYValuesRatio[0]), heightAt(chosen->maximumYValuesRatio[1]));
-  points = {{v.x + initialOffset.x, startY + initialOffset.y, z}, {v.x + v.w + targetOffset.x, endY + targetOffset.y, z}};
+  points = {{v.x + initialOffset.x, startY + initialOffset.y, z},
+            {v.x + v.w + targetOffset.x, endY + targetOffset.y, z}};
   const bool mirrored = chosen->moveOnY && random.value() > 0.5f;
   if (mirrored)
     for (auto& p : points) p.x = -p.x;

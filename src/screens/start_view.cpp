@@ -146,14 +146,12 @@ engine::Routine StartView::playRoutine() {
     engine::Transform& rig = cameraMotion->transform();
     const engine::Vec3 p = cameraMotionPositions[kPlayStation]->transform().position();
     engine::Ref<StartView> self(this);
-    tweens.move(rig, {p.x, p.y, rig.position().z}, kTravelSeconds)
-        .setEase(engine::Ease::OutQuad)
-        .onComplete([self] {
-          if (!self) return;
-          setActive(self->startMenu, false);
-          setActive(self->uiBlocker, false);
-          self->dispatcher().dispatch(GAME_STARTED);
-        });
+    tweens.move(rig, {p.x, p.y, rig.position().z}, kTravelSeconds).setEase(engine::Ease::OutQuad).onComplete([self] {
+      if (!self) return;
+      setActive(self->startMenu, false);
+      setActive(self->uiBlocker, false);
+      self->dispatcher().dispatch(GAME_STARTED);
+    });
   }
   // The run state is ready while the camera is still on its way.
   if (gameModel) {

@@ -49,13 +49,13 @@ class StartView : public fw::View {
   static constexpr float kTravelSeconds = 1.3f;  ///< camera move between stations
 
   // Scene values.
-  std::vector<engine::ClipRef> startGameVO;     ///< start voice lines (German)
-  engine::Ref<engine::AudioSource> audiosource;  ///< plays the voice line
-  engine::Ref<engine::GameObject> cameraMotion;  ///< the camera rig that travels
+  std::vector<engine::ClipRef> startGameVO;                            ///< start voice lines (German)
+  engine::Ref<engine::AudioSource> audiosource;                        ///< plays the voice line
+  engine::Ref<engine::GameObject> cameraMotion;                        ///< the camera rig that travels
   std::vector<engine::Ref<engine::GameObject>> cameraMotionPositions;  ///< the three stations
-  engine::Ref<engine::GameObject> startMenu;     ///< root of the menu's buttons, title, character
+  engine::Ref<engine::GameObject> startMenu;                           ///< root of the menu's buttons, title, character
   engine::Ref<engine::GameObject> moreFriendsButton;
-  engine::Ref<engine::GameObject> uiBlocker;     ///< swallows input while a transition runs
+  engine::Ref<engine::GameObject> uiBlocker;  ///< swallows input while a transition runs
   /// Asked before the settings open (they are for grown-ups); none: settings open at once.
   engine::Ref<MarrowbyUtils::MBGateView> parentalGate;
   std::vector<engine::Ref<engine::GameObject>> animationItems;  ///< each carries an IUIAnimation

@@ -12,10 +12,10 @@ namespace game {
 
 class TitleAnimation : public engine::Component, public IUIAnimation {
  public:
-  static constexpr float kEnterDelay = 0.1f;    ///< seconds
+  static constexpr float kEnterDelay = 0.1f;  ///< seconds
   static constexpr float kEnterSeconds = 0.3f;
   static constexpr float kExitSeconds = 0.5f;
-  static constexpr float kExitMargin = 300;     ///< pixels beyond the screen height
+  static constexpr float kExitMargin = 300;  ///< pixels beyond the screen height
 
   engine::Vec3 _initialPos{};
   engine::TweenHandle animationIDEnter;

@@ -32,14 +32,14 @@ namespace {
 
 using nlohmann::json;
 
-constexpr float kRopeLength = 8;      // world units above the brick
+constexpr float kRopeLength = 8;  // world units above the brick
 constexpr float kRopeWidth = 0.14f;
-constexpr float kIceMargin = 0.12f;   // world units around the brick
+constexpr float kIceMargin = 0.12f;  // world units around the brick
 
 // Draw order of a brick's pieces (within the default sorting layer).
 enum Order { kRope = -1, kBody = 0, kFace = 1, kExtra = 2, kIce = 3, kAlert = 4 };
 
-constexpr float kMaxBrickSide = 20;    // world units
+constexpr float kMaxBrickSide = 20;   // world units
 constexpr float kMinDensity = 0.01f;  // mass per square unit: a brick always has weight
 
 // The stems of the brick template files in "Bricks/", sorted.
@@ -61,7 +61,8 @@ std::vector<std::string> brickTemplateFiles(const engine::Resources& resources) 
 game::BrickKind kindOfIdWords(const std::string& id) {
   auto has = [&](const char* word) { return id.find(word) != std::string::npos; };
   game::BrickKind kind;
-  for (const auto& [word, card] : {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}}) {
+  for (const auto& [word, card] :
+       {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}}) {
     if (!has(word)) continue;
     kind.special = true;
     if (kind.intro.empty()) kind.intro = card;
@@ -173,7 +174,8 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
     brick.alert = alert;
   }
   if (!d.particlesJson.empty()) {
-    if (auto def = engine::ParticleSystemDef::fromJsonText(d.particlesJson, "Bricks/" + d.id + " particles", particlePreset)) {
+    if (auto def = engine::ParticleSystemDef::fromJsonText(d.particlesJson, "Bricks/" + d.id + " particles",
+                                                           particlePreset)) {
       def->playOnAwake = false;  // the brick plays it before its first frame
       brick.particles = &child(w, root, "particles", {}).addComponent<engine::ParticleSystem>(*def);
     }
@@ -193,7 +195,8 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
     source.playOnAwake = true;
     brick.specialBrickSound = source;
   }
-  if (!d.specialDESound.empty()) brick.specialBrickDESound = addSource(child(w, root, "special_de_sound", {}), d.specialDESound);
+  if (!d.specialDESound.empty())
+    brick.specialBrickDESound = addSource(child(w, root, "special_de_sound", {}), d.specialDESound);
   if (d.sticky) root.addComponent<game::StickyObject>();
   return &root;
 }
@@ -232,7 +235,8 @@ std::optional<BrickTemplateDef> readBrickTemplate(const std::string& source, con
     const auto it = j.find(key);
     if (it == j.end() || it->is_null()) return;
     if (it->is_string()) field = it->get<std::string>();
-    else bad(key, "a string", *it);
+    else
+      bad(key, "a string", *it);
   };
   // Sizes and material values: a brick needs a real shape, weight and grip for the physics.
   auto number = [&](const char* key, float& field, float low, float high) {
@@ -240,7 +244,8 @@ std::optional<BrickTemplateDef> readBrickTemplate(const std::string& source, con
     if (it == j.end()) return;
     float value = 0;
     if (readNumber(*it, value) && value >= low && value <= high) field = value;
-    else bad(key, "a number from " + shown(low) + " to " + shown(high), *it);
+    else
+      bad(key, "a number from " + shown(low) + " to " + shown(high), *it);
   };
   auto size = [&](const char* key, engine::Vec2& field) {
     const auto it = j.find(key);
@@ -249,13 +254,15 @@ std::optional<BrickTemplateDef> readBrickTemplate(const std::string& source, con
     if (it->is_array() && it->size() == 2 && readNumber((*it)[0], v.x, kMaxBrickSide) &&
         readNumber((*it)[1], v.y, kMaxBrickSide) && v.x > 0 && v.y > 0)
       field = v;
-    else bad(key, "two positive numbers (world units)", *it);
+    else
+      bad(key, "two positive numbers (world units)", *it);
   };
   auto flag = [&](const char* key, bool& field) {
     const auto it = j.find(key);
     if (it == j.end()) return;
     if (it->is_boolean()) field = it->get<bool>();
-    else bad(key, "true or false", *it);
+    else
+      bad(key, "true or false", *it);
   };
   string("id", d.id);
   string("sprite", d.sprite);
@@ -332,9 +339,11 @@ bool hasSound(const engine::Resources& resources, const std::string& path) {
 void checkNamedFiles(const engine::Resources& resources, const BrickTemplateDef& d, const std::string& file,
                      std::vector<game::DataProblem>& problems) {
   if (!hasPicture(resources, d.sprite))
-    problems.push_back({file, "sprite", "names the picture " + d.sprite + ".svg, which is not there; the brick shows a placeholder"});
+    problems.push_back(
+        {file, "sprite", "names the picture " + d.sprite + ".svg, which is not there; the brick shows a placeholder"});
   for (const auto& [key, clip] : {std::pair<const char*, const std::string&>{"landSound", d.landSound},
-                                  {"specialSound", d.specialSound}, {"specialDESound", d.specialDESound}})
+                                  {"specialSound", d.specialSound},
+                                  {"specialDESound", d.specialDESound}})
     if (!clip.empty() && !hasSound(resources, clip))
       problems.push_back({file, key, "names the sound " + clip + ", which is not there; it plays nothing"});
 }
@@ -421,13 +430,20 @@ std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
     };
     {  // hanging from the rope: wide-eyed, mouth open
       auto& a = d->addAnimation("start", 0.8f);
-      a.channel(eyes).pose.scale.add(0, Vec3{1, 1, 1}).add(0.3f, Vec3{1.15f, 1.15f, 1}, Curve::EaseOut).add(0.8f, Vec3{1.1f, 1.1f, 1});
+      a.channel(eyes)
+          .pose.scale.add(0, Vec3{1, 1, 1})
+          .add(0.3f, Vec3{1.15f, 1.15f, 1}, Curve::EaseOut)
+          .add(0.8f, Vec3{1.1f, 1.1f, 1});
       wide(a, 0.0f, 0.8f);
     }
     {  // landing: squash and a happy mouth
       auto& a = d->addAnimation("appear", 0.5f);
       for (int p : {eyes, mouth, alt})
-        a.channel(p).pose.position.add(0, Vec3{0, 0, 0}).add(0.12f, Vec3{0, -0.06f, 0}, Curve::EaseOut).add(0.3f, Vec3{0, 0.04f, 0}).add(0.5f, Vec3{0, 0, 0});
+        a.channel(p)
+            .pose.position.add(0, Vec3{0, 0, 0})
+            .add(0.12f, Vec3{0, -0.06f, 0}, Curve::EaseOut)
+            .add(0.3f, Vec3{0, 0.04f, 0})
+            .add(0.5f, Vec3{0, 0, 0});
       wide(a, 0.0f, 0.4f);
     }
     {  // resting, with a blink at the end of each cycle
@@ -439,14 +455,23 @@ std::shared_ptr<const engine::SkeletonData> brickFaceSkeleton() {
     }
     {  // a grin
       auto& a = d->addAnimation("special", 1.2f);
-      a.channel(eyes).pose.scale.add(0, Vec3{1, 1, 1}).add(0.2f, Vec3{1.1f, 0.8f, 1}).add(1.0f, Vec3{1.1f, 0.8f, 1}).add(1.2f, Vec3{1, 1, 1});
+      a.channel(eyes)
+          .pose.scale.add(0, Vec3{1, 1, 1})
+          .add(0.2f, Vec3{1.1f, 0.8f, 1})
+          .add(1.0f, Vec3{1.1f, 0.8f, 1})
+          .add(1.2f, Vec3{1, 1, 1});
       a.channel(alt).pose.scale.add(0, Vec3{1, 1, 1}).add(0.2f, Vec3{1.2f, 1.1f, 1}).add(1.2f, Vec3{1, 1, 1});
       wide(a, 0.1f, 1.1f);
     }
     {  // a little bounce with a double blink
       auto& a = d->addAnimation("idle", 1.0f);
       for (int p : {eyes, closed, mouth})
-        a.channel(p).pose.position.add(0, Vec3{0, 0, 0}).add(0.25f, Vec3{0, 0.05f, 0}, Curve::EaseInOut).add(0.5f, Vec3{0, 0, 0}).add(0.75f, Vec3{0, 0.03f, 0}).add(1.0f, Vec3{0, 0, 0});
+        a.channel(p)
+            .pose.position.add(0, Vec3{0, 0, 0})
+            .add(0.25f, Vec3{0, 0.05f, 0}, Curve::EaseInOut)
+            .add(0.5f, Vec3{0, 0, 0})
+            .add(0.75f, Vec3{0, 0.03f, 0})
+            .add(1.0f, Vec3{0, 0, 0});
       a.channel(eyes).visible.add(0, true).add(0.3f, false).add(0.4f, true).add(0.55f, false).add(0.65f, true);
       a.channel(closed).visible.add(0, false).add(0.3f, true).add(0.4f, false).add(0.55f, true).add(0.65f, false);
     }

@@ -26,23 +26,23 @@ namespace scenes {
 /// One brick template as read from its file; every member has a default.
 struct BrickTemplateDef {
   std::string id;
-  std::string sprite;                ///< art path, "art/bricks/<id>"
-  engine::Vec2 size{2, 1};           ///< drawn size, world units
+  std::string sprite;                   ///< art path, "art/bricks/<id>"
+  engine::Vec2 size{2, 1};              ///< drawn size, world units
   engine::Vec2 collider{1.96f, 0.96f};  ///< box collider, world units
-  float density = 1;                 ///< mass per square unit: heavy bricks are dense
-  float friction = 0.7f;             ///< ice bricks slide at about 0
+  float density = 1;                    ///< mass per square unit: heavy bricks are dense
+  float friction = 0.7f;                ///< ice bricks slide at about 0
   float bounciness = 0;
   float gravityScale = 1;
   /// Its kind: members "special", "intro", "treasure", "tutorial", "isStinky" and "prizeAlert";
   /// the ones a template leaves out come from the words of its id ("brick_heavy").
   game::BrickKind kind;
-  bool isFrozen = false;   ///< a freeze brick
-  bool sticky = false;     ///< glues itself to what it touches
-  bool characters = true;  ///< faces from the manifest
-  bool alert = false;      ///< warning marker for the first seconds
-  bool mask = false;       ///< faces are clipped to the brick
-  std::string particlesJson;   ///< particle definition played while falling; "" none
-  std::string landingFx;       ///< particle preset activated on landing; "" none
+  bool isFrozen = false;      ///< a freeze brick
+  bool sticky = false;        ///< glues itself to what it touches
+  bool characters = true;     ///< faces from the manifest
+  bool alert = false;         ///< warning marker for the first seconds
+  bool mask = false;          ///< faces are clipped to the brick
+  std::string particlesJson;  ///< particle definition played while falling; "" none
+  std::string landingFx;      ///< particle preset activated on landing; "" none
   std::string landSound = "sounds/land_1";
   std::string specialSound;    ///< "" none
   std::string specialDESound;  ///< German voice line; "" none

@@ -32,7 +32,8 @@ class EntryReader {
     float value = 0;
     if (!readNumber(*it, value) || (positive && value <= 0))
       fail(std::string("'") + key + "' must be a" + (positive ? " positive" : "") + " number, not " + it->dump());
-    else field = value;
+    else
+      field = value;
   }
   void art(const json& from, const char* key, std::string& field, const std::string& name) {
     const auto it = from.find(key);
@@ -77,7 +78,8 @@ std::optional<BrickExtraArt> readExtra(const json& x, DataReport& report, const 
   if (!r.ok()) return std::nullopt;
   BrickExtraArt extra;
   if (!x.contains("file")) r.fail("missing 'file'");
-  else r.art(x, "file", extra.file, "file");
+  else
+    r.art(x, "file", extra.file, "file");
   r.number("x", extra.at.x);
   r.number("y", extra.at.y);
   r.number("size", extra.size, true);

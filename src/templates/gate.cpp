@@ -66,8 +66,8 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
     const int row = digit == 0 ? 3 : (digit - 1) / 3;
     const int column = digit == 0 ? 1 : (digit - 1) % 3;
     const std::string text = std::to_string(digit);
-    GameObject& key = ui::rect(w, "Digit" + text, *p.container, {0, 0}, {130.0f + float(column * 190), 382.0f + float(row * 118)},
-                               {160, 120});
+    GameObject& key = ui::rect(w, "Digit" + text, *p.container, {0, 0},
+                               {130.0f + float(column * 190), 382.0f + float(row * 118)}, {160, 120});
     ui::image(key, "art/ui/gate/gate_number_button");
     GameObject& caption = ui::rect(w, "Caption", key, {0.5f, 0}, {0, 52}, {120, 90});
     ui::label(caption, text, 60, kPlum);
@@ -85,8 +85,13 @@ template <class Gate>
 GatePanel buildPanelFor(engine::World& w, GameObject& root, Gate& gate) {
   engine::Ref<Gate> ref(&gate);
   GatePanel p = buildPanel(
-      w, root, [ref](const std::string& digit) { if (ref) ref->OnNumberClick(digit); },
-      [ref] { if (ref) ref->OnCloseClick(); });
+      w, root,
+      [ref](const std::string& digit) {
+        if (ref) ref->OnNumberClick(digit);
+      },
+      [ref] {
+        if (ref) ref->OnCloseClick();
+      });
   gate.headline = p.headline;
   gate.task = p.task;
   gate.result = p.result;
@@ -113,7 +118,8 @@ void registerGateTemplate(engine::World& world) {
   world.templates().add(MBGate::TEMPLATE, [](engine::World& w, GameObject* parent) {
     // Under a full-screen element it fills it (last sibling, so on top); alone, it is its own
     // canvas above every other.
-    GameObject& root = parent ? ui::fill(w, MBGate::TEMPLATE, *parent) : ui::canvas(w, MBGate::TEMPLATE, kGateCanvasOrder);
+    GameObject& root = parent ? ui::fill(w, MBGate::TEMPLATE, *parent)
+                              : ui::canvas(w, MBGate::TEMPLATE, kGateCanvasOrder);
     buildPanelFor(w, root, root.addComponent<MBGate>());
     return &root;
   });

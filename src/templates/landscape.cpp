@@ -19,9 +19,9 @@ struct Strip {
   const char* layer;  // far, mid, near
   float y;            // world units above the template's origin
   float scale;
-  float z;            // depth: farther strips draw first
+  float z;  // depth: farther strips draw first
   int order;
-  int tiles;          // copies side by side, so a zoomed-out camera still sees hills
+  int tiles;  // copies side by side, so a zoomed-out camera still sees hills
 };
 
 // The far strip sits a little higher and smaller so the hills seem to fall away behind.

@@ -17,7 +17,7 @@ namespace scenes {
 
 namespace {
 
-constexpr float kWeaponMass = 0.6f;  // kilograms: the villains' 300 N throw leaves at 10 units/s
+constexpr float kWeaponMass = 0.6f;          // kilograms: the villains' 300 N throw leaves at 10 units/s
 constexpr float kWeaponGravityScale = 1.6f;  // so the arc comes down onto the tower
 constexpr float kWeaponRadius = 0.5f;        // world units
 constexpr float kWeaponSize = 1.3f;          // times the picture's own size, to be seen at the villain's zoom
@@ -75,9 +75,8 @@ void registerOpponentTemplates(engine::World& world) {
   world.templates().add(kHammerTemplate, [](engine::World& w, engine::GameObject* parent) {
     return buildWeapon(w, parent, "HummerHammer", "art/characters/villain/hammer");
   });
-  world.templates().add(kMudLumpTemplate, [](engine::World& w, engine::GameObject* parent) {
-    return buildMudLump(w, parent);
-  });
+  world.templates().add(kMudLumpTemplate,
+                        [](engine::World& w, engine::GameObject* parent) { return buildMudLump(w, parent); });
 }
 
 }  // namespace scenes

@@ -14,8 +14,8 @@
 namespace scenes {
 
 namespace {
-constexpr int kLockOrder = 40;     // above a brick's faces
-constexpr float kPieceSize = 16;   // lottery units (pixels)
+constexpr int kLockOrder = 40;       // above a brick's faces
+constexpr float kPieceSize = 16;     // lottery units (pixels)
 constexpr float kPieceMass = 0.01f;  // light enough for a push of 20..40 to fling it off
 constexpr float kBrushRadius = 34;   // the brush's collider, lottery units
 constexpr float kEraserSize = 84;    // the stroke the brush leaves in the mask

@@ -16,8 +16,8 @@ namespace scenes {
 
 namespace {
 
-constexpr float kMaxPixels = 100000;    // a frame, box or joint beyond this is a typing mistake
-constexpr float kMaxDrawOrder = 1000;   // draw orders of parts, low first
+constexpr float kMaxPixels = 100000;   // a frame, box or joint beyond this is a typing mistake
+constexpr float kMaxDrawOrder = 1000;  // draw orders of parts, low first
 
 }  // namespace
 
@@ -35,7 +35,8 @@ void reportParentProblems(const RigLayout& layout, DataReport& report) {
       continue;
     }
     std::vector<std::string> chain{p.name};
-    for (const RigPartLayout* up = layout.find(p.parent); up; up = up->parent.empty() ? nullptr : layout.find(up->parent)) {
+    for (const RigPartLayout* up = layout.find(p.parent); up;
+         up = up->parent.empty() ? nullptr : layout.find(up->parent)) {
       const auto seen = std::find(chain.begin(), chain.end(), up->name);
       if (seen == chain.end()) {
         chain.push_back(up->name);
@@ -48,7 +49,8 @@ void reportParentProblems(const RigLayout& layout, DataReport& report) {
           loops.push_back(members);
           std::string path;
           for (const std::string& name : chain) path += name + " -> ";
-          report.add("part " + p.name, "its parents loop back to it (" + path + p.name + "); the loop hangs from the root");
+          report.add("part " + p.name,
+                     "its parents loop back to it (" + path + p.name + "); the loop hangs from the root");
         }
       }
       break;
@@ -65,7 +67,7 @@ const RigPartLayout* RigLayout::find(std::string_view name) const {
 }
 
 std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const std::string& where,
-                                                std::vector<game::DataProblem>* problems) {
+                                                 std::vector<game::DataProblem>* problems) {
   DataReport report(where, problems);
   const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
   if (!j.is_object() || !j.contains("parts") || !j["parts"].is_array()) {
@@ -78,12 +80,14 @@ std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const st
     if (f->is_array() && f->size() == 2 && readNumber((*f)[0], frame.x, kMaxPixels) &&
         readNumber((*f)[1], frame.y, kMaxPixels) && frame.x > 0 && frame.y > 0)
       layout.frame = frame;
-    else report.add("frame", "must be two positive numbers (pixels); the default is kept");
+    else
+      report.add("frame", "must be two positive numbers (pixels); the default is kept");
   }
   if (auto p = j.find("pixels_per_unit"); p != j.end()) {
     float ppu = 0;
     if (readNumber(*p, ppu, kMaxPixels) && ppu > 0) layout.pixelsPerUnit = ppu;
-    else report.add("pixels_per_unit", "must be a positive number; the default is kept");
+    else
+      report.add("pixels_per_unit", "must be a positive number; the default is kept");
   }
   const nlohmann::json& parts = j["parts"];
   for (size_t index = 0; index < parts.size(); ++index) {
@@ -123,13 +127,15 @@ std::optional<RigLayout> RigLayout::fromJsonText(std::string_view text, const st
         // Draw orders are added to a sorting order: far-out values would overflow it.
         float order = 0;
         if (!readNumber(*z, order, std::numeric_limits<float>::max())) why = "'z' must be a number";
-        else part.z = int(std::lround(std::clamp(order, -kMaxDrawOrder, kMaxDrawOrder)));
+        else
+          part.z = int(std::lround(std::clamp(order, -kMaxDrawOrder, kMaxDrawOrder)));
         if (why.empty() && std::fabs(order) > kMaxDrawOrder)
           report.add(at, "'z' " + z->dump() + " is taken as " + std::to_string(part.z));
       }
       if (auto setup = jp.find("setup"); why.empty() && setup != jp.end()) {
         if (setup->is_boolean()) part.setup = setup->get<bool>();
-        else why = "'setup' must be true or false";
+        else
+          why = "'setup' must be true or false";
       }
     }
     if (!why.empty()) {
@@ -162,9 +168,11 @@ std::vector<game::DataProblem> checkRigs(const engine::Resources& resources) {
     const auto layout = RigLayout::fromJsonText(*text, path + ".json", &problems);
     if (!layout) continue;
     for (const RigPartLayout& part : layout->parts) {
-      const std::string picture = "art/characters/" + name + "/" + part.file + (part.file.ends_with(".svg") ? "" : ".svg");
+      const std::string picture = "art/characters/" + name + "/" + part.file +
+                                  (part.file.ends_with(".svg") ? "" : ".svg");
       if (!resources.resolveFile(picture))
-        problems.push_back({path + ".json", "part " + part.name, "names the picture " + picture + ", which is not there"});
+        problems.push_back(
+            {path + ".json", "part " + part.name, "names the picture " + picture + ", which is not there"});
     }
   }
   return problems;
@@ -188,7 +196,8 @@ const std::optional<RigLayout>& layoutIn(const engine::Resources& resources, con
   if (it == parsed.end()) {
     std::optional<RigLayout> layout;
     if (auto text = resources.loadText(path)) layout = RigLayout::fromJsonText(*text, path + ".json");
-    else engine::log::warning("rig: no " + path + ".json");
+    else
+      engine::log::warning("rig: no " + path + ".json");
     it = parsed.emplace(key, std::move(layout)).first;
   }
   return it->second;
@@ -271,7 +280,10 @@ void addIdleAnimation(engine::SkeletonData& data, const std::string& name, float
   const float t = seconds;
   using engine::Curve;
   if (int body = data.findPart("body"); body >= 0)
-    clip.channel(body).pose.position.add(0, {0, 0, 0}, Curve::EaseInOut).add(t / 2, {0, 0.06f, 0}, Curve::EaseInOut).add(t, {0, 0, 0});
+    clip.channel(body)
+        .pose.position.add(0, {0, 0, 0}, Curve::EaseInOut)
+        .add(t / 2, {0, 0.06f, 0}, Curve::EaseInOut)
+        .add(t, {0, 0, 0});
   if (int head = data.findPart("head"); head >= 0)
     clip.channel(head).pose.rotation.add(0, -3, Curve::EaseInOut).add(t / 2, 3, Curve::EaseInOut).add(t, -3);
   if (int arm = data.findPart("arm_l"); arm >= 0)
@@ -281,9 +293,15 @@ void addIdleAnimation(engine::SkeletonData& data, const std::string& name, float
   // One blink near the end of the cycle: closed for 0.12 s.
   const float blink = t * 0.8f;
   if (int open = data.findPart("eyes_open"); open >= 0)
-    clip.channel(open).visible.add(0, true, Curve::Stepped).add(blink, false, Curve::Stepped).add(blink + 0.12f, true, Curve::Stepped);
+    clip.channel(open)
+        .visible.add(0, true, Curve::Stepped)
+        .add(blink, false, Curve::Stepped)
+        .add(blink + 0.12f, true, Curve::Stepped);
   if (int closed = data.findPart("eyes_closed"); closed >= 0)
-    clip.channel(closed).visible.add(0, false, Curve::Stepped).add(blink, true, Curve::Stepped).add(blink + 0.12f, false, Curve::Stepped);
+    clip.channel(closed)
+        .visible.add(0, false, Curve::Stepped)
+        .add(blink, true, Curve::Stepped)
+        .add(blink + 0.12f, false, Curve::Stepped);
 }
 
 }  // namespace scenes

@@ -35,9 +35,9 @@ namespace scenes {
 /// One part as parts.json gives it (pixels of the character frame, origin top-left, y down).
 struct RigPartLayout {
   std::string name;
-  std::string file;    ///< picture, relative to the rig's folder
-  std::string parent;  ///< "" for the root part
-  int z = 0;           ///< draw order, low first
+  std::string file;             ///< picture, relative to the rig's folder
+  std::string parent;           ///< "" for the root part
+  int z = 0;                    ///< draw order, low first
   float box[4] = {0, 0, 0, 0};  ///< x, y, w, h
   engine::Vec2 pivot;           ///< the joint
   bool setup = true;            ///< shown in the set-up pose
@@ -66,11 +66,11 @@ struct RigLayout {
 };
 
 struct RigDef {
-  std::string folder;          ///< "art/characters/boy": holds parts.json and the part pictures
+  std::string folder;  ///< "art/characters/boy": holds parts.json and the part pictures
   std::string name = "Character";
-  int sortingLayer = 0;        ///< Renderer sorting layer of every part
-  int sortingOrder = 0;        ///< added to each part's z
-  float scale = 1;             ///< uniform scale of the root
+  int sortingLayer = 0;                  ///< Renderer sorting layer of every part
+  int sortingOrder = 0;                  ///< added to each part's z
+  float scale = 1;                       ///< uniform scale of the root
   std::vector<std::string> hiddenParts;  ///< parts left out entirely (the bucket of a cheering kid)
 };
 

@@ -11,8 +11,7 @@ engine::ClipRef clip(engine::World& world, const std::string& path) {
   return audio ? audio->clip(path) : nullptr;
 }
 
-engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume,
-                           bool loop) {
+engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume, bool loop) {
   auto& source = object.addComponent<engine::AudioSource>();
   if (auto* audio = object.world().findService<engine::Audio>()) source.setClip(audio->clip(clip));
   source.setVolume(volume);
@@ -20,8 +19,8 @@ engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, 
   return source;
 }
 
-engine::AudioSource& soundObject(engine::GameObject& parent, const std::string& name,
-                                 const std::string& clip, float volume, bool loop) {
+engine::AudioSource& soundObject(engine::GameObject& parent, const std::string& name, const std::string& clip,
+                                 float volume, bool loop) {
   return sound(parent.world().createObject(name, &parent), clip, volume, loop);
 }
 

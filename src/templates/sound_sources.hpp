@@ -16,10 +16,9 @@ namespace scenes {
 
 /// The clip at `path` ("sounds/click"); null in a world without audio.
 engine::ClipRef clip(engine::World& world, const std::string& path);
-engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume = 1,
-                           bool loop = false);
+engine::AudioSource& sound(engine::GameObject& object, const std::string& clip, float volume = 1, bool loop = false);
 /// The same on a new child object named `name`.
-engine::AudioSource& soundObject(engine::GameObject& parent, const std::string& name,
-                                 const std::string& clip, float volume = 1, bool loop = false);
+engine::AudioSource& soundObject(engine::GameObject& parent, const std::string& name, const std::string& clip,
+                                 float volume = 1, bool loop = false);
 
 }  // namespace scenes

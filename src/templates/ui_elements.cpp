@@ -17,8 +17,8 @@ engine::GameObject& canvas(engine::World& world, const std::string& name, int so
   return o;
 }
 
-engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent,
-                         engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size) {
+engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
+                         engine::Vec2 offset, engine::Vec2 size) {
   engine::GameObject& o = world.createObject(name, &parent);
   auto& r = o.addComponent<engine::RectTransform>();
   r.setAnchor(anchor);
@@ -41,8 +41,7 @@ engine::UiImage& image(engine::GameObject& object, const std::string& sprite, en
   return img;
 }
 
-engine::Label& label(engine::GameObject& object, const std::string& text, int fontSize,
-                     engine::Color color) {
+engine::Label& label(engine::GameObject& object, const std::string& text, int fontSize, engine::Color color) {
   auto& l = object.addComponent<engine::Label>();
   l.text = text;
   l.fontSize = fontSize;
@@ -73,9 +72,8 @@ PillFace pillFace(engine::Vec2 size) {
 }
 
 engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
-                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
-                               const std::string& sprite, const std::string& textId, int fontSize,
-                               std::function<void()> onClick) {
+                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& sprite,
+                               const std::string& textId, int fontSize, std::function<void()> onClick) {
   engine::GameObject& o = rect(world, name, parent, anchor, offset, size);
   image(o, sprite);
   const PillFace face = pillFace(size);

@@ -24,8 +24,8 @@ engine::GameObject& canvas(engine::World& world, const std::string& name, int so
 
 /// An element of `size` pixels whose centre sits `offset` pixels from `anchor` of its parent
 /// (anchor 0..1 from the parent's top-left).
-engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent,
-                         engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size);
+engine::GameObject& rect(engine::World& world, const std::string& name, engine::GameObject& parent, engine::Vec2 anchor,
+                         engine::Vec2 offset, engine::Vec2 size);
 /// An element that fills its parent.
 engine::GameObject& fill(engine::World& world, const std::string& name, engine::GameObject& parent);
 
@@ -50,8 +50,7 @@ PillFace pillFace(engine::Vec2 size);
 /// A button of the art at `sprite` (a pill) with the text of `textId` on it in
 /// white, outlined in plum.
 engine::GameObject& textButton(engine::World& world, const std::string& name, engine::GameObject& parent,
-                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size,
-                               const std::string& sprite, const std::string& textId, int fontSize,
-                               std::function<void()> onClick);
+                               engine::Vec2 anchor, engine::Vec2 offset, engine::Vec2 size, const std::string& sprite,
+                               const std::string& textId, int fontSize, std::function<void()> onClick);
 
 }  // namespace scenes::ui

@@ -6,8 +6,8 @@
 namespace scenes {
 
 engine::SpriteRenderer& spriteObject(engine::World& world, engine::GameObject& parent, const std::string& name,
-                                     const std::string& art, engine::Vec3 at, engine::Vec2 size,
-                                     int layer, int order, engine::Vec2 pivot) {
+                                     const std::string& art, engine::Vec3 at, engine::Vec2 size, int layer, int order,
+                                     engine::Vec2 pivot) {
   engine::GameObject& o = world.createObject(name, &parent);
   o.transform().setLocalPosition(at);
   auto& r = o.addComponent<engine::SpriteRenderer>();

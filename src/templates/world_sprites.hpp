@@ -17,7 +17,7 @@ namespace scenes {
 /// `size` is the world size drawn at scale 1; `pivot` is 0..1 of
 /// the picture from its lower-left corner.
 engine::SpriteRenderer& spriteObject(engine::World& world, engine::GameObject& parent, const std::string& name,
-                                     const std::string& art, engine::Vec3 at, engine::Vec2 size,
-                                     int layer, int order, engine::Vec2 pivot = {0.5f, 0.5f});
+                                     const std::string& art, engine::Vec3 at, engine::Vec2 size, int layer, int order,
+                                     engine::Vec2 pivot = {0.5f, 0.5f});
 
 }  // namespace scenes

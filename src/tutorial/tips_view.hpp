@@ -20,10 +20,10 @@ class StorageService;
 
 class TipsView : public fw::View {
  public:
-  static constexpr float TIP_DELAY = 0.7f;       ///< seconds of game time from the run start
+  static constexpr float TIP_DELAY = 0.7f;         ///< seconds of game time from the run start
   static constexpr float ENTER_TIME_SCALE = 0.1f;  ///< game time runs this slow while the card enters
-  static constexpr float ENTER_SECONDS = 0.1f;   ///< of game time (one second of real time)
-  static constexpr float POP_SECONDS = 0.4f;     ///< the card's pop-in, real time
+  static constexpr float ENTER_SECONDS = 0.1f;     ///< of game time (one second of real time)
+  static constexpr float POP_SECONDS = 0.4f;       ///< the card's pop-in, real time
 
   engine::Ref<engine::GameObject> background;
   engine::Ref<engine::GameObject> buildWider;

@@ -39,7 +39,8 @@ void TutorialBrick::PlaceShadowAt(engine::Vec3 position) {
   engine::GameObject* s = shadow.get();
   if (!s) return;
   s->transform().setPosition({position.x, position.y, 1});
-  if (auto* sprite = brickSprite.get()) s->transform().setLocalScale({2 * sprite->bounds().extents.x, kShadowLength, 1});
+  if (auto* sprite = brickSprite.get())
+    s->transform().setLocalScale({2 * sprite->bounds().extents.x, kShadowLength, 1});
 }
 
 void TutorialBrick::fixedUpdate() {

@@ -24,7 +24,8 @@ void TutorialBrickView::update() {
   const engine::Camera* camera = cam.get();
   if (!brick || !camera) return;
   const engine::Vec3 p = brick->transform().position();
-  const float leftGoal = CameraUtils::UnitsPerPixel(*camera) * -float(engine::Screen::width()) * 0.5f + LEFT_GOAL_MARGIN;
+  const float leftGoal = CameraUtils::UnitsPerPixel(*camera) * -float(engine::Screen::width()) * 0.5f +
+                         LEFT_GOAL_MARGIN;
   if (p.x < leftGoal) dispatcher().dispatch(SWIPE_LEFT_DONE);
   if (p.x > 0) dispatcher().dispatch(SWIPE_RIGHT_DONE);
   if (p.y <= DOWN_GOAL_Y) dispatcher().dispatch(SWIPE_DOWN_DONE);

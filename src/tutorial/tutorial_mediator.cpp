@@ -23,7 +23,8 @@ void TutorialMediator::onRegister() {
 }
 
 void TutorialMediator::onRemove() {
-  if (userState && userState->isFirstSessionGamePlay) stopListening(EventTypes::START_GAME, &TutorialMediator::OnGameStarted);
+  if (userState && userState->isFirstSessionGamePlay)
+    stopListening(EventTypes::START_GAME, &TutorialMediator::OnGameStarted);
 }
 
 void TutorialMediator::OnGameStarted() {

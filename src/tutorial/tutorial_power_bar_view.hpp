@@ -15,7 +15,7 @@ class TutorialPowerBarView : public fw::View {
   static constexpr double kShownSeconds = 3;
 
   engine::Ref<engine::GameObject> finger;
-  engine::Ref<engine::GameObject> shine;  ///< of the power bar; the hint waits for it
+  engine::Ref<engine::GameObject> shine;      ///< of the power bar; the hint waits for it
   engine::Ref<engine::GameObject> otherHand;  ///< the hero meter's own hand: one hand at a time
 
   bool PressLoopRunning() const { return loopRunning_; }

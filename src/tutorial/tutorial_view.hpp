@@ -19,10 +19,10 @@ namespace game {
 class TutorialView : public fw::View {
  public:
   static constexpr const char* SWIPE_LEFT = "SWIPE_LEFT";
-  static constexpr float WELCOME_DELAY = 0.5f;     ///< seconds from the run start to the welcome
-  static constexpr float CLICKABLE_DELAY = 1.6f;   ///< seconds the welcome shows before a touch counts
-  static constexpr float FINGER_HIDDEN = 1;        ///< seconds each finger loop waits hidden
-  static constexpr float FINGER_SHOWN = 2;         ///< seconds each finger loop shows the finger
+  static constexpr float WELCOME_DELAY = 0.5f;    ///< seconds from the run start to the welcome
+  static constexpr float CLICKABLE_DELAY = 1.6f;  ///< seconds the welcome shows before a touch counts
+  static constexpr float FINGER_HIDDEN = 1;       ///< seconds each finger loop waits hidden
+  static constexpr float FINGER_SHOWN = 2;        ///< seconds each finger loop shows the finger
 
   engine::Ref<engine::GameObject> blocker;
   engine::Ref<engine::GameObject> welcomeText;

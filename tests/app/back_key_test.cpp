@@ -16,8 +16,8 @@ namespace {
 struct BackKeyTest : ::testing::Test {
   engine::World world;
   engine::Input& input = world.addService(std::make_unique<engine::Input>(world.clock()));
-  engine::Audio& audio = world.addService(std::make_unique<engine::Audio>(
-      world.clock(), world.resources(), engine::AudioConfig{.headless = true}));
+  engine::Audio& audio = world.addService(
+      std::make_unique<engine::Audio>(world.clock(), world.resources(), engine::AudioConfig{.headless = true}));
 
   void SetUp() override {
     for (const char* name : {SceneNames::StartMenu, SceneNames::Settings})

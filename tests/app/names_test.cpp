@@ -37,9 +37,9 @@ TEST(Names, EachEventReachesOnlyItsOwnListeners) {
 // Scenes are loaded, unloaded and looked for by name: two scenes that shared one would build
 // each other, or unload the wrong one. Each of the nine loads only itself and unloads alone.
 TEST(Names, EachSceneLoadsAndUnloadsOnlyItself) {
-  const char* const nine[] = {scenes::Init,     scenes::Intro,     scenes::PartnerIntro,
-                              scenes::StartMenu, scenes::Game,      scenes::Settings,
-                              scenes::Languages, scenes::Rewards,   scenes::Credits};
+  const char* const nine[] = {scenes::Init,      scenes::Intro,   scenes::PartnerIntro,
+                              scenes::StartMenu, scenes::Game,    scenes::Settings,
+                              scenes::Languages, scenes::Rewards, scenes::Credits};
   engine::World world;
   std::vector<std::string> built;
   for (const char* name : nine)

@@ -17,8 +17,8 @@ namespace {
 
 struct ScreenExitTest : ::testing::Test {
   engine::World world;
-  engine::Audio& audio = world.addService(std::make_unique<engine::Audio>(
-      world.clock(), world.resources(), engine::AudioConfig{.headless = true}));
+  engine::Audio& audio = world.addService(
+      std::make_unique<engine::Audio>(world.clock(), world.resources(), engine::AudioConfig{.headless = true}));
   std::vector<std::string> builtWith;  // for each build of "next": whether "screen" was still loaded
 
   void SetUp() override {

@@ -27,7 +27,8 @@ TEST(VideoPlayerView, APathOutsideTheGamesResourcesIsNeverHandedToTheOpener) {
   platform.setHeadless(true);
   auto& view = world.createObject("Video").addComponent<VideoPlayerView>();
   // Enough ".." to reach the file system root from wherever the resources are.
-  for (const char* name : {"../../../../../../../../../../../../../../etc/passwd", "config/../../../../../../../../../../../../../etc/passwd"}) {
+  for (const char* name : {"../../../../../../../../../../../../../../etc/passwd",
+                           "config/../../../../../../../../../../../../../etc/passwd"}) {
     view.videos = {{name, "en"}};
     view.PlayVideo();
   }

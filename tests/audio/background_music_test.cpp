@@ -95,7 +95,10 @@ TEST_F(MusicTest, GermanMusicDipsAndRisesOver22Seconds) {
 
 TEST_F(MusicTest, PitchFollowsTheTowerHeight) {
   build("en");
-  struct Case { int height; float pitch; };
+  struct Case {
+    int height;
+    float pitch;
+  };
   for (const Case c : {Case{0, 1}, Case{100, 1.25f}, Case{200, 1.5f}, Case{300, 1.5f}, Case{50, 1.125f}}) {
     dispatch(ev::UPDATE_SCORE, c.height);
     EXPECT_FLOAT_EQ(music->pitch(), c.pitch) << c.height;
@@ -149,7 +152,10 @@ TEST_F(MusicTest, RunEndsStopTheDangerTrackAtOnceAndRestartTheMusic) {
 TEST_F(MusicTest, MusicStoppedShortByTheGlobalStopComesBack) {
   // The camera's reset on "Home" stops every tween of engine B: in the same dispatch, if its
   // listener runs after the music's, or later (the baby's button when it hides).
-  struct Case { const char* language; float killAfter; };
+  struct Case {
+    const char* language;
+    float killAfter;
+  };
   build("en");
   for (const Case c : {Case{"en", 0}, Case{"de", 5}}) {
     SCOPED_TRACE(c.language);

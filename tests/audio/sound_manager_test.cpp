@@ -14,7 +14,9 @@ TEST(SoundManagerTest, SetVolumeSetsTheListenerVolume) {
   engine::World world;
   auto& audio = world.addService(
       std::make_unique<engine::Audio>(world.clock(), world.resources(), engine::AudioConfig{true}));
-  struct Case { float set, heard; };
+  struct Case {
+    float set, heard;
+  };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{0.5f, 0.5f}, Case{2, 1}}) {
     SoundManager::SetVolume(world, c.set);
     EXPECT_FLOAT_EQ(audio.listenerVolume(), c.heard) << c.set;

@@ -18,11 +18,13 @@ struct VoiceLineTest : ::testing::Test {
       std::make_unique<engine::Audio>(world.clock(), world.resources(), engine::AudioConfig{true}));
   engine::ClipRef voice = audio.clip("sounds/vo_de_fall_1");
   engine::ClipRef plain = audio.clip("sounds/brick_fail");
-
 };
 
 TEST_F(VoiceLineTest, OnlyGermanSpeaks) {
-  struct Case { const char* language; bool speaks; };
+  struct Case {
+    const char* language;
+    bool speaks;
+  };
   for (const Case c : {Case{"de", true}, Case{"en", false}, Case{"fr", false}, Case{"DE", false}}) {
     Language::Of(world).SetCurrent(c.language);  // "DE" is not a supported code and becomes "en"
     const Language& language = Language::Of(world);

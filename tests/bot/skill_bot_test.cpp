@@ -11,8 +11,8 @@ namespace {
 namespace events = game::EventTypes;
 
 struct RunEnd {
-  int bricks = 0;         ///< landed before the last life went
-  double endedAt = 0;     ///< seconds of frame time
+  int bricks = 0;      ///< landed before the last life went
+  double endedAt = 0;  ///< seconds of frame time
 };
 
 /// One first run of a fresh profile played by the bot with `skill`, to its game over.
@@ -25,7 +25,8 @@ RunEnd playFirstRun(const std::string& skill, uint64_t seed) {
   test::press(h, "PlayButton");
   EXPECT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
   bot::attachBot(h.app(), *bot::skillNamed(skill));
-  EXPECT_TRUE(h.runUntil([&] { return h.count(events::GAME_OVER) == 1; }, 1200)) << skill << " never lost its last life";
+  EXPECT_TRUE(h.runUntil([&] { return h.count(events::GAME_OVER) == 1; }, 1200))
+      << skill << " never lost its last life";
   RunEnd end;
   for (const auto& e : h.events()) {
     if (e.name == events::GAME_OVER) {

@@ -24,7 +24,8 @@ ConfigService withTables(std::initializer_list<std::pair<const char*, const char
 }
 
 // The kinds brick templates would give: `tutorial` ids are of the tutorial's kind, the rest plain.
-BrickKinds withTutorialBricks(std::initializer_list<const char*> tutorial, std::initializer_list<const char*> plain = {}) {
+BrickKinds withTutorialBricks(std::initializer_list<const char*> tutorial,
+                              std::initializer_list<const char*> plain = {}) {
   BrickKinds kinds;
   BrickKind tutorialKind;
   tutorialKind.tutorial = true;
@@ -53,22 +54,30 @@ TEST(ConfigService, DrawPicksTheFirstBrickWhoseRunningSumReachesR) {
       // Weight 0 first: r = 0 still picks it; r = 1..9 the second.
       {R"([{"id":"A","probability":0,"unlock_level":1,"reward_at":0},
            {"id":"B","probability":10,"unlock_level":1,"reward_at":0}])",
-       {"A", "B"}, 1, {{0, "A"}, {1, "B"}, {9, "B"}}},
+       {"A", "B"},
+       1,
+       {{0, "A"}, {1, "B"}, {9, "B"}}},
       // Weights 2, 3, 5: the first wins r = 0..2, the middle 3..5, the last 6..9 (one short).
       {R"([{"id":"A","probability":2,"unlock_level":1,"reward_at":0},
            {"id":"B","probability":3,"unlock_level":1,"reward_at":0},
            {"id":"C","probability":5,"unlock_level":1,"reward_at":0}])",
-       {"A", "B", "C"}, 1, {{0, "A"}, {2, "A"}, {3, "B"}, {5, "B"}, {6, "C"}, {9, "C"}}},
+       {"A", "B", "C"},
+       1,
+       {{0, "A"}, {2, "A"}, {3, "B"}, {5, "B"}, {6, "C"}, {9, "C"}}},
       // Not owned, locked above the level, or never dispensed (-1): not eligible.
       {R"([{"id":"T","unlock_level":-1,"reward_at":0},
            {"id":"A","probability":4,"unlock_level":1,"reward_at":0},
            {"id":"H","probability":4,"unlock_level":3,"reward_at":0},
            {"id":"N","probability":4,"unlock_level":1,"reward_at":0}])",
-       {"T", "A", "H"}, 2, {{0, "A"}, {3, "A"}}},
+       {"T", "A", "H"},
+       2,
+       {{0, "A"}, {3, "A"}}},
       // Every eligible weight 0: the total is 0, r is 0 and the first eligible one comes.
       {R"([{"id":"A","probability":0,"unlock_level":1,"reward_at":0},
            {"id":"B","probability":0,"unlock_level":1,"reward_at":0}])",
-       {"B", "A"}, 1, {{0, "A"}}},
+       {"B", "A"},
+       1,
+       {{0, "A"}}},
       // Nothing eligible: no brick.
       {R"([{"id":"H","probability":4,"unlock_level":3,"reward_at":0}])", {"H"}, 1, {{0, ""}}},
   };
@@ -88,8 +97,9 @@ TEST(ConfigService, RandomBrickWithoutAnyBrickLogsOnceAndGivesEmpty) {
 }
 
 TEST(ConfigService, TutorialBricksComeFirstInOrderThenNormalDraws) {
-  ConfigService config = withTables({{"bricks", R"([{"id":"brick_red","probability":1,"unlock_level":1,"reward_at":0}])"},
-                                     {"tutorial", R"([{"id":"brick_tutorial"},{"id":"brick_green"}])"}});
+  ConfigService config = withTables(
+      {{"bricks", R"([{"id":"brick_red","probability":1,"unlock_level":1,"reward_at":0}])"},
+       {"tutorial", R"([{"id":"brick_tutorial"},{"id":"brick_green"}])"}});
   UserState user = owning({"brick_red"});
   user.isFirstSessionLottery = true;
   EXPECT_EQ(config.RandomBrick(1, user), "brick_tutorial");
@@ -116,8 +126,9 @@ TEST(ConfigService, AfterThePlayTutorialATutorialEntryIsSkippedOnce) {
 // The templates' kind decides, not the words of an id: a tutorial brick named otherwise is
 // skipped, and a plain brick whose name has the word is not.
 TEST(ConfigService, TheTutorialBrickIsKnownByItsKind) {
-  ConfigService config = withTables({{"tutorial", R"([{"id":"first_steps"},{"id":"tutorial_red"},{"id":"x"}])"},
-                                     {"bricks", R"([{"id":"first_steps","probability":0,"unlock_level":-1,"reward_at":1},
+  ConfigService config = withTables(
+      {{"tutorial", R"([{"id":"first_steps"},{"id":"tutorial_red"},{"id":"x"}])"},
+       {"bricks", R"([{"id":"first_steps","probability":0,"unlock_level":-1,"reward_at":1},
                                                     {"id":"R1","probability":1,"unlock_level":1,"reward_at":1}])"}});
   const BrickKinds kinds = withTutorialBricks({"first_steps"}, {"tutorial_red", "x", "R1"});
   config.brickKinds = &kinds;
@@ -146,12 +157,14 @@ TEST(ConfigService, RewardsComeFromTheLowestLevelWithUnownedBricks) {
 // A profile that does not list the tutorial's brick (made by hand, or an old one) never wins it:
 // served as the next run's first brick it would hang waiting for tutorial steps.
 TEST(ConfigService, ATutorialBrickIsNeverAPrize) {
-  ConfigService config = withTables({{"bricks", R"([{"id":"brick_tutorial","probability":0,"unlock_level":-1,"reward_at":0},
+  ConfigService config = withTables(
+      {{"bricks", R"([{"id":"brick_tutorial","probability":0,"unlock_level":-1,"reward_at":0},
       {"id":"S","probability":1,"unlock_level":1,"reward_at":0},
       {"id":"R1","probability":1,"unlock_level":1,"reward_at":1}])"}});
   const BrickKinds kinds = withTutorialBricks({"brick_tutorial"}, {"S", "R1"});
   config.brickKinds = &kinds;
-  EXPECT_EQ(config.GetBrickRewards(0, nullptr), (std::vector<std::string>{"brick_tutorial", "S"})) << "a new profile owns it";
+  EXPECT_EQ(config.GetBrickRewards(0, nullptr), (std::vector<std::string>{"brick_tutorial", "S"}))
+      << "a new profile owns it";
   for (int draw = 0; draw < 20; ++draw) EXPECT_EQ(config.GetNewRewardBrick({"S"}), "R1");
   EXPECT_EQ(config.GetNewRewardBrick({"S", "R1"}), "") << "nothing left to win";
 }
@@ -169,11 +182,15 @@ TEST(ConfigService, AHugeRewardLevelIsAnsweredFromTheRows) {
 }
 
 TEST(ConfigService, LevelTablesTakeTheLastRowAtOrBelowTheLevel) {
-  const ConfigService config =
-      withTables({{"milestones", R"([{"target_milestone":1,"distance":8},{"target_milestone":3,"distance":12}])"},
-                  {"herolevel", R"([{"level":1,"needed_bricks":5},{"level":2,"needed_bricks":7}])"}});
+  const ConfigService config = withTables(
+      {{"milestones", R"([{"target_milestone":1,"distance":8},{"target_milestone":3,"distance":12}])"},
+       {"herolevel", R"([{"level":1,"needed_bricks":5},{"level":2,"needed_bricks":7}])"}});
   const std::tuple<int, int, int> cases[] = {// level, milestone distance, hero-meter size
-                                             {0, 0, 1}, {1, 8, 5}, {2, 8, 7}, {3, 12, 7}, {9, 12, 7}};
+                                             {0, 0, 1},
+                                             {1, 8, 5},
+                                             {2, 8, 7},
+                                             {3, 12, 7},
+                                             {9, 12, 7}};
   for (const auto& [level, distance, full] : cases) {
     EXPECT_EQ(config.MilestoneDistance(level), distance) << level;
     EXPECT_EQ(config.HeroMeterFull(level), full) << level;
@@ -192,7 +209,7 @@ TEST(ConfigService, IdLookupsAreExactAndDefaultToZero) {
 
 TEST(ConfigService, MissingOrMalformedTablesAreEmptyWithAnError) {
   for (const std::optional<std::string>& text : {std::optional<std::string>{}, std::optional<std::string>{"[{"},
-                                                std::optional<std::string>{R"({"id":"lives","value":3})"}}) {
+                                                 std::optional<std::string>{R"({"id":"lives","value":3})"}}) {
     ConfigService config;
     ASSERT_TRUE(config.LoadTable("global", std::string(R"([{"id":"lives","value":3}])")));
     engine::LogCapture log;

@@ -13,9 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 struct ReviewStateTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 ("bt-review-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("bt-review-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::DataFolder folder{dir.string()};
   engine::Prefs prefs{folder};
   ~ReviewStateTest() override { fs::remove_all(dir); }
@@ -50,9 +49,8 @@ TEST_F(ReviewStateTest, ShouldReviewFromTheSecondSessionForAnUnreviewedVersion) 
     bool expected;
   };
   const Case cases[] = {
-      {std::nullopt, std::nullopt, "1.2", false}, {"1", std::nullopt, "1.2", false},
-      {"2", std::nullopt, "1.2", true},           {"2", std::nullopt, "-1", false},
-      {"5", "1.2", "1.2", false},                 {"5", "1.1", "1.2", true},
+      {std::nullopt, std::nullopt, "1.2", false}, {"1", std::nullopt, "1.2", false}, {"2", std::nullopt, "1.2", true},
+      {"2", std::nullopt, "-1", false},           {"5", "1.2", "1.2", false},        {"5", "1.1", "1.2", true},
   };
   for (const Case& c : cases) {
     prefs.deleteAll();

@@ -16,9 +16,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct StorageServiceTest : ::testing::Test {
-  fs::path dir = fs::temp_directory_path() /
-                 ("bt-profile-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  fs::path dir = fs::temp_directory_path() / ("bt-profile-" + std::to_string(::getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
   engine::DataFolder folder{dir.string()};
   StorageService storage{folder};
 
@@ -105,8 +104,7 @@ TEST(StorageServiceJson, RefusesTextThatIsNotAProfile) {
   for (const char* text : {"", "{\"sessions\":", "[1,2]", "\"x\"", R"({"sessions":"3"})", R"({"soundIsOn":1})",
                            R"({"availableBricks":["a",2]})", R"({"sessions":3.5})", R"({"sessions":9999999999})",
                            R"({"sessions":2147483648})", R"({"sessions":-1})", R"({"currentHighscore":-5})",
-                           R"({"gameStarts":-2147483648})",
-                           R"({"winningBrickId":7})"}) {
+                           R"({"gameStarts":-2147483648})", R"({"winningBrickId":7})"}) {
     std::string why;
     EXPECT_FALSE(StorageService::FromJson(text, &why)) << text;
     EXPECT_FALSE(why.empty()) << text;
@@ -142,7 +140,8 @@ TEST_F(StorageServiceTest, AFolderInTheWayOfKeepingAsideIsPassedOver) {
 TEST_F(StorageServiceTest, AProfileThatCannotBeKeptAsideIsNotSavedOver) {
   writeFile("user.json", "{\"sessions\": tru");
   for (int n = 1; n <= StorageService::kMaxKeptAside; ++n)
-    fs::create_directories(dir / (n == 1 ? std::string("user.json.corrupt") : "user.json.corrupt." + std::to_string(n)));
+    fs::create_directories(dir /
+                           (n == 1 ? std::string("user.json.corrupt") : "user.json.corrupt." + std::to_string(n)));
   engine::LogCapture log;
   UserState shared;
   EXPECT_FALSE(storage.Restore(storage.Load(), shared));

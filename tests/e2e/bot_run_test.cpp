@@ -80,8 +80,8 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
 }
 
 TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
-  constexpr int kTallRun = 40;          // world units: well above the opponent view's 22
-  constexpr int kMostPerLanding = 3;    // world units one landed brick can add to the tower
+  constexpr int kTallRun = 40;        // world units: well above the opponent view's 22
+  constexpr int kMostPerLanding = 3;  // world units one landed brick can add to the tower
   test::GameHarness h({.seed = 7});
   ASSERT_NO_FATAL_FAILURE(startBotRun(h));
   auto& model = game::Singleton::Of(h.world()).Get<game::GameModel>();
@@ -115,12 +115,13 @@ TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
 std::string profileWithStinkyBricks() {
   std::string pattern = (std::filesystem::temp_directory_path() / "bt-villain-XXXXXX").string();
   const std::string dir = mkdtemp(pattern.data());
-  std::ofstream(dir + "/user.json") << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
-      R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
-      R"("availableBricks":["brick_tutorial","brick_red","brick_blue","brick_yellow","brick_green","brick_orange","brick_stinky"],)"
-      R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
-      R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
-      R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
+  std::ofstream(dir + "/user.json")
+      << R"({"currentHighscore":0,"prevOldHighscore":0,"language":"en",)"
+         R"("unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+         R"("availableBricks":["brick_tutorial","brick_red","brick_blue","brick_yellow","brick_green","brick_orange","brick_stinky"],)"
+         R"("soundIsOn":true,"isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+         R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+         R"("haveExtraLive":false,"sessions":3,"gameStarts":3,"winningBrickId":""})";
   return dir;
 }
 
@@ -129,7 +130,8 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
   {
     test::GameHarness h({.seed = 7, .dataDir = dir});
     ASSERT_NO_FATAL_FAILURE(startBotRun(h));
-    ASSERT_TRUE(h.runUntil([&] { return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
+    ASSERT_TRUE(
+        h.runUntil([&] { return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
     // The back key held for a second in the fight pauses once (held, it does not toggle back);
     // the next press resumes, and the fight goes on.
     h.app().feed(engine::KeyDown{engine::Key::Escape});
@@ -141,7 +143,8 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
     h.app().feed(engine::KeyUp{engine::Key::Escape});
     h.frames(2);
     EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "resumed";
-    ASSERT_TRUE(h.runUntil([&] { return h.count(events::RESET_CAM_POS) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
+    ASSERT_TRUE(
+        h.runUntil([&] { return h.count(events::RESET_CAM_POS) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
     ASSERT_GE(h.count(events::BabyGameended), 1) << "no villain was beaten before the run ended";
 
     // One fight in order: the villain comes, the baby is called, the fourth hit beats it and the
@@ -180,8 +183,8 @@ TEST(BotRun, BeatsBothVillainsNotOnlyTheOneItMetFirst) {
       }
       return beaten.size() == 2;
     };
-    ASSERT_TRUE(h.runUntil(watch, 3600)) << "beaten: " << (beaten.empty() ? "none" : *beaten.begin())
-                                          << "; baby games " << h.count(events::BabyGameStarted) << ", won " << defeats;
+    ASSERT_TRUE(h.runUntil(watch, 3600)) << "beaten: " << (beaten.empty() ? "none" : *beaten.begin()) << "; baby games "
+                                         << h.count(events::BabyGameStarted) << ", won " << defeats;
   }
   std::filesystem::remove_all(dir);
 }

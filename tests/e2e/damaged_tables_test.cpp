@@ -25,7 +25,8 @@ class DamagedAssets {
     const fs::path shipped = fs::canonical(BT_ASSETS_DIR);
     fs::create_directories(root_ / "config");
     for (const auto& entry : fs::directory_iterator(shipped))
-      if (entry.path().filename() != "config") fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
+      if (entry.path().filename() != "config")
+        fs::create_directory_symlink(entry.path(), root_ / entry.path().filename());
     for (const auto& entry : fs::directory_iterator(shipped / "config"))
       if (!tables.count(entry.path().filename().string()))
         fs::create_symlink(entry.path(), root_ / "config" / entry.path().filename());
@@ -41,7 +42,8 @@ class DamagedAssets {
 TEST(DamagedTables, ARunStillEndsWithNoLivesNoMilestoneSpacingAndOnlyUnknownBricks) {
   const DamagedAssets assets({
       {"global.json", R"([{"id": "lives", "value": 0}, {"id": "freeze_area", "value": 3}])"},
-      {"milestones.json", R"([{"target_milestone": 1, "distance": 0}, {"target_milestone": 2, "distance": -2147483648}])"},
+      {"milestones.json",
+       R"([{"target_milestone": 1, "distance": 0}, {"target_milestone": 2, "distance": -2147483648}])"},
       {"bricks.json", R"([{"id": "brick_nowhere", "probability": 10, "unlock_level": 1, "reward_at": 0},
                           {"id": "brick_gone", "probability": 5, "unlock_level": 1, "reward_at": 1}])"},
       {"tutorial.json", "[]"},
@@ -62,7 +64,7 @@ TEST(DamagedTables, ARunStillEndsWithNoLivesNoMilestoneSpacingAndOnlyUnknownBric
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
   EXPECT_TRUE(h.runUntil([&] { return h.count(events::GAME_OVER) == 1; }, 600));
   EXPECT_GE(h.count(events::BRICK_DROPPED), 2);  // the fallback brick came, again and again
-  EXPECT_EQ(h.count(events::DEDUCT_LIFE), 1);     // one life, and the first brick lost ends it
+  EXPECT_EQ(h.count(events::DEDUCT_LIFE), 1);    // one life, and the first brick lost ends it
   engine::log::setQuiet(false);
 }
 

@@ -89,12 +89,23 @@ struct BouncyKindData {
 
 /// A profile past the tutorial and the shipped kinds' cards, owning `bricks`.
 std::string veteranProfile(const std::vector<std::string>& bricks, const std::string& winningBrickId = "") {
-  json j = {{"currentHighscore", 0}, {"prevOldHighscore", 0}, {"language", "en"},
-            {"unlockedIntroIds", {"HEAVY", "ICE", "STICKY", "STINKY"}}, {"availableBricks", bricks},
-            {"soundIsOn", true}, {"isFirstSessionGamePlay", false}, {"isFirstSessionLottery", false},
-            {"isFirstSessionRhino", false}, {"isTutorialRhinoButton", false}, {"isTutorialVillain", false},
-            {"isFirstTip", false}, {"isSecondip", false}, {"haveExtraLive", false}, {"sessions", 3},
-            {"gameStarts", 3}, {"winningBrickId", winningBrickId}};
+  json j = {{"currentHighscore", 0},
+            {"prevOldHighscore", 0},
+            {"language", "en"},
+            {"unlockedIntroIds", {"HEAVY", "ICE", "STICKY", "STINKY"}},
+            {"availableBricks", bricks},
+            {"soundIsOn", true},
+            {"isFirstSessionGamePlay", false},
+            {"isFirstSessionLottery", false},
+            {"isFirstSessionRhino", false},
+            {"isTutorialRhinoButton", false},
+            {"isTutorialVillain", false},
+            {"isFirstTip", false},
+            {"isSecondip", false},
+            {"haveExtraLive", false},
+            {"sessions", 3},
+            {"gameStarts", 3},
+            {"winningBrickId", winningBrickId}};
   return j.dump();
 }
 
@@ -103,7 +114,8 @@ struct NewBrickKind : ::testing::Test {
   std::unique_ptr<test::GameHarness> h;
 
   void boot(const std::string& profile) {
-    h = std::make_unique<test::GameHarness>(test::HarnessOptions{.seed = 3, .resourceRoot = data.root.string(), .boot = false});
+    h = std::make_unique<test::GameHarness>(
+        test::HarnessOptions{.seed = 3, .resourceRoot = data.root.string(), .boot = false});
     std::ofstream(h->profilePath()) << profile;
     h->boot();
     h->frames(3);
@@ -143,10 +155,13 @@ TEST_F(NewBrickKind, PlaysInARunAnnouncedByItsOwnCard) {
   game::Brick* bouncy = brick->getComponent<game::Brick>();
   engine::Rigidbody2D* body = brick->getComponent<engine::Rigidbody2D>();
   float leap = 0;
-  ASSERT_TRUE(h->runUntil([&] {
-    if (bouncy->isDown) leap = std::max(leap, body->velocity().y);
-    return leap > 0.5f;
-  }, 30)) << "highest upward speed after landing " << leap;
+  ASSERT_TRUE(h->runUntil(
+      [&] {
+        if (bouncy->isDown) leap = std::max(leap, body->velocity().y);
+        return leap > 0.5f;
+      },
+      30))
+      << "highest upward speed after landing " << leap;
   EXPECT_FALSE(card->activeInHierarchy());
   EXPECT_TRUE(h->runUntil([&] { return h->count(events::BRICK_DROPPED) >= 4; }, 60)) << "the run goes on";
 }
@@ -180,7 +195,8 @@ TEST_F(NewBrickKind, StandsInTheRewardsTowerUnderItsSky) {
   engine::GameObject* sky = h->world().find("Sky");
   ASSERT_NE(sky, nullptr);
   EXPECT_GE(sky->transform().position().y + sky->getComponent<engine::SpriteRenderer>()->drawSize().y,
-            maxY + cam->orthographicSize) << "the sky covers the highest view";
+            maxY + cam->orthographicSize)
+      << "the sky covers the highest view";
 }
 
 int checkData(const fs::path& root, std::string& out) {
@@ -203,7 +219,8 @@ TEST_F(NewBrickKind, PassesTheDataCheckAndIsNamedWithoutItsTexts) {
   writeFile(data.root / "locale/translations.json", texts.dump(2));
   EXPECT_EQ(checkData(data.root, out), 1) << out;
   for (const char* id : {"intro.bouncy.title", "intro.bouncy.text"})
-    EXPECT_NE(out.find(std::string("Bricks/brick_bouncy.json intro: the card BOUNCY has no text ") + id), std::string::npos)
+    EXPECT_NE(out.find(std::string("Bricks/brick_bouncy.json intro: the card BOUNCY has no text ") + id),
+              std::string::npos)
         << out;
 }
 

@@ -74,8 +74,7 @@ TEST(Replay, ASessionWithUnevenFramesPlaysAgainHeadlessEventForEvent) {
   const float lengths[] = {1 / 60.f, 1 / 60.f, 0.0213f, 0.0121f, 1 / 60.f, 0.25f, 0.0004f, 1 / 30.f, 1 / 144.f};
   size_t next = 0;
   const std::string recording = recordingPath();
-  const auto [original, seconds] =
-      recordMonkey(recording, [&] { return lengths[next++ % std::size(lengths)]; });
+  const auto [original, seconds] = recordMonkey(recording, [&] { return lengths[next++ % std::size(lengths)]; });
   EXPECT_GT(std::count(original.begin(), original.end(), '\n'), 10) << "the monkey reached nothing";
 
   std::ifstream in(recording);

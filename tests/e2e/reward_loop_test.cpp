@@ -37,8 +37,7 @@ TEST(RewardLoop, TwoWholeLoopsPayOutIntoTheProfileAndAThirdRunStartsFromPlayAgai
   // Each loop's screens in their order: the run ends, the zoom finishes, the game-over screen
   // calls its child, next opens the lottery, play again reloads.
   const std::vector<std::string> order = {events::GAME_OVER, events::GAMEOVER_ANIMATION_FINISHED,
-                                          events::EnableGameOverCharacter, events::SHOW_LOTTERY,
-                                          events::RELOAD_SCENE};
+                                          events::EnableGameOverCharacter, events::SHOW_LOTTERY, events::RELOAD_SCENE};
   std::vector<std::string> seen;
   for (const std::string& name : h.names())
     if (std::find(order.begin(), order.end(), name) != order.end()) seen.push_back(name);

@@ -272,7 +272,10 @@ TEST_F(SettingsFlowTest, NothingShortOfTheWholeHoldAndARightAnswerResets) {
         h->app().feed(engine::KeyUp{engine::Key::Escape});
         break;
       case Then::HoldShort: holdReset(2.5); break;
-      case Then::WrongAnswer: holdReset(3.1); answerGate(false); break;
+      case Then::WrongAnswer:
+        holdReset(3.1);
+        answerGate(false);
+        break;
       case Then::CloseGate:
         holdReset(3.1);
         ASSERT_TRUE(h->runUntil([&] { return gate()->IsShown(); }, 1));
@@ -301,7 +304,8 @@ TEST_F(SettingsFlowTest, PagesBesideTheMenuComeHome21SecondsAfterTheirClose) {
     const char* button;
     const char* close;
   };
-  for (const Page page : {Page{"MoreAppsButton", "MoreAppsCloseButton"}, Page{"MoreFriendsButton", "CrossPromoCloseButton"}}) {
+  for (const Page page :
+       {Page{"MoreAppsButton", "MoreAppsCloseButton"}, Page{"MoreFriendsButton", "CrossPromoCloseButton"}}) {
     SCOPED_TRACE(page.button);
     press(*h, page.button);
     ASSERT_TRUE(h->runUntil([&] { return h->app().locate(page.close).has_value(); }, 4));

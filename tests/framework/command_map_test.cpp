@@ -99,8 +99,8 @@ TEST_F(CommandMapTest, NewInjectedCommandPerDispatchRunsBeforeListeners) {
   context.dispatcher().addListener("GAME_OVER", this, [this] { journal.entries.push_back("game over"); });
   context.dispatcher().dispatch("DEDUCT_LIFE", "x");
   context.dispatcher().dispatch("DEDUCT_LIFE", "y");
-  EXPECT_EQ(journal.entries, (std::vector<std::string>{"command DEDUCT_LIFE x", "listener x",
-                                                       "command DEDUCT_LIFE y", "game over", "listener y"}));
+  EXPECT_EQ(journal.entries, (std::vector<std::string>{"command DEDUCT_LIFE x", "listener x", "command DEDUCT_LIFE y",
+                                                       "game over", "listener y"}));
   EXPECT_EQ(DeductCommand::made.size(), 2u);
   EXPECT_EQ(context.lives.current, 0);
   EXPECT_EQ(DeductCommand::alive, 0);

@@ -16,7 +16,9 @@ struct Ear {
   std::vector<std::string>* journal;
   std::string id;
   void plain() { journal->push_back(id); }
-  void withEvent(const Event& e) { journal->push_back(id + ":" + std::string(e.name) + "=" + std::to_string(e.data.integer())); }
+  void withEvent(const Event& e) {
+    journal->push_back(id + ":" + std::string(e.name) + "=" + std::to_string(e.data.integer()));
+  }
 };
 
 struct DispatcherTest : ::testing::Test {
@@ -30,7 +32,8 @@ TEST_F(DispatcherTest, AddingTheSameListenerTwiceHasNoEffect) {
   d.addListener("NEW_HIGHSCORE", &a, &Ear::plain);
   d.addListener("NEW_HIGHSCORE", &a, [this] { journal.push_back("a-fn"); });
   d.addListener("NEW_HIGHSCORE", &a, [this] { journal.push_back("a-fn again"); });  // same key
-  d.addListener("NEW_HIGHSCORE", &a, [this] { journal.push_back("a-fn 2"); }, 2);
+  d.addListener(
+      "NEW_HIGHSCORE", &a, [this] { journal.push_back("a-fn 2"); }, 2);
   d.addListener("NEW_HIGHSCORE", &b, &Ear::plain);  // another owner is another listener
   EXPECT_EQ(d.listenerCount("NEW_HIGHSCORE"), 4);
   d.dispatch("NEW_HIGHSCORE", 30);
@@ -113,7 +116,9 @@ TEST_F(DispatcherTest, RemovalDuringDispatch) {
 TEST_F(DispatcherTest, ListenerAddedDuringDispatchHearsTheNextOne) {
   d.addListener("Start_Game", &a, [this] {
     journal.push_back("a");
-    for (int i = 0; i < 100; ++i) d.addListener("Start_Game", &b, [] {}, i);  // grows the list
+    for (int i = 0; i < 100; ++i)
+      d.addListener(
+          "Start_Game", &b, [] {}, i);  // grows the list
     d.addListener("Start_Game", &c, &Ear::plain);
   });
   d.dispatch("Start_Game");

@@ -96,8 +96,7 @@ TEST_F(MediatorMapTest, ViewInALaterSceneGetsItsMediatorBeforeItsFirstFrame) {
   EXPECT_EQ(view->mediator(), mediator);
   EXPECT_TRUE(view->registered());
   frame();
-  EXPECT_EQ(journal.entries,
-            (std::vector<std::string>{"view awake", "mediator register", "view start, label 0"}));
+  EXPECT_EQ(journal.entries, (std::vector<std::string>{"view awake", "mediator register", "view start, label 0"}));
   context.dispatcher().dispatch("UPDATE_SCORE", 14);
   EXPECT_EQ(view->label, "14");
 }

@@ -15,8 +15,8 @@ struct LanguageTest : ::testing::Test {
 
 TEST_F(LanguageTest, OnlySupportedCodesBecomeCurrent) {
   EXPECT_EQ(language.GetCurrent(), "de");
-  const std::pair<const char*, const char*> cases[] = {
-      {"fr", "fr"}, {"ko", "ko"}, {"EN", "en"}, {"is", "en"}, {"zh-Hans", "en"}, {"", "en"}, {"de", "de"}};
+  const std::pair<const char*, const char*> cases[] = {{"fr", "fr"},      {"ko", "ko"}, {"EN", "en"}, {"is", "en"},
+                                                       {"zh-Hans", "en"}, {"", "en"},   {"de", "de"}};
   for (const auto& [code, current] : cases) {
     EXPECT_EQ(language.SetCurrent(code), current) << code;
     EXPECT_EQ(language.GetCurrent(), current) << code;
@@ -30,8 +30,8 @@ TEST_F(LanguageTest, LoadsTheCurrentColumnWithEnglishFallback) {
       {"id":"only_en","en":"Back"},
       {"id":"empty_de","en":"A","de":""},
       {"id":"neither","fr":"Non"}])"));
-  const std::pair<const char*, const char*> cases[] = {
-      {"both", "Spielen"}, {"only_en", "Back"}, {"empty_de", ""}, {"neither", ""}, {"absent", ""}, {"", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"both", "Spielen"}, {"only_en", "Back"}, {"empty_de", ""},
+                                                       {"neither", ""},     {"absent", ""},      {"", ""}};
   for (const auto& [id, text] : cases) EXPECT_EQ(language.GetText(id), text) << id;
   EXPECT_FALSE(language.HasText("empty_de"));  // present but empty German wins
   EXPECT_TRUE(language.HasText("only_en"));

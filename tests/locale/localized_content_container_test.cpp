@@ -38,9 +38,12 @@ struct ContentTest : ::testing::Test {
 };
 
 TEST_F(ContentTest, ShowsTheVariantsOfTheCurrentLanguage) {
-  struct Case { const char* language; bool fallback, german, english; };
-  for (const Case c : {Case{"fr", true, false, false}, Case{"de", false, true, false},
-                       Case{"en", false, false, true}}) {
+  struct Case {
+    const char* language;
+    bool fallback, german, english;
+  };
+  for (const Case c :
+       {Case{"fr", true, false, false}, Case{"de", false, true, false}, Case{"en", false, false, true}}) {
     SCOPED_TRACE(c.language);
     Language::Of(world).SetCurrent(c.language);
     build();
@@ -61,9 +64,11 @@ TEST_F(ContentTest, RefreshesWhenActivatedAgain) {
 }
 
 TEST_F(ContentTest, ADefaultThatIsAlsoListedShowsForItsLanguageOrWhenNothingMatches) {
-  struct Case { const char* language; bool fallback, german, english; };
-  for (const Case c : {Case{"de", false, true, false}, Case{"en", true, false, true},
-                       Case{"fr", true, false, false}}) {
+  struct Case {
+    const char* language;
+    bool fallback, german, english;
+  };
+  for (const Case c : {Case{"de", false, true, false}, Case{"en", true, false, true}, Case{"fr", true, false, false}}) {
     SCOPED_TRACE(c.language);
     Language::Of(world).SetCurrent(c.language);
     build(/*defaultListed=*/true);  // the default is an "en" variant in the list as well

@@ -37,10 +37,13 @@ struct TextIdTest : ::testing::Test {
 };
 
 TEST_F(TextIdTest, BecomingActiveWritesTheCurrentLanguagesText) {
-  struct Case { const char* id; const char* text; };
+  struct Case {
+    const char* id;
+    const char* text;
+  };
   // "" keeps the scene's text; an id without German or English text empties the label.
-  for (const Case c : {Case{"ui.play", "Spielen"}, Case{"ui.back", "Back"}, Case{"ui.none", ""},
-                       Case{"ui.absent", ""}, Case{"", "from the scene"}}) {
+  for (const Case c : {Case{"ui.play", "Spielen"}, Case{"ui.back", "Back"}, Case{"ui.none", ""}, Case{"ui.absent", ""},
+                       Case{"", "from the scene"}}) {
     auto [helper, label] = make<TextIDHelper, engine::Label>(c.id, "from the scene");
     EXPECT_EQ(label->text, c.text) << c.id;
     auto [meshHelper, worldLabel] = make<TextMeshIDHelper, engine::WorldLabel>(c.id, "from the scene");

@@ -28,12 +28,14 @@ struct UpdateStringTest : ::testing::Test {
 };
 
 TEST_F(UpdateStringTest, PadsTheFirstLineOverTheSecond) {
-  struct Case { const char* value; const char* label; };
-  for (const Case c : {Case{"ab\ncdef", "   ab   \ncdef"},
-                       Case{"Neuer\nRekord", "     Neuer     \nRekord"},
-                       Case{"x\ny", "x\ny"},                    // n = 1: nothing to pad
-                       Case{"top\n", "top\n"},                  // an empty second line
-                       Case{"ab\ncd\nef", " ab \ncd"},          // lines after the second go
+  struct Case {
+    const char* value;
+    const char* label;
+  };
+  for (const Case c : {Case{"ab\ncdef", "   ab   \ncdef"}, Case{"Neuer\nRekord", "     Neuer     \nRekord"},
+                       Case{"x\ny", "x\ny"},                       // n = 1: nothing to pad
+                       Case{"top\n", "top\n"},                     // an empty second line
+                       Case{"ab\ncd\nef", " ab \ncd"},             // lines after the second go
                        Case{"ab\nGröße", "    ab    \nGröße"}}) {  // characters, not bytes
     label->letterSpacingEnabled = false;
     formatter->onValueChanged().Invoke(c.value);

@@ -132,8 +132,8 @@ struct OpponentsFixture : ::testing::Test {
 
     context = std::make_unique<test::SharedObjectsContext>(world, model, user, config, storage, mapOpponents);
     context->start();
-    for (const char* e : {game::EventTypes::BabyGameended, game::EventTypes::BabyGamePaused,
-                          game::EventTypes::RESET_CAM_POS})
+    for (const char* e :
+         {game::EventTypes::BabyGameended, game::EventTypes::BabyGamePaused, game::EventTypes::RESET_CAM_POS})
       record(e);
   }
   ~OpponentsFixture() override {
@@ -143,8 +143,12 @@ struct OpponentsFixture : ::testing::Test {
   }
 
   void record(const char* name) {
-    context->dispatcher().addListener(name, this, [this, n = std::string(name)] { heard.push_back({n, world.clock().time}); },
-                                      int(heard.capacity() + 1000 + recordKey_++));
+    context->dispatcher().addListener(
+        name, this,
+        [this, n = std::string(name)] {
+          heard.push_back({n, world.clock().time});
+        },
+        int(heard.capacity() + 1000 + recordKey_++));
   }
   int count(const std::string& name) const {
     int n = 0;
@@ -218,7 +222,6 @@ struct OpponentsFixture : ::testing::Test {
   }
 
  public:
-
   /// Sends one lump of mud straight into the villain's hit box (what a good throw does).
   engine::GameObject* lumpAt(const Villain& v) {
     const engine::Vec3 centre = v.object->transform().transformPoint(kHitBoxCentre);

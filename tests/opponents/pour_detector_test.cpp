@@ -38,14 +38,21 @@ struct PourDetectorTest : ::testing::Test {
 };
 
 TEST(PourThreshold, PoursOnlyStrictlyBelowTheThreshold) {
-  struct Case { float value; bool pours; };
+  struct Case {
+    float value;
+    bool pours;
+  };
   for (const Case c : {Case{57.29578f, false}, Case{45.0f, false}, Case{44.999f, true}, Case{-57.3f, true}})
     EXPECT_EQ(c.value < 45, c.pours) << c.value;
 }
 
 TEST_F(PourDetectorTest, TiltAngleDecidesAboutThirtyEightDegrees) {
-  struct Case { float degrees; bool pours; };
-  for (const Case c : {Case{0, false}, Case{30, false}, Case{38, false}, Case{-39, true}, Case{39, true}, Case{120, true}}) {
+  struct Case {
+    float degrees;
+    bool pours;
+  };
+  for (const Case c :
+       {Case{0, false}, Case{30, false}, Case{38, false}, Case{-39, true}, Case{39, true}, Case{120, true}}) {
     bucket.transform().setLocalRotation(c.degrees);
     EXPECT_EQ(detector->pourValue() < float(detector->pourThreshold), c.pours) << c.degrees << "°";
   }

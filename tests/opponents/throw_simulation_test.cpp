@@ -11,7 +11,11 @@
 namespace {
 
 TEST(LaunchVelocity, ReachesTheTargetInOneSecond) {
-  struct Case { engine::Vec3 from, to; float g; engine::Vec3 v; };
+  struct Case {
+    engine::Vec3 from, to;
+    float g;
+    engine::Vec3 v;
+  };
   for (const Case& c : {Case{{0, 0, 0}, {4, 0, 0}, -10, {4, 5, 0}}, Case{{1, 2, 3}, {1, 2, 3}, -9.81f, {0, 4.905f, 0}},
                         Case{{0, 10, 0}, {-2, 0, 1}, 10, {-2, -5, 1}}}) {
     const engine::Vec3 v = game::ThrowSimulation::LaunchVelocity(c.from, c.to, c.g);

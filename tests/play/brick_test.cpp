@@ -24,8 +24,8 @@ TEST_F(BrickTest, DragsThatAreNotDownwardNeverLiftTheBrick) {
     engine::Vec2 perFrame;  // pixels, y up
     bool slowDown;          // a downward drag slower than the steady sink
   };
-  for (const Case c : {Case{"up", {0, 40}, false}, Case{"sideways", {30, 0}, false}, Case{"up and left", {-20, 25}, false},
-                       Case{"slow down", {0, -0.5f}, true}}) {
+  for (const Case c : {Case{"up", {0, 40}, false}, Case{"sideways", {30, 0}, false},
+                       Case{"up and left", {-20, 25}, false}, Case{"slow down", {0, -0.5f}, true}}) {
     SCOPED_TRACE(c.what);
     game::Brick& b = spawn("brick_red", {0, 20});
     frames(1);
@@ -84,8 +84,9 @@ TEST_F(BrickTest, TheBrickFollowsAFastSwipeOneToOne) {
     float pixels;
     int frames;  // at 60 per second
   };
-  for (const Case c : {Case{"300 px in 300 ms", 300, 18}, Case{"300 px in 80 ms", 300, 5}, Case{"400 px in 50 ms", 400, 3},
-                       Case{"240 px within a frame", 240, 1}, Case{"back left, 400 px in 50 ms", -400, 3}}) {
+  for (const Case c :
+       {Case{"300 px in 300 ms", 300, 18}, Case{"300 px in 80 ms", 300, 5}, Case{"400 px in 50 ms", 400, 3},
+        Case{"240 px within a frame", 240, 1}, Case{"back left, 400 px in 50 ms", -400, 3}}) {
     SCOPED_TRACE(c.what);
     // From the far side, so that the whole swipe fits within the screen's half width (7.3).
     game::Brick& b = spawn("brick_red", {c.pixels > 0 ? -3.0f : 3.0f, 20});
@@ -244,7 +245,8 @@ TEST_F(BrickTest, CharactersAppearOnceAtLandingThenIdle) {
 TEST_F(BrickTest, AStandingBricksIdleBeatsDoNotPileUpBehindALongRestingLoop) {
   // The shipped face's lengths: a resting loop longer than the idle routine's 1..4 s wait.
   auto data = std::make_shared<engine::SkeletonData>();
-  const std::pair<const char*, float> lengths[] = {{"start", 0.8f}, {"appear", 0.5f}, {"default", 3.0f}, {"special", 1.2f}, {"idle", 1.0f}};
+  const std::pair<const char*, float> lengths[] = {
+      {"start", 0.8f}, {"appear", 0.5f}, {"default", 3.0f}, {"special", 1.2f}, {"idle", 1.0f}};
   for (auto [name, seconds] : lengths) data->addAnimation(name, seconds);
   data->finish();
   auto [b, skeleton] = brickWithFace(*this, data);

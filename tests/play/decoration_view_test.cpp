@@ -42,7 +42,10 @@ class DecorationViewTest : public scenery_test::SceneryFixture {
 };
 
 TEST(DecorationSplit, ThreeInTenShowTheStraightFlyer) {
-  struct Case { float r; bool liner; };
+  struct Case {
+    float r;
+    bool liner;
+  };
   for (const Case c : {Case{0, true}, Case{0.29f, true}, Case{0.3f, false}, Case{0.7f, false}, Case{1, false}})
     EXPECT_EQ(c.r < game::DecorationView::kLinerShare, c.liner) << c.r;
 }

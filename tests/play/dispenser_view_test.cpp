@@ -207,7 +207,8 @@ TEST_F(DispenserTest, TheTutorialBrickComesOnlyDuringTheTutorial) {
       config.LoadTable("bricks",
                        std::string(R"([{"id":"brick_tutorial","probability":10,"unlock_level":1,"reward_at":0}])"));
     else
-      config.LoadTable("bricks", std::string(R"([{"id":"brick_red","probability":10,"unlock_level":1,"reward_at":0}])"));
+      config.LoadTable("bricks",
+                       std::string(R"([{"id":"brick_red","probability":10,"unlock_level":1,"reward_at":0}])"));
     auto tower = dispenser();
     frames(1);
     tower.view->CreateBrick();

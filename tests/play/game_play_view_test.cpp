@@ -55,9 +55,10 @@ TEST_F(GamePlayTest, RunEventsShowAndHideTheInterface) {
     const char* event;
     std::string expected;
   };
-  for (const Step& s : {Step{game::EventTypes::START_GAME, "ui pause back"}, Step{game::EventTypes::GAME_OVER, "ui "},
-                        Step{game::EventTypes::GAMEOVER_ANIMATION_FINISHED, "pause "},
-                        Step{game::EventTypes::RELOAD_SCENE, "ui pause back"}, Step{game::EventTypes::Home, "pause "}}) {
+  for (const Step& s :
+       {Step{game::EventTypes::START_GAME, "ui pause back"}, Step{game::EventTypes::GAME_OVER, "ui "},
+        Step{game::EventTypes::GAMEOVER_ANIMATION_FINISHED, "pause "},
+        Step{game::EventTypes::RELOAD_SCENE, "ui pause back"}, Step{game::EventTypes::Home, "pause "}}) {
     dispatch(s.event);
     EXPECT_EQ(state(), s.expected) << s.event;
   }

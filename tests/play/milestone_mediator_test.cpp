@@ -33,7 +33,8 @@ class MilestoneMediatorTest : public hud_test::HudTest {
 
 TEST(MilestoneLookup, DistanceOfTheLastRowAtOrBelowTheLevel) {
   ConfigService config;
-  config.LoadTable("milestones", R"([{"target_milestone": 1, "distance": 10}, {"target_milestone": 3, "distance": 15}])");
+  config.LoadTable("milestones",
+                   R"([{"target_milestone": 1, "distance": 10}, {"target_milestone": 3, "distance": 15}])");
   const std::pair<int, int> cases[] = {{0, 0}, {1, 10}, {2, 10}, {3, 15}, {7, 15}};
   for (auto [level, distance] : cases) EXPECT_EQ(config.MilestoneDistance(level), distance) << level;
 }
@@ -127,8 +128,7 @@ TEST_F(MilestoneMediatorTest, RunStartsResetTheMarkerButOnlyStartGameSendsForThe
     EXPECT_EQ(flag(), (engine::Vec3{0, 10, 1})) << event;
     EXPECT_EQ(shared.model.brickLevel, 1) << event;
     EXPECT_EQ(mediator->currentMilestoneHeight, 10) << event;
-    EXPECT_EQ(events.count(EventTypes::PicMudThrower), std::string(event) == EventTypes::START_GAME ? 1 : 0)
-        << event;
+    EXPECT_EQ(events.count(EventTypes::PicMudThrower), std::string(event) == EventTypes::START_GAME ? 1 : 0) << event;
   }
 }
 

@@ -21,7 +21,8 @@ struct FoundationCase {
 };
 
 TEST(RandomFoundationGenerator, DrawsFromAllButTheLastSprite) {
-  for (const FoundationCase& c : {FoundationCase{1, {0}}, FoundationCase{2, {0}}, FoundationCase{3, {0, 1}}, FoundationCase{4, {0, 1, 2}}}) {
+  for (const FoundationCase& c :
+       {FoundationCase{1, {0}}, FoundationCase{2, {0}}, FoundationCase{3, {0, 1}}, FoundationCase{4, {0, 1, 2}}}) {
     engine::World world(engine::WorldConfig{BT_ASSETS_DIR, "", 3});
     engine::GameObject& o = world.createObject("Foundation");
     auto& renderer = o.addComponent<engine::SpriteRenderer>();

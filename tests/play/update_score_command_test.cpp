@@ -14,12 +14,11 @@ TEST_F(UpdateScoreCommandTest, RaisesTheRunHeightAndTheHighscore) {
     int newHighscoreEvents;
   };
   const Case cases[] = {
-      {0, 0, 3, 3, 3, 1},     // first report of a first run
-      {25, 4, 7, 25, 7, 0},   // below the highscore: the run's height only
-      {25, 24, 26, 26, 26, 1},
-      {26, 20, 26, 26, 26, 0},  // equal to the highscore is not a new one
-      {30, 12, 0, 30, 12, 0},   // the report of 0 at game over changes nothing
-      {8, 9, 5, 8, 9, 0},       // a lower tower after bricks fell keeps both
+      {0, 0, 3, 3, 3, 1},                                // first report of a first run
+      {25, 4, 7, 25, 7, 0},                              // below the highscore: the run's height only
+      {25, 24, 26, 26, 26, 1}, {26, 20, 26, 26, 26, 0},  // equal to the highscore is not a new one
+      {30, 12, 0, 30, 12, 0},                            // the report of 0 at game over changes nothing
+      {8, 9, 5, 8, 9, 0},                                // a lower tower after bricks fell keeps both
   };
   record({EventTypes::NEW_HIGHSCORE});
   for (const Case& c : cases) {

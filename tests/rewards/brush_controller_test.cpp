@@ -52,7 +52,9 @@ class BrushControllerTest : public ::testing::Test {
     const engine::Vec3 p = camera->screenToWorldPoint({canvas.x, canvas.y, game::BrushController::kDepth});
     return {p.x, p.y};
   }
-  static engine::Vec2 xy(const engine::GameObject& o) { return {o.transform().position().x, o.transform().position().y}; }
+  static engine::Vec2 xy(const engine::GameObject& o) {
+    return {o.transform().position().x, o.transform().position().y};
+  }
   /// Every active brush under the stage, first made first.
   std::vector<engine::GameObject*> brushes() const {
     std::vector<engine::GameObject*> out;
@@ -113,7 +115,8 @@ TEST_F(BrushControllerTest, AFingerNumberBackInTheFrameItLiftedRubsOn) {
   frame();
   bool followed = false;
   for (engine::GameObject* b : brushes())
-    followed = followed || (std::abs(xy(*b).x - at({450, 720}).x) < 0.01f && std::abs(xy(*b).y - at({450, 720}).y) < 0.01f);
+    followed = followed ||
+               (std::abs(xy(*b).x - at({450, 720}).x) < 0.01f && std::abs(xy(*b).y - at({450, 720}).y) < 0.01f);
   EXPECT_TRUE(followed) << "a brush under the new finger";
 }
 

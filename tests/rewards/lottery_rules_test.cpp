@@ -17,13 +17,12 @@ TEST(LotteryRules, IsWinnerComparesTheWholeNumberQuotientWithTheDraw) {
     float r;
     bool wins;
   } cases[] = {
-      {12, 12, 1.0f, true},    // a first run with a positive score: its best is its score
-      {12, 12, 0.37f, true},   // equalled the best
-      {12, 11, 0.01f, false},  // one below the best
-      {12, 11, 0.0f, true},    // ... unless the draw is exactly 0
-      {0, 0, 0.2f, false},     // no best at all
-      {0, 0, 0.0f, true},
-      {5, 11, 1.0f, true},     // 11 / 5 = 2
+      {12, 12, 1.0f, true},                         // a first run with a positive score: its best is its score
+      {12, 12, 0.37f, true},                        // equalled the best
+      {12, 11, 0.01f, false},                       // one below the best
+      {12, 11, 0.0f, true},                         // ... unless the draw is exactly 0
+      {0, 0, 0.2f, false},                          // no best at all
+      {0, 0, 0.0f, true},     {5, 11, 1.0f, true},  // 11 / 5 = 2
   };
   for (const Case& c : cases)
     EXPECT_EQ(game::LotteryView::IsWinner(c.best, c.score, c.r), c.wins) << c.best << " " << c.score << " " << c.r;

@@ -108,8 +108,11 @@ TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {
     return "";
   };
   std::set<std::string> seen;
-  const std::vector<const char*> scenes = {game::SceneNames::Init, game::SceneNames::Intro, game::SceneNames::PartnerIntro, game::SceneNames::StartMenu, game::SceneNames::Game,
-                                           game::SceneNames::Settings, game::SceneNames::Languages, game::SceneNames::Rewards, game::SceneNames::Credits};
+  const std::vector<const char*> scenes = {game::SceneNames::Init,         game::SceneNames::Intro,
+                                           game::SceneNames::PartnerIntro, game::SceneNames::StartMenu,
+                                           game::SceneNames::Game,         game::SceneNames::Settings,
+                                           game::SceneNames::Languages,    game::SceneNames::Rewards,
+                                           game::SceneNames::Credits};
   for (const char* scene : scenes) {
     SCOPED_TRACE(scene);
     // Looked at as soon as it is built: an intro hands over to the next scene by itself.

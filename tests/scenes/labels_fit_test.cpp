@@ -89,9 +89,7 @@ class LabelsFitTest : public ::testing::TestWithParam<std::string> {
       return o.min.x >= min.x - kSlack && o.min.y >= min.y - kSlack && o.max.x <= max.x + kSlack &&
              o.max.y <= max.y + kSlack;
     }
-    bool meets(const Box& o) const {
-      return o.min.x < max.x && o.max.x > min.x && o.min.y < max.y && o.max.y > min.y;
-    }
+    bool meets(const Box& o) const { return o.min.x < max.x && o.max.x > min.x && o.min.y < max.y && o.max.y > min.y; }
     /// The part from (u0, v0) to (u1, v1), 0..1 of this box from its top-left.
     Box part(float u0, float v0, float u1, float v1) const {
       const engine::Vec2 size = max - min;
@@ -107,7 +105,7 @@ class LabelsFitTest : public ::testing::TestWithParam<std::string> {
     EXPECT_NE(o, nullptr) << name;
     if (!o) return {};
     if (auto* image = o->getComponent<engine::UiImage>()) image->raycastTarget = true;  // to be found
-    h.app().locate(name);  // lays the canvases out
+    h.app().locate(name);                                                               // lays the canvases out
     for (const auto& t : h.app().render().ui().targets())
       if (t.object == o) {
         const engine::Vec2 half = (t.max - t.min) * 0.5f, centre = t.centre();
@@ -121,8 +119,9 @@ class LabelsFitTest : public ::testing::TestWithParam<std::string> {
     for (engine::Label* l : h.world().findAll<engine::Label>()) {
       engine::GameObject& o = l->gameObject();
       const bool named = o.name() == name || (o.parent() && o.parent()->name() == name && o.name() == "Label");
-      if (!named || (!parent.empty() && !(o.parent() && (o.parent()->name() == parent ||
-                                                          (o.parent()->parent() && o.parent()->parent()->name() == parent)))))
+      if (!named ||
+          (!parent.empty() && !(o.parent() && (o.parent()->name() == parent ||
+                                               (o.parent()->parent() && o.parent()->parent()->name() == parent)))))
         continue;
       if (!o.activeInHierarchy()) continue;
       return {l->lastPlacement().inkMin, l->lastPlacement().inkMax};
@@ -266,12 +265,14 @@ TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
     // The plate art is 360 x 140; its white window x 110..336, y 26..104.
     const Box window = plate.part(110 / 360.0f, 26 / 140.0f, 336 / 360.0f, 104 / 140.0f);
     const Box caption = ink("BestCaption"), value = ink("HighScore");
-    EXPECT_FALSE(plate.part(0, 8 / 140.0f, 1, 132 / 140.0f).meets(caption)) << "caption " << caption << " plate " << plate;
+    EXPECT_FALSE(plate.part(0, 8 / 140.0f, 1, 132 / 140.0f).meets(caption))
+        << "caption " << caption << " plate " << plate;
     EXPECT_TRUE(window.holds(value)) << "best tower " << value << " window " << window;
     const Box title = ink("RewardsTitle");
     engine::Camera* camera = engine::Camera::main(h.world());
     ASSERT_NE(camera, nullptr);
-    for (engine::SpriteRenderer* brick : h.world().find("RewardTower")->getComponentsInChildren<engine::SpriteRenderer>()) {
+    for (engine::SpriteRenderer* brick :
+         h.world().find("RewardTower")->getComponentsInChildren<engine::SpriteRenderer>()) {
       engine::Vec2 quad[4];
       brick->worldQuad(quad);
       Box onScreen{{1e9f, 1e9f}, {-1e9f, -1e9f}};
@@ -280,8 +281,8 @@ TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
         onScreen.min = {std::min(onScreen.min.x, at.x), std::min(onScreen.min.y, at.y)};
         onScreen.max = {std::max(onScreen.max.x, at.x), std::max(onScreen.max.y, at.y)};
       }
-      EXPECT_FALSE(onScreen.meets(title)) << "the title " << title << " covers " << brick->gameObject().name() << " "
-                                          << onScreen;
+      EXPECT_FALSE(onScreen.meets(title))
+          << "the title " << title << " covers " << brick->gameObject().name() << " " << onScreen;
       EXPECT_FALSE(onScreen.meets(plate)) << "the best-tower plate covers " << brick->gameObject().name();
     }
   }

@@ -23,9 +23,7 @@ namespace {
 namespace names = game::SceneNames;
 namespace events = game::EventTypes;
 
-void writeProfile(const std::string& dir, const std::string& text) {
-  std::ofstream(dir + "/user.json") << text;
-}
+void writeProfile(const std::string& dir, const std::string& text) { std::ofstream(dir + "/user.json") << text; }
 
 std::string freshDir() {
   std::string pattern = (std::filesystem::temp_directory_path() / "bt-launch-XXXXXX").string();
@@ -40,8 +38,7 @@ TEST(Launch, ComesUpFromInitThroughTheIntroToTheGameScene) {
   EXPECT_TRUE(h.loaded(names::Init));
   EXPECT_TRUE(h.loaded(names::Intro));
   EXPECT_EQ(h.count(events::INIT_USER), 1);
-  EXPECT_EQ(h.names(), (std::vector<std::string>{events::INIT_USER, events::INIT_CONFIG,
-                                                 events::INIT_LANGUAGES}));
+  EXPECT_EQ(h.names(), (std::vector<std::string>{events::INIT_USER, events::INIT_CONFIG, events::INIT_LANGUAGES}));
   EXPECT_NE(h.profileText().find("\"language\":\"en\""), std::string::npos);
 
   // 0.5 + 1 + 0.5 s of the first logo, 11 s of the second, then the hand-over.
@@ -76,13 +73,11 @@ TEST(Launch, NewProfileTakesTheSystemLanguageCode) {
     const char* stored;
     const char* shown;
   };
-  for (const Case c : {Case{"de", "de", "de"}, Case{"is", "is", "en"}, Case{"hi", "en", "en"},
-                       Case{"ja", "ja", "ja"}}) {
+  for (const Case c :
+       {Case{"de", "de", "de"}, Case{"is", "is", "en"}, Case{"hi", "en", "en"}, Case{"ja", "ja", "ja"}}) {
     test::GameHarness h({.language = c.system});
     h.frames(2);
-    EXPECT_NE(h.profileText().find(std::string("\"language\":\"") + c.stored + "\""),
-              std::string::npos)
-        << c.system;
+    EXPECT_NE(h.profileText().find(std::string("\"language\":\"") + c.stored + "\""), std::string::npos) << c.system;
     EXPECT_EQ(game::Language::Of(h.world()).GetCurrent(), c.shown) << c.system;
     EXPECT_NE(game::Language::Of(h.world()).GetText("ui.sound.on"), "") << c.system;
   }
@@ -120,8 +115,9 @@ TEST(Launch, ANewProfileOwnsTheConfiguredStartingBricks) {
 TEST(Launch, ARestoredProfileIsNotRewrittenAtStartUp) {
   const std::string dir = freshDir();
   // Written by hand: spaces and another member order, which a save would never produce.
-  const std::string text = "{ \"sessions\": 4, \"language\": \"fr\", \"currentHighscore\": 17, "
-                           "\"availableBricks\": [\"brick_red\"], \"winningBrickId\": null }";
+  const std::string text =
+      "{ \"sessions\": 4, \"language\": \"fr\", \"currentHighscore\": 17, "
+      "\"availableBricks\": [\"brick_red\"], \"winningBrickId\": null }";
   writeProfile(dir, text);
   const auto written = std::filesystem::last_write_time(dir + "/user.json");
   {

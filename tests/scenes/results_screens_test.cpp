@@ -39,12 +39,23 @@ using nlohmann::json;
 
 /// A profile past the tutorial; `bricks` are owned.
 std::string veteranProfile(const std::vector<std::string>& bricks, bool firstLottery = false) {
-  json j = {{"currentHighscore", 0}, {"prevOldHighscore", 0}, {"language", "en"},
-            {"unlockedIntroIds", {"HEAVY", "ICE", "STICKY", "STINKY"}}, {"availableBricks", bricks},
-            {"soundIsOn", true}, {"isFirstSessionGamePlay", false}, {"isFirstSessionLottery", firstLottery},
-            {"isFirstSessionRhino", false}, {"isTutorialRhinoButton", false}, {"isTutorialVillain", false},
-            {"isFirstTip", false}, {"isSecondip", false}, {"haveExtraLive", false}, {"sessions", 3},
-            {"gameStarts", 3}, {"winningBrickId", ""}};
+  json j = {{"currentHighscore", 0},
+            {"prevOldHighscore", 0},
+            {"language", "en"},
+            {"unlockedIntroIds", {"HEAVY", "ICE", "STICKY", "STINKY"}},
+            {"availableBricks", bricks},
+            {"soundIsOn", true},
+            {"isFirstSessionGamePlay", false},
+            {"isFirstSessionLottery", firstLottery},
+            {"isFirstSessionRhino", false},
+            {"isTutorialRhinoButton", false},
+            {"isTutorialVillain", false},
+            {"isFirstTip", false},
+            {"isSecondip", false},
+            {"haveExtraLive", false},
+            {"sessions", 3},
+            {"gameStarts", 3},
+            {"winningBrickId", ""}};
   return j.dump();
 }
 
@@ -93,12 +104,14 @@ class ResultsTest : public ::testing::Test {
     const engine::Vec2 centre{360, 610};
     h->app().feed(engine::fingerDown(0, centre));
     double t = 0;
-    const bool done = h->runUntil([&] {
-      t += 1.0 / 60;
-      const engine::Vec2 at{centre.x + 175 * float(std::sin(t * 4.8)), centre.y + 120 * float(std::sin(t * 1.5))};
-      h->app().feed(engine::fingerMove(0, at));
-      return find("WinLoseText") != nullptr;
-    }, seconds);
+    const bool done = h->runUntil(
+        [&] {
+          t += 1.0 / 60;
+          const engine::Vec2 at{centre.x + 175 * float(std::sin(t * 4.8)), centre.y + 120 * float(std::sin(t * 1.5))};
+          h->app().feed(engine::fingerMove(0, at));
+          return find("WinLoseText") != nullptr;
+        },
+        seconds);
     h->app().feed(engine::fingerUp(0, centre));
     return done;
   }
@@ -288,7 +301,8 @@ TEST_F(ResultsTest, ThePrizeShowsItsAlertAsItsKindSays) {
     const std::string prize = id;
     SCOPED_TRACE(prize);
     std::vector<std::string> owned;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(owned), [&](const std::string& kind) { return kind != prize; });
+    std::copy_if(all.begin(), all.end(), std::back_inserter(owned),
+                 [&](const std::string& kind) { return kind != prize; });
     bool shown = false;
     for (uint64_t seed = 1; seed <= 6 && !shown; ++seed) {
       boot(veteranProfile(owned), seed);

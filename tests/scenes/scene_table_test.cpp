@@ -25,9 +25,8 @@ namespace names = game::SceneNames;
 // A scene the game loads by name without a row would never come; two rows of one name would
 // leave one of them unreachable.
 TEST(SceneTable, EverySceneTheGameNamesHasOneRowAndIsRegistered) {
-  const char* const nine[] = {names::Init,     names::Intro,     names::PartnerIntro,
-                              names::StartMenu, names::Game,      names::Settings,
-                              names::Languages, names::Rewards,   names::Credits};
+  const char* const nine[] = {names::Init,     names::Intro,     names::PartnerIntro, names::StartMenu, names::Game,
+                              names::Settings, names::Languages, names::Rewards,      names::Credits};
   test::GameHarness h({.boot = false});
   for (const char* name : nine) {
     int rows = 0;

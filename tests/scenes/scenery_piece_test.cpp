@@ -25,8 +25,8 @@ using namespace game::EventTypes;
 
 class SceneryPieceTest : public scenery_test::SceneryFixture {
  protected:
-  engine::RenderService& render =
-      world.addService(std::make_unique<engine::RenderService>(world, engine::RenderDevice::create({})));
+  engine::RenderService& render = world.addService(
+      std::make_unique<engine::RenderService>(world, engine::RenderDevice::create({})));
   engine::TweensA& tweensA = world.addService(std::make_unique<engine::TweensA>(world));
   engine::Physics3D& physics = world.addService(std::make_unique<engine::Physics3D>(world));
   engine::GameObject* clouds = nullptr;

@@ -191,9 +191,8 @@ TEST(TutorialPastIt, AProfilePastTheTutorialNeverSeesItsWelcomeBlockerOrFingers)
       EXPECT_EQ(h.world().find(name), nullptr) << name;
   }
   for (auto* d : h.world().findAll<game::DispenserView>())
-    d->bricks.forEachExisting([](game::Brick& b) {
-      EXPECT_EQ(dynamic_cast<game::TutorialBrick*>(&b), nullptr) << b.gameObject().name();
-    });
+    d->bricks.forEachExisting(
+        [](game::Brick& b) { EXPECT_EQ(dynamic_cast<game::TutorialBrick*>(&b), nullptr) << b.gameObject().name(); });
   EXPECT_NE(h.world().find("PauseButton"), nullptr);
   EXPECT_EQ(h.count(events::TUTORIAL_SWIPE_LEFT), 0);
 }

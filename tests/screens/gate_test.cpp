@@ -71,7 +71,9 @@ class GateTest : public ::testing::Test {
       if (allowed) platform->openUrl(kShop);
     });
   }
-  static std::string wrong(const std::string& right) { return right == "9" ? "8" : std::to_string(std::stoi(right) + 1); }
+  static std::string wrong(const std::string& right) {
+    return right == "9" ? "8" : std::to_string(std::stoi(right) + 1);
+  }
 
   void step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world.step(kFrame);
@@ -404,7 +406,8 @@ INSTANTIATE_TEST_SUITE_P(Devices, PromoLanguageTest,
                                            PromoCase{"Icelandic", "en", "More Apps", "Answer to continue"},
                                            PromoCase{"German", "de", "Weitere Apps", "Antworten, um fortzufahren"},
                                            PromoCase{"Italian", "it", "Più App", "Rispondi per continuare "},
-                                           PromoCase{"French", "fr", "Plus d’applications", "Répondez pour continuer"}));
+                                           PromoCase{"French", "fr", "Plus d’applications",
+                                                     "Répondez pour continuer"}));
 
 // --- a child pressing at random ------------------------------------------------------------------
 
@@ -438,8 +441,8 @@ TEST_F(GateTest, RandomPressesOpenAnAddressOnlyOnTheRightDigit) {
   }
   EXPECT_EQ(opens, rightPresses);
   const double passRate = double(rightPresses) / double(digitPresses);
-  std::cout << "[ gate     ] a random single digit passed " << rightPresses << " of " << digitPresses
-            << " times (" << passRate * 100 << " %)\n";
+  std::cout << "[ gate     ] a random single digit passed " << rightPresses << " of " << digitPresses << " times ("
+            << passRate * 100 << " %)\n";
   RecordProperty("random_digit_pass_rate", std::to_string(passRate));
   EXPECT_NEAR(passRate, 0.1, 0.02);
 }

@@ -47,11 +47,11 @@ TEST_F(HoldToConfirmTest, OnlyAWholeUnbrokenHoldGetsThrough) {
     std::vector<int> holds;  // frames each, one after another
     int helds;
   };
-  for (const Case& c : {Case{"a tap", {3}, 0}, Case{"a hundred taps", std::vector<int>(100, 4), 0},
-                        Case{"a hold a little too short", {kWhole - 10}, 0},
-                        Case{"two holds of more than half the time", {kWhole * 2 / 3, kWhole * 2 / 3}, 0},
-                        Case{"the whole hold", {kWhole + 2}, 1},
-                        Case{"held on for twice the time", {kWhole * 2 + 2}, 1}}) {
+  for (const Case& c :
+       {Case{"a tap", {3}, 0}, Case{"a hundred taps", std::vector<int>(100, 4), 0},
+        Case{"a hold a little too short", {kWhole - 10}, 0},
+        Case{"two holds of more than half the time", {kWhole * 2 / 3, kWhole * 2 / 3}, 0},
+        Case{"the whole hold", {kWhole + 2}, 1}, Case{"held on for twice the time", {kWhole * 2 + 2}, 1}}) {
     helds = 0;
     for (int frames : c.holds) holdFor(frames);
     EXPECT_EQ(helds, c.helds) << c.what;

@@ -221,9 +221,8 @@ TEST_F(SkyTest, TheSkyGoesAfterTheGameOverZoomAndComesBackOnRestartOrHome) {
   game::UserState user;
   game::ConfigService config;
   game::StorageService storage(world.dataFolder());
-  test::SharedObjectsContext context(world, model, user, config, storage, [](fw::Context& c) {
-    c.mediators().mapView<game::SkyView, game::SkyMediator>();
-  });
+  test::SharedObjectsContext context(world, model, user, config, storage,
+                                     [](fw::Context& c) { c.mediators().mapView<game::SkyView, game::SkyMediator>(); });
   context.start();
   GameObject& sky = world.createObject("Sky");
   sky.addComponent<game::SkyView>();

@@ -203,7 +203,10 @@ class StartMenuTest : public ::testing::Test {
 };
 
 TEST_F(StartMenuTest, VoiceLinesOnlyInGerman) {
-  const struct { const char* lang; bool speaks; } cases[] = {{"de", true}, {"en", false}, {"fr", false}, {"ja", false}};
+  const struct {
+    const char* lang;
+    bool speaks;
+  } cases[] = {{"de", true}, {"en", false}, {"fr", false}, {"ja", false}};
   for (const auto& c : cases) {
     boot(c.lang);
     EXPECT_EQ(playingLine() >= 0, c.speaks) << c.lang << " at first display";
@@ -234,7 +237,10 @@ TEST_F(StartMenuTest, VoiceLineNeverRepeatsAlsoAcrossRestarts) {
 }
 
 TEST_F(StartMenuTest, CrossPromotionButtonOnlyInEnglishAndGerman) {
-  const struct { const char* lang; bool shown; } cases[] = {{"en", true}, {"de", true}, {"fr", false}, {"zh", false}};
+  const struct {
+    const char* lang;
+    bool shown;
+  } cases[] = {{"en", true}, {"de", true}, {"fr", false}, {"zh", false}};
   for (const auto& c : cases) {
     boot(c.lang);
     EXPECT_EQ(friends->activeSelf(), c.shown) << c.lang;
@@ -278,7 +284,8 @@ TEST_F(StartMenuTest, MoreAppsAndMoreFriendsTravelToTheSameStation) {
     boot("en");
     heard.clear();
     if (target == "MoreApps") view->OnClickMoreApps();
-    else view->OnClickMoreFriends();
+    else
+      view->OnClickMoreFriends();
     EXPECT_TRUE(blocker->activeSelf());
     advance(0.75);
     ASSERT_EQ(count(ET::CameraStartMotionToTarget), 1) << c.target;
@@ -355,7 +362,8 @@ TEST_F(StartMenuTest, SettingsAndRewardsLeaveOnlyAfterTheClick) {
     const struct { const char* scene; } c{scene.c_str()};
     boot("en");
     if (scene == game::SceneNames::Settings) view->OnSettingsClick();
-    else view->OnRewardsClick();
+    else
+      view->OnRewardsClick();
     EXPECT_TRUE(click->isPlaying());
     step();
     EXPECT_TRUE(world_->scenes().isLoaded(game::SceneNames::Game)) << "left before the click sound ended";

@@ -29,15 +29,15 @@ struct RecordedEvent {
 };
 
 struct HarnessOptions {
-  std::string language{};       ///< stands in for the system language; "" = English
+  std::string language{};  ///< stands in for the system language; "" = English
   uint64_t seed = 1;
   std::string firstScene = "01_Init";
-  std::string dataDir{};        ///< "" = a fresh temporary folder, removed afterwards
-  std::string resourceRoot{};   ///< "" = the shipped assets
-  bool boot = true;             ///< load the first scene at once
-  std::string recordPath{};     ///< write every input as script lines here
-  std::optional<engine::Script> script{};  ///< play these input lines
-  std::function<float()> frameLengths{};   ///< each frame's seconds, as a window's; empty: 1/60
+  std::string dataDir{};                        ///< "" = a fresh temporary folder, removed afterwards
+  std::string resourceRoot{};                   ///< "" = the shipped assets
+  bool boot = true;                             ///< load the first scene at once
+  std::string recordPath{};                     ///< write every input as script lines here
+  std::optional<engine::Script> script{};       ///< play these input lines
+  std::function<float()> frameLengths{};        ///< each frame's seconds, as a window's; empty: 1/60
   std::vector<scenes::SceneRow> extraScenes{};  ///< rows added to the table of scenes
 };
 

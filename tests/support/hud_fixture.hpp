@@ -101,8 +101,8 @@ class HudTest : public ::testing::Test {
   /// Records every dispatch of these events from now on.
   void record(std::initializer_list<const char*> names) {
     for (const char* name : names)
-      context.dispatcher().addListener(name, &events, [this, n = std::string(name)] { events.seen.push_back(n); },
-                                       nextKey_++);
+      context.dispatcher().addListener(
+          name, &events, [this, n = std::string(name)] { events.seen.push_back(n); }, nextKey_++);
   }
   /// Runs frames of 1/60 s for `seconds` of game time.
   void run(float seconds) {

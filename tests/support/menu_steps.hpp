@@ -46,9 +46,9 @@ inline std::vector<std::string> tutorialEvents(const GameHarness& h) {
 }
 
 /// The tutorial's events of one whole tutorial, in the order it asks for the drags.
-inline const std::vector<std::string> kWholeTutorial = {
-    "TUTORIAL_SWIPE_LEFT",  "TUTORIAL_SWIPE_LEFT_DONE", "TUTORIAL_SWIPE_RIGHT",
-    "TUTORIAL_SWIPE_RIGHT_DONE", "TUTORIAL_SWIPE_DOWN", "TUTORIAL_SWIPE_DOWN_DONE"};
+inline const std::vector<std::string> kWholeTutorial = {"TUTORIAL_SWIPE_LEFT",  "TUTORIAL_SWIPE_LEFT_DONE",
+                                                        "TUTORIAL_SWIPE_RIGHT", "TUTORIAL_SWIPE_RIGHT_DONE",
+                                                        "TUTORIAL_SWIPE_DOWN",  "TUTORIAL_SWIPE_DOWN_DONE"};
 
 /// A harness whose profile file holds `profileJson` when the game launches.
 struct ProfiledHarness {
@@ -62,12 +62,11 @@ struct ProfiledHarness {
 /// A profile past every first-time hint except those named true in `overrides` (JSON members
 /// without the braces, e.g. "\"isFirstTip\":true,\"sessions\":1").
 inline std::string veteranProfile(const std::string& overrides = "") {
-  std::string p =
-      R"({"language":"en","unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
-      R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
-      R"("isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
-      R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
-      R"("sessions":3,"gameStarts":3)";
+  std::string p = R"({"language":"en","unlockedIntroIds":["HEAVY","ICE","STICKY","STINKY"],)"
+                  R"("availableBricks":["brick_red","brick_blue","brick_yellow","brick_green","brick_orange"],)"
+                  R"("isFirstSessionGamePlay":false,"isFirstSessionLottery":false,"isFirstSessionRhino":false,)"
+                  R"("isTutorialRhinoButton":false,"isTutorialVillain":false,"isFirstTip":false,"isSecondip":false,)"
+                  R"("sessions":3,"gameStarts":3)";
   if (!overrides.empty()) p += "," + overrides;
   return p + "}";
 }

@@ -62,7 +62,8 @@ inline std::string tempFolder() { return test::freshFolder("bt_play_test"); }
 inline game::BrickKind kindOf(const std::string& id) {
   auto has = [&](const char* word) { return id.find(word) != std::string::npos; };
   game::BrickKind kind;
-  for (const auto& [word, card] : {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}})
+  for (const auto& [word, card] :
+       {std::pair{"heavy", "HEAVY"}, {"slippery", "ICE"}, {"sticky", "STICKY"}, {"stinky", "STINKY"}})
     if (has(word)) {
       kind.special = true;
       kind.intro = card;
@@ -111,21 +112,24 @@ struct PlayFixture : ::testing::Test {
     camera = &cam.addComponent<engine::Camera>();
     camera->orthographicSize = 13;
 
-    for (const char* id : {"brick_red", "brick_blue", "brick_heavy", "brick_sticky", "brick_stinky",
-                           "brick_tresor", "brick_slippery"})
+    for (const char* id :
+         {"brick_red", "brick_blue", "brick_heavy", "brick_sticky", "brick_stinky", "brick_tresor", "brick_slippery"})
       addBrickTemplate(id);
     for (int n = 1; n <= 3; ++n)
-      world.templates().add("CollisionParticles_0" + std::to_string(n), [this](engine::World& w, engine::GameObject* p) {
-        ++dirtMade;
-        return &w.createObject("dirt", p);
-      });
+      world.templates().add("CollisionParticles_0" + std::to_string(n),
+                            [this](engine::World& w, engine::GameObject* p) {
+                              ++dirtMade;
+                              return &w.createObject("dirt", p);
+                            });
 
     context = std::make_unique<test::SharedObjectsContext>(world, model, user, config, storage, mapTowerPlay);
     context->start();
-    for (const char* e : {game::EventTypes::UPDATE_SCORE, game::EventTypes::GAME_OVER, game::EventTypes::DEDUCT_LIFE,
-                          game::EventTypes::BRICK_DROPPED, game::EventTypes::SHOW_INTRO, game::EventTypes::TriggerVillain})
-      context->dispatcher().addListener(e, this, [this, e](const fw::Event& ev) { payloads[e].push_back(ev.data.integer()); },
-                                        int(payloads.size() + 100 + std::string(e).size()));
+    for (const char* e :
+         {game::EventTypes::UPDATE_SCORE, game::EventTypes::GAME_OVER, game::EventTypes::DEDUCT_LIFE,
+          game::EventTypes::BRICK_DROPPED, game::EventTypes::SHOW_INTRO, game::EventTypes::TriggerVillain})
+      context->dispatcher().addListener(
+          e, this, [this, e](const fw::Event& ev) { payloads[e].push_back(ev.data.integer()); },
+          int(payloads.size() + 100 + std::string(e).size()));
   }
   ~PlayFixture() override {
     context.reset();

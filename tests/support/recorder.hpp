@@ -24,8 +24,12 @@ class Recorder : public engine::Component {
   void awake() override { journal_.add(id_ + ".awake"); }
   void onEnable() override { journal_.add(id_ + ".enable"); }
   void start() override { journal_.add(id_ + ".start"); }
-  void update() override { if (logFrames) journal_.add(id_ + ".update"); }
-  void fixedUpdate() override { if (logFrames) journal_.add(id_ + ".fixed"); }
+  void update() override {
+    if (logFrames) journal_.add(id_ + ".update");
+  }
+  void fixedUpdate() override {
+    if (logFrames) journal_.add(id_ + ".fixed");
+  }
   void onDisable() override { journal_.add(id_ + ".disable"); }
   void onDestroy() override { journal_.add(id_ + ".destroy"); }
   bool logFrames = false;

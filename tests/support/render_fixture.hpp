@@ -34,8 +34,8 @@ struct RenderFixture : ::testing::Test {
 inline ::testing::AssertionResult near(engine::Color a, engine::Color b, float tolerance = 0.04f) {
   auto off = [&](float x, float y) { return std::fabs(x - y) > tolerance; };
   if (off(a.r, b.r) || off(a.g, b.g) || off(a.b, b.b) || off(a.a, b.a))
-    return ::testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs ("
-                                         << b.r << ", " << b.g << ", " << b.b << ", " << b.a << ")";
+    return ::testing::AssertionFailure() << "(" << a.r << ", " << a.g << ", " << a.b << ", " << a.a << ") vs (" << b.r
+                                         << ", " << b.g << ", " << b.b << ", " << b.a << ")";
   return ::testing::AssertionSuccess();
 }
 

@@ -49,8 +49,12 @@ class SceneryFixture : public ::testing::Test {
 
   /// Records every dispatch of `name` with the game time it came at.
   void record(const char* name) {
-    context.dispatcher().addListener(name, this, [this, n = std::string(name)] { heard.push_back({n, world.clock().time}); },
-                                     listenKeys_++);
+    context.dispatcher().addListener(
+        name, this,
+        [this, n = std::string(name)] {
+          heard.push_back({n, world.clock().time});
+        },
+        listenKeys_++);
   }
   int count(const std::string& name) const {
     int n = 0;

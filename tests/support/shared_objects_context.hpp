@@ -16,10 +16,9 @@ class SharedObjectsContext : public fw::Context {
  public:
   using MapFn = std::function<void(fw::Context&)>;
 
-  SharedObjectsContext(engine::World& world, game::GameModel& model, game::UserState& user,
-                       game::ConfigService& config, game::StorageService& storage, MapFn map)
-      : fw::Context(&world), model_(model), user_(user), config_(config), storage_(storage),
-        map_(std::move(map)) {}
+  SharedObjectsContext(engine::World& world, game::GameModel& model, game::UserState& user, game::ConfigService& config,
+                       game::StorageService& storage, MapFn map)
+      : fw::Context(&world), model_(model), user_(user), config_(config), storage_(storage), map_(std::move(map)) {}
 
  protected:
   void mapBindings() override {

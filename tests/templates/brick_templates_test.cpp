@@ -44,7 +44,8 @@ TEST_F(BrickTemplatesTest, EveryConfiguredBrickHasATemplateAndTheDataCheckAgrees
     const std::string id = row["id"];
     EXPECT_TRUE(world.templates().has("Bricks/" + id)) << id;
   }
-  for (const char* t : {"CollisionParticles_01", "CollisionParticles_02", "CollisionParticles_03", "Effects/GlowParticle"})
+  for (const char* t :
+       {"CollisionParticles_01", "CollisionParticles_02", "CollisionParticles_03", "Effects/GlowParticle"})
     EXPECT_TRUE(world.templates().has(t)) << t;
   const auto problems = game::checkGameData(world.resources().root(), [&](const std::string& id) {
     return world.templates().has("Bricks/" + id);
@@ -64,7 +65,8 @@ TEST_F(BrickTemplatesTest, EveryBrickHasRopeIceAndFacesThatPlayTheirAnimations) 
     EXPECT_FALSE(b.ice->activeSelf());
     EXPECT_NE(b.gameObject().getComponent<engine::Rigidbody2D>(), nullptr);
     ASSERT_FALSE(b.skeletonAnimations.empty());
-    for (const char* a : {"start", "appear", "default", "special", "idle"}) EXPECT_TRUE(b.skeletonAnimations[0]->hasAnimation(a)) << a;
+    for (const char* a : {"start", "appear", "default", "special", "idle"})
+      EXPECT_TRUE(b.skeletonAnimations[0]->hasAnimation(a)) << a;
     EXPECT_EQ(b.kind.isStinky, id.find("stinky") != std::string::npos);
     EXPECT_EQ(b.gameObject().getComponent<game::StickyObject>() != nullptr, id.find("sticky") != std::string::npos);
     world.destroyNow(b.gameObject());
@@ -191,7 +193,8 @@ struct DamagedBrickArt : ::testing::Test {
           "extras": [{"file": 3, "x": 0, "y": 0}, "sparkle", {"file": "faces/sparkle.svg", "size": 1e30}]},
         "brick_blue": 7}})");
     // The files the template and the manifest name; only their being there is looked at.
-    for (const char* file : {"art/bricks/brick_red.svg", "art/faces/mouth_smile.svg", "art/faces/a.svg", "sounds/land_1.ogg"})
+    for (const char* file :
+         {"art/bricks/brick_red.svg", "art/faces/mouth_smile.svg", "art/faces/a.svg", "sounds/land_1.ogg"})
       write(file, "");
   }
   ~DamagedBrickArt() override {
@@ -217,7 +220,8 @@ TEST_F(DamagedBrickArt, BadEntriesAreSkippedAndNamedWithFileAndEntry) {
   engine::GameObject* brick = world.templates().create("Bricks/brick_red");
   ASSERT_NE(brick, nullptr);
   int faces = 0;
-  for (engine::Transform* child : brick->transform().children()) faces += child->gameObject().name().starts_with("face_");
+  for (engine::Transform* child : brick->transform().children())
+    faces += child->gameObject().name().starts_with("face_");
   EXPECT_EQ(faces, 1);  // only the good face
 
   std::vector<std::string> found;
@@ -241,18 +245,21 @@ TEST_F(DamagedBrickArt, BadEntriesAreSkippedAndNamedWithFileAndEntry) {
 // A file a template or the manifest names that is not there: the brick shows a placeholder or
 // plays nothing in the game, and the checker names the file and the member that names it.
 TEST_F(DamagedBrickArt, PicturesAndSoundsThatAreNotThereAreNamed) {
-  for (const char* file : {"art/bricks/brick_red.svg", "art/faces/a.svg", "sounds/land_1.ogg"}) std::filesystem::remove(root / file);
+  for (const char* file : {"art/bricks/brick_red.svg", "art/faces/a.svg", "sounds/land_1.ogg"})
+    std::filesystem::remove(root / file);
   std::filesystem::create_directory(root / "art/faces/a.svg");  // a folder is no picture
   std::vector<std::string> found;
   for (const game::DataProblem& p : scenes::checkBrickData(engine::Resources(root.string())))
     if (p.message.find("which is not there") != std::string::npos) found.push_back(p.line());
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(found, (std::vector<std::string>{
-                       "Bricks/brick_red.json landSound: names the sound sounds/land_1, which is not there; it plays nothing",
-                       "Bricks/brick_red.json sprite: names the picture art/bricks/brick_red.svg, which is not there; the brick "
-                       "shows a placeholder",
-                       "art/bricks/bricks_manifest.json brick_red: names the picture art/faces/a.svg, which is not there",
-                   }));
+  EXPECT_EQ(
+      found,
+      (std::vector<std::string>{
+          "Bricks/brick_red.json landSound: names the sound sounds/land_1, which is not there; it plays nothing",
+          "Bricks/brick_red.json sprite: names the picture art/bricks/brick_red.svg, which is not there; the brick "
+          "shows a placeholder",
+          "art/bricks/bricks_manifest.json brick_red: names the picture art/faces/a.svg, which is not there",
+      }));
 }
 
 TEST(BrickArtData, TheShippedTemplatesAndManifestHaveNoProblems) {

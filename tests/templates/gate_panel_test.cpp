@@ -28,9 +28,9 @@ struct Box {
   int x0, y0, x1, y1;
   bool holds(const Box& ink) const { return ink.x0 >= x0 && ink.x1 <= x1 && ink.y0 >= y0 && ink.y1 <= y1; }
 };
-constexpr Box kAnswerBox{235, 425, 485, 515};   // the art's box at x 190..450, y 190..290
-constexpr Box kTitleStrip{95, 279, 625, 395};   // the art's strip at x 50..590, y 44..170
-constexpr int kCloseButtonLeft = 590;           // the close button overlaps the strip's corner
+constexpr Box kAnswerBox{235, 425, 485, 515};  // the art's box at x 190..450, y 190..290
+constexpr Box kTitleStrip{95, 279, 625, 395};  // the art's strip at x 50..590, y 44..170
+constexpr int kCloseButtonLeft = 590;          // the close button overlaps the strip's corner
 
 std::ostream& operator<<(std::ostream& out, const Box& b) {
   return out << "x " << b.x0 << ".." << b.x1 << ", y " << b.y0 << ".." << b.y1;
@@ -50,7 +50,7 @@ struct GatePanelTest : ::testing::Test {
   GatePanelTest() {
     engine::log::setQuiet(true);
     service = &world.addService(std::make_unique<engine::RenderService>(world, engine::RenderDevice::create(),
-                                                                         std::string(BT_ASSETS_DIR) + "/fonts"));
+                                                                        std::string(BT_ASSETS_DIR) + "/fonts"));
     scenes::registerGateTemplate(world);
     gate = world.templates().create(MBGate::TEMPLATE)->getComponent<MBGate>();
     world.step(1.0f / 60);

@@ -50,7 +50,8 @@ TEST_F(ParticleTest, AOneShotEffectFinishesAndRemovesItself) {
 
 TEST(ParticleDef, JsonStartsFromAPresetAndOverrides) {
   auto d = ParticleSystemDef::fromJsonText(R"({ "preset": "dirt_puff", "maxParticles": 5, "colors": ["#ff0000"],
-                                                 "shape": "box", "lifetime": 2 })", "particles", particlePreset);
+                                                 "shape": "box", "lifetime": 2 })",
+                                           "particles", particlePreset);
   ASSERT_TRUE(d);
   EXPECT_EQ(d->sprite, "art/overlays/dirt_1");
   EXPECT_EQ(d->maxParticles, 5);

@@ -134,18 +134,20 @@ TEST(Rigs, ParentLoopsAndMissingParentsAreNamed) {
     return std::string(R"({"name": ")") + name + R"(", "file": "x.svg", "box": [0, 0, 10, 10], "pivot": [5, 5])" +
            (*parent ? std::string(R"(, "parent": ")") + parent + "\"" : "") + "}";
   };
-  const std::string text = R"({"parts": [)" + part("body", "") + "," + part("arm", "hand") + "," + part("hand", "arm") + "," +
-                           part("finger", "hand") + "," + part("tail", "tail") + "," + part("hat", "head") + "]}";
+  const std::string text = R"({"parts": [)" + part("body", "") + "," + part("arm", "hand") + "," + part("hand", "arm") +
+                           "," + part("finger", "hand") + "," + part("tail", "tail") + "," + part("hat", "head") + "]}";
   ASSERT_TRUE(scenes::RigLayout::fromJsonText(text, "art/characters/test/parts.json", &problems));
   std::vector<std::string> lines;
   for (const game::DataProblem& p : problems) lines.push_back(p.line());
-  EXPECT_EQ(lines, (std::vector<std::string>{
-                       "art/characters/test/parts.json part arm: its parents loop back to it (arm -> hand -> arm); the "
-                       "loop hangs from the root",
-                       "art/characters/test/parts.json part tail: its parents loop back to it (tail -> tail); the loop "
-                       "hangs from the root",
-                       "art/characters/test/parts.json part hat: its parent head is no part of the rig; it hangs from the root",
-                   }));
+  EXPECT_EQ(
+      lines,
+      (std::vector<std::string>{
+          "art/characters/test/parts.json part arm: its parents loop back to it (arm -> hand -> arm); the "
+          "loop hangs from the root",
+          "art/characters/test/parts.json part tail: its parents loop back to it (tail -> tail); the loop "
+          "hangs from the root",
+          "art/characters/test/parts.json part hat: its parent head is no part of the rig; it hangs from the root",
+      }));
 }
 
 TEST(Rigs, APartPictureThatIsNotThereIsNamed) {
@@ -159,8 +161,9 @@ TEST(Rigs, APartPictureThatIsNotThereIsNamed) {
   const auto problems = scenes::checkRigs(engine::Resources(dir.path.string()));
   engine::log::setQuiet(false);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_EQ(problems[0].line(),
-            "art/characters/test/parts.json part head: names the picture art/characters/test/head.svg, which is not there");
+  EXPECT_EQ(
+      problems[0].line(),
+      "art/characters/test/parts.json part head: names the picture art/characters/test/head.svg, which is not there");
 }
 
 TEST(Rigs, TheShippedRigsHaveNoProblems) {

@@ -6,8 +6,8 @@
 
 namespace {
 
-using game::TutorialBrick;
 using engine::Vec2;
+using game::TutorialBrick;
 
 constexpr float kSpeed = 0.03f;  // world units per physics step
 const Vec2 kLeft{-0.5f, 0}, kRight{0.5f, 0}, kUp{0, 0.5f}, kDown{0, -0.4f}, kNone{0, 0};

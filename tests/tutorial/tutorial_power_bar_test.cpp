@@ -111,7 +111,7 @@ TEST_F(TutorialPowerBarTest, TheFingerGoesWithTheHintWhenTheRunsInterfaceIsPutAw
   frame();
   runFor(1.5);
   ASSERT_TRUE(finger->activeSelf());
-  hint->setActive(false);  // the run ends: the play interface is hidden
+  hint->setActive(false);   // the run ends: the play interface is hidden
   shine->setActive(false);  // the next run starts with an empty meter
   hint->setActive(true);
   runFor(5);

@@ -69,7 +69,8 @@ void InitConfigCommand::execute() {
   engine::log::info("Init Config");
   configService->Load(world->resources());
   // Only bricks that can be made are drawn: an id without a template would stall the dispenser.
-  configService->LeaveOutBricksWithout([this](const std::string& id) { return world->templates().has("Bricks/" + id); });
+  configService->LeaveOutBricksWithout(
+      [this](const std::string& id) { return world->templates().has("Bricks/" + id); });
   configService->brickKinds = world->findService<BrickKinds>();
 }
 

@@ -261,7 +261,8 @@ void Animator::advance(float seconds) {
 void Animator::awake() {
   if (!controller_) return;
   if (current_ < 0) enterDefault();
-  else if (effectsPending_) applyEnterEffects();
+  else if (effectsPending_)
+    applyEnterEffects();
 }
 
 void Animator::onEnable() {

@@ -75,7 +75,8 @@ std::vector<AnimatorTransition> readTransitions(const json& j, const std::string
     }
     if (t.contains("exitTime")) {
       if (t["exitTime"].is_number()) tr.exitTime = t["exitTime"].get<float>();
-      else log::warning(where + ": bad exitTime");
+      else
+        log::warning(where + ": bad exitTime");
     }
     out.push_back(std::move(tr));
   }
@@ -101,9 +102,12 @@ std::optional<AnimatorController> AnimatorController::fromJson(const json& j, co
   if (j.contains("parameters") && j["parameters"].is_object())
     for (const auto& [name, v] : j["parameters"].items()) {
       if (v.is_boolean()) c.addBool(name, v.get<bool>());
-      else if (v == "trigger") c.addTrigger(name);
-      else if (v == "bool") c.addBool(name);
-      else log::warning(where + ": parameter \"" + name + "\" must be true, false, \"bool\" or \"trigger\"");
+      else if (v == "trigger")
+        c.addTrigger(name);
+      else if (v == "bool")
+        c.addBool(name);
+      else
+        log::warning(where + ": parameter \"" + name + "\" must be true, false, \"bool\" or \"trigger\"");
     }
   if (j.contains("states") && j["states"].is_array())
     for (const auto& s : j["states"]) {

@@ -23,11 +23,16 @@ bool readCurve(const json& j, Curve& out) {
   if (!j.is_string()) return false;
   const auto& s = j.get_ref<const std::string&>();
   if (s == "linear") out = Curve::Linear;
-  else if (s == "stepped") out = Curve::Stepped;
-  else if (s == "easeIn") out = Curve::EaseIn;
-  else if (s == "easeOut") out = Curve::EaseOut;
-  else if (s == "easeInOut") out = Curve::EaseInOut;
-  else return false;
+  else if (s == "stepped")
+    out = Curve::Stepped;
+  else if (s == "easeIn")
+    out = Curve::EaseIn;
+  else if (s == "easeOut")
+    out = Curve::EaseOut;
+  else if (s == "easeInOut")
+    out = Curve::EaseInOut;
+  else
+    return false;
   return true;
 }
 

@@ -14,8 +14,7 @@ bool readVec3(const nlohmann::json& j, Vec3& out, bool uniform, float defaultZ);
 bool readCurve(const nlohmann::json& j, Curve& out);
 
 void readTrack(const nlohmann::json& keys, KeyTrack<float>& out, const std::string& where);
-void readTrack(const nlohmann::json& keys, KeyTrack<Vec3>& out, const std::string& where, bool uniform,
-               float defaultZ);
+void readTrack(const nlohmann::json& keys, KeyTrack<Vec3>& out, const std::string& where, bool uniform, float defaultZ);
 void readTrack(const nlohmann::json& keys, KeyTrack<bool>& out, const std::string& where);
 /// "position", "rotation", "scale", "alpha" members of `j`.
 void readPoseTracks(const nlohmann::json& j, PoseTracks& out, const std::string& where);

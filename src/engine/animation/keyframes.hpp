@@ -45,7 +45,8 @@ struct KeyTrack {
   float endTime() const { return keys.empty() ? 0.0f : keys.back().time; }
   KeyTrack& add(float time, T value, Curve curve = Curve::Linear) {
     Keyframe<T> key{time, value, curve};
-    auto at = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto at = std::upper_bound(keys.begin(), keys.end(), time,
+                               [](float t, const Keyframe<T>& k) { return t < k.time; });
     keys.insert(at, key);
     return *this;
   }
@@ -53,7 +54,8 @@ struct KeyTrack {
     if (keys.empty()) return T{};
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
-    auto next = std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Keyframe<T>& k) { return t < k.time; });
+    auto next = std::upper_bound(keys.begin(), keys.end(), time,
+                                 [](float t, const Keyframe<T>& k) { return t < k.time; });
     const Keyframe<T>& a = *(next - 1);
     const Keyframe<T>& b = *next;
     const float span = b.time - a.time;
@@ -71,9 +73,7 @@ struct PoseTracks {
   KeyTrack<Vec3> scale;
   KeyTrack<float> alpha;
 
-  float endTime() const {
-    return std::max({position.endTime(), rotation.endTime(), scale.endTime(), alpha.endTime()});
-  }
+  float endTime() const { return std::max({position.endTime(), rotation.endTime(), scale.endTime(), alpha.endTime()}); }
 };
 
 /// A named moment inside an animation (a throw's release, a footstep).
@@ -86,8 +86,8 @@ struct AnimationEvent {
 /// (from < time <= to; an event at 0 fires when the animation starts, from < 0). Looping
 /// animations fire each event once per cycle passed.
 template <class Fn>
-void forEachEventPassed(const std::vector<AnimationEvent>& events, float from, float to, float duration,
-                        bool loop, Fn&& fn) {
+void forEachEventPassed(const std::vector<AnimationEvent>& events, float from, float to, float duration, bool loop,
+                        Fn&& fn) {
   if (events.empty() || to <= from) return;
   if (!loop || duration <= 0) {
     for (const auto& e : events)

@@ -198,18 +198,21 @@ std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, cons
   if (j.contains("preset")) {
     auto p = j["preset"].is_string() && presets ? presets(j["preset"].get<std::string>()) : std::nullopt;
     if (p) d = *p;
-    else log::warning(where + ": unknown preset " + j["preset"].dump());
+    else
+      log::warning(where + ": unknown preset " + j["preset"].dump());
   }
   auto bad = [&](const char* key) { log::warning(where + ": bad \"" + key + "\""); };
   auto number = [&](const char* key, float& out) {
     if (!j.contains(key)) return;
     if (j[key].is_number()) out = j[key].get<float>();
-    else bad(key);
+    else
+      bad(key);
   };
   auto flag = [&](const char* key, bool& out) {
     if (!j.contains(key)) return;
     if (j[key].is_boolean()) out = j[key].get<bool>();
-    else bad(key);
+    else
+      bad(key);
   };
   auto range = [&](const char* key, FloatRange& out) {
     if (j.contains(key) && !readRange(j[key], out)) bad(key);
@@ -217,16 +220,20 @@ std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, cons
   auto vec2 = [&](const char* key, Vec2& out) {
     if (!j.contains(key)) return;
     const json& v = j[key];
-    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) out = {v[0].get<float>(), v[1].get<float>()};
-    else bad(key);
+    if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number())
+      out = {v[0].get<float>(), v[1].get<float>()};
+    else
+      bad(key);
   };
   if (j.contains("sprite")) {
     if (j["sprite"].is_string()) d.sprite = j["sprite"].get<std::string>();
-    else bad("sprite");
+    else
+      bad("sprite");
   }
   if (j.contains("maxParticles")) {
     if (j["maxParticles"].is_number_integer()) d.maxParticles = j["maxParticles"].get<int>();
-    else bad("maxParticles");
+    else
+      bad("maxParticles");
   }
   number("duration", d.duration);
   flag("loop", d.loop);
@@ -238,9 +245,11 @@ std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, cons
     else {
       d.bursts.clear();
       for (const auto& b : j["bursts"]) {
-        if (b.is_object() && b.contains("t") && b["t"].is_number() && b.contains("count") && b["count"].is_number_integer())
+        if (b.is_object() && b.contains("t") && b["t"].is_number() && b.contains("count") &&
+            b["count"].is_number_integer())
           d.bursts.push_back({b["t"].get<float>(), b["count"].get<int>()});
-        else bad("bursts");
+        else
+          bad("bursts");
       }
     }
   }
@@ -262,29 +271,37 @@ std::optional<ParticleSystemDef> ParticleSystemDef::fromJson(const json& j, cons
       for (const auto& c : j["colors"]) {
         Color col;
         if (readColor(c, col)) colors.push_back(col);
-        else bad("colors");
+        else
+          bad("colors");
       }
-    else bad("colors");
+    else
+      bad("colors");
     if (!colors.empty()) d.colors = std::move(colors);
   }
   if (j.contains("endTint") && !readColor(j["endTint"], d.endTint)) bad("endTint");
   if (j.contains("shape")) {
     const json& s = j["shape"];
     if (s == "point") d.shape = EmitShape::Point;
-    else if (s == "circle") d.shape = EmitShape::Circle;
-    else if (s == "box") d.shape = EmitShape::Box;
-    else bad("shape");
+    else if (s == "circle")
+      d.shape = EmitShape::Circle;
+    else if (s == "box")
+      d.shape = EmitShape::Box;
+    else
+      bad("shape");
   }
   number("radius", d.radius);
   vec2("box", d.box);
   if (j.contains("space")) {
     if (j["space"] == "world") d.space = SimulationSpace::World;
-    else if (j["space"] == "local") d.space = SimulationSpace::Local;
-    else bad("space");
+    else if (j["space"] == "local")
+      d.space = SimulationSpace::Local;
+    else
+      bad("space");
   }
   if (j.contains("seed")) {
     if (j["seed"].is_number_unsigned()) d.seed = j["seed"].get<uint64_t>();
-    else bad("seed");
+    else
+      bad("seed");
   }
   return d;
 }

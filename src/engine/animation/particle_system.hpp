@@ -62,25 +62,25 @@ struct ParticleSystemDef {
   bool destroyOnFinish = false;  ///< destroy the object once a non-looping run has finished
   float rate = 10;               ///< particles per second while emitting
   std::vector<ParticleBurst> bursts;
-  FloatRange lifetime{1, 1};       ///< seconds
-  FloatRange speed{1, 2};          ///< world units per second at emission
-  float direction = 90;            ///< degrees, 0 = +x, 90 = up, in the object's frame
-  float spread = 30;               ///< full cone angle around the direction, degrees
-  Vec2 gravity{};                  ///< world units per second², in the simulation space
-  float drag = 0;                  ///< fraction of speed lost per second
-  float flutter = 0;               ///< sideways sway, world units per second (confetti, "z"s)
-  float flutterFrequency = 1;      ///< sways per second
-  FloatRange startSize{0.5f, 0.5f};  ///< world units (the sprite's width)
-  float endSizeScale = 1;          ///< size at the end of life as a factor of the start size
-  FloatRange startRotation{0, 0};  ///< degrees
-  FloatRange rotationSpeed{0, 0};  ///< degrees per second
+  FloatRange lifetime{1, 1};                  ///< seconds
+  FloatRange speed{1, 2};                     ///< world units per second at emission
+  float direction = 90;                       ///< degrees, 0 = +x, 90 = up, in the object's frame
+  float spread = 30;                          ///< full cone angle around the direction, degrees
+  Vec2 gravity{};                             ///< world units per second², in the simulation space
+  float drag = 0;                             ///< fraction of speed lost per second
+  float flutter = 0;                          ///< sideways sway, world units per second (confetti, "z"s)
+  float flutterFrequency = 1;                 ///< sways per second
+  FloatRange startSize{0.5f, 0.5f};           ///< world units (the sprite's width)
+  float endSizeScale = 1;                     ///< size at the end of life as a factor of the start size
+  FloatRange startRotation{0, 0};             ///< degrees
+  FloatRange rotationSpeed{0, 0};             ///< degrees per second
   std::vector<Color> colors{Color::white()};  ///< one is drawn per particle
-  Color endTint{1, 1, 1, 0};       ///< colour at the end of life = start colour × endTint
+  Color endTint{1, 1, 1, 0};                  ///< colour at the end of life = start colour × endTint
   EmitShape shape = EmitShape::Point;
-  float radius = 0.5f;             ///< circle shape, world units
-  Vec2 box{1, 1};                  ///< box shape: full width and height, world units
+  float radius = 0.5f;  ///< circle shape, world units
+  Vec2 box{1, 1};       ///< box shape: full width and height, world units
   SimulationSpace space = SimulationSpace::World;
-  uint64_t seed = 0;               ///< 0: drawn from the world's random numbers
+  uint64_t seed = 0;  ///< 0: drawn from the world's random numbers
 
   /// Named definitions for the "preset" member; nothing for an unknown name.
   using Presets = std::function<std::optional<ParticleSystemDef>(std::string_view name)>;
@@ -94,11 +94,11 @@ struct ParticleSystemDef {
 };
 
 struct Particle {
-  Vec3 position;   ///< in the simulation space; z is the emitter's depth
-  Vec2 velocity;   ///< units per second
-  float size = 0;  ///< current width, units
-  float rotation = 0;  ///< degrees
-  Color color;     ///< current colour, alpha included
+  Vec3 position;                ///< in the simulation space; z is the emitter's depth
+  Vec2 velocity;                ///< units per second
+  float size = 0;               ///< current width, units
+  float rotation = 0;           ///< degrees
+  Color color;                  ///< current colour, alpha included
   float age = 0, lifetime = 1;  ///< seconds
   // Start values the life curves scale from.
   float startSize = 0;

@@ -25,8 +25,8 @@ const SkeletonAnimationClip* SkeletonAnimation::lookup(std::string_view name) {
   const SkeletonAnimationClip* clip = data_ ? data_->findAnimation(name) : nullptr;
   if (!clip && std::find(warned_.begin(), warned_.end(), name) == warned_.end()) {
     warned_.emplace_back(name);
-    log::warning("SkeletonAnimation on \"" + gameObject().name() + "\": " +
-                 (data_ ? "no animation \"" + std::string(name) + "\"" : std::string("no skeleton data")));
+    log::warning("SkeletonAnimation on \"" + gameObject().name() +
+                 "\": " + (data_ ? "no animation \"" + std::string(name) + "\"" : std::string("no skeleton data")));
   }
   return clip;
 }
@@ -135,9 +135,7 @@ size_t SkeletonAnimation::queuedCount(int track) const {
   return validTrack(track) ? tracks_[size_t(track)].queue.size() : 0;
 }
 
-bool SkeletonAnimation::hasAnimation(std::string_view name) const {
-  return data_ && data_->findAnimation(name);
-}
+bool SkeletonAnimation::hasAnimation(std::string_view name) const { return data_ && data_->findAnimation(name); }
 
 float SkeletonAnimation::animationDuration(std::string_view name) const {
   const SkeletonAnimationClip* clip = data_ ? data_->findAnimation(name) : nullptr;
@@ -160,8 +158,10 @@ void SkeletonAnimation::schedule(Track& t) {
   const float d = cur.clip->duration;
   const float delay = t.queue.front().delay;
   if (!cur.loop) t.switchAt = std::max(d, cur.time) + delay;
-  else if (d > 0) t.switchAt = (std::floor(cur.time / d) + 1) * d + delay;
-  else t.switchAt = cur.time + delay;
+  else if (d > 0)
+    t.switchAt = (std::floor(cur.time / d) + 1) * d + delay;
+  else
+    t.switchAt = cur.time + delay;
 }
 
 void SkeletonAnimation::startEntry(Track& t, Entry entry) {
@@ -251,7 +251,8 @@ void SkeletonAnimation::applyPose() {
   for (size_t i = 0; i < parts_.size(); ++i) {
     BoundPart& part = parts_[i];
     // Shown or hidden since we last wrote it: someone else's choice, kept while nothing keys it.
-    if (const GameObject* o = part.object.get(); o && o->activeSelf() != part.visible) part.restVisible = o->activeSelf();
+    if (const GameObject* o = part.object.get(); o && o->activeSelf() != part.visible)
+      part.restVisible = o->activeSelf();
     scratch_[i] = part.setup;
     scratch_[i].visible = part.restVisible;
   }

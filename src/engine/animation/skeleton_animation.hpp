@@ -88,8 +88,8 @@ class SkeletonAnimation : public Component {
     bool loop = false;
     float delay = 0;
     float time = 0;
-    bool fresh = true;      // not advanced yet: events at 0 still to fire
-    bool completed = false; // once entries: the completion has fired
+    bool fresh = true;       // not advanced yet: events at 0 still to fire
+    bool completed = false;  // once entries: the completion has fired
     std::function<void()> onComplete;
   };
   struct Track {

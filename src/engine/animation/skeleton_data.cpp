@@ -62,16 +62,19 @@ PartPose readPose(const json& j, const std::string& where) {
     log::warning(where + ": bad position");
   if (j.contains("rotation")) {
     if (j["rotation"].is_number()) p.rotation = j["rotation"].get<float>();
-    else log::warning(where + ": bad rotation");
+    else
+      log::warning(where + ": bad rotation");
   }
   if (j.contains("scale") && !detail::readVec3(j["scale"], p.scale, true, 1.0f)) log::warning(where + ": bad scale");
   if (j.contains("visible")) {
     if (j["visible"].is_boolean()) p.visible = j["visible"].get<bool>();
-    else log::warning(where + ": bad visible");
+    else
+      log::warning(where + ": bad visible");
   }
   if (j.contains("alpha")) {
     if (j["alpha"].is_number()) p.alpha = j["alpha"].get<float>();
-    else log::warning(where + ": bad alpha");
+    else
+      log::warning(where + ": bad alpha");
   }
   return p;
 }
@@ -106,7 +109,9 @@ std::optional<SkeletonData> SkeletonData::fromJson(const json& j, const std::str
         log::warning(at + ": must be an object");
         continue;
       }
-      auto& clip = data.addAnimation(name, a.contains("duration") && a["duration"].is_number() ? a["duration"].get<float>() : 0.0f);
+      auto& clip = data.addAnimation(name, a.contains("duration") && a["duration"].is_number()
+                                               ? a["duration"].get<float>()
+                                               : 0.0f);
       if (a.contains("parts") && a["parts"].is_object()) {
         for (const auto& [partName, tracks] : a["parts"].items()) {
           const int part = data.findPart(partName);
@@ -116,7 +121,8 @@ std::optional<SkeletonData> SkeletonData::fromJson(const json& j, const std::str
           }
           auto& channel = clip.channel(part);
           detail::readPoseTracks(tracks, channel.pose, at + "." + partName);
-          if (tracks.contains("visible")) detail::readTrack(tracks["visible"], channel.visible, at + "." + partName + ".visible");
+          if (tracks.contains("visible"))
+            detail::readTrack(tracks["visible"], channel.visible, at + "." + partName + ".visible");
         }
       }
       if (a.contains("events")) detail::readEvents(a["events"], clip.events, at + ".events");

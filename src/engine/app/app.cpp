@@ -79,8 +79,7 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
   platform_->setDevelopmentMode(config_.developmentMode);
   AudioConfig audioConfig;
   audioConfig.headless = config_.headless;
-  audio_ = &world_->addService(
-      std::make_unique<Audio>(world_->clock(), world_->resources(), audioConfig));
+  audio_ = &world_->addService(std::make_unique<Audio>(world_->clock(), world_->resources(), audioConfig));
   physics2d_ = &world_->addService(std::make_unique<Physics2D>(*world_));
   world_->addService(std::make_unique<Physics3D>(*world_));
   world_->addService(std::make_unique<TweensA>(*world_));
@@ -107,8 +106,7 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
     if (auto* r = o.getComponent<SpriteRenderer>()) r->color.a = alpha;
   });
   setParticleSystemAwakeHook([](ParticleSystem& system) {
-    if (!system.gameObject().getComponent<ParticleRenderer>())
-      system.gameObject().addComponent<ParticleRenderer>();
+    if (!system.gameObject().getComponent<ParticleRenderer>()) system.gameObject().addComponent<ParticleRenderer>();
   });
   render_->ui().setDeliver([](Component& c, PointerDelivery kind, Vec2 pos, int id) {
     PointerEvent e{pos, id, id == kMousePointer ? PointerButton::Left : PointerButton::Touch};

@@ -48,15 +48,15 @@ struct AppConfig {
   std::string userFolder, earlierUserFolder;
   /// Keep nothing on disk (tests that only look).
   bool noDataFolder = false;
-  uint64_t seed = 0;         ///< 0: from the clock
-  std::string language;      ///< ISO code standing in for the system language
-  long maxFrames = -1;       ///< quit after this many frames; -1: no limit
-  double maxSeconds = -1;    ///< quit after this much frame time; -1: no limit
+  uint64_t seed = 0;       ///< 0: from the clock
+  std::string language;    ///< ISO code standing in for the system language
+  long maxFrames = -1;     ///< quit after this many frames; -1: no limit
+  double maxSeconds = -1;  ///< quit after this much frame time; -1: no limit
   std::optional<Script> script;
   std::string screenshotAtQuit;
   bool developmentMode = false;  ///< development shortcuts on (`--dev`)
   std::string windowTitle;
-  std::string windowIcon;  ///< SVG under resourceRoot ("art/icon.svg"); empty: none
+  std::string windowIcon;      ///< SVG under resourceRoot ("art/icon.svg"); empty: none
   std::string recordPath;      ///< write every input here as script lines; "" = none
   std::string frameTimesFile;  ///< write each frame's times here (`--frame-times`); empty: no
   /// Each frame's length, seconds, in place of the clock's, as a window's would come (tests

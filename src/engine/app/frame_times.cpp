@@ -71,10 +71,11 @@ void FrameTimes::record(const FrameSample& f) {
   elapsedMs_ += f.intervalMs;
   if (!out_) return;
   char line[352];
-  std::snprintf(line, sizeof line, "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\t%.3f\n",
-                size_t(frames_), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs,
-                f.drawCalls, f.triangles, f.coverage, f.rasters, f.rasterMs, f.texts, f.textMs,
-                (f.uploadedBytes + 1023) / 1024, f.atMs);
+  std::snprintf(line, sizeof line,
+                "%zu\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%.3f\t%d\t%d\t%.2f\t%d\t%.3f\t%d\t%.3f\t%ld\t%.3f\n",
+                size_t(frames_), f.intervalMs, f.eventsMs, f.waitMs, f.updateMs, f.drawMs, f.presentMs, f.drawCalls,
+                f.triangles, f.coverage, f.rasters, f.rasterMs, f.texts, f.textMs, (f.uploadedBytes + 1023) / 1024,
+                f.atMs);
   out_ << line;
 }
 

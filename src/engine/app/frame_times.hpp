@@ -32,10 +32,10 @@ struct FrameSample {
   double presentMs = 0;   ///< showing the frame (waits for the display with vsync)
   int drawCalls = 0;
   int triangles = 0;
-  double coverage = 0;    ///< screens of pixels the triangles cover
-  int rasters = 0;        ///< pictures rasterised
+  double coverage = 0;  ///< screens of pixels the triangles cover
+  int rasters = 0;      ///< pictures rasterised
   double rasterMs = 0;
-  int texts = 0;          ///< texts rendered
+  int texts = 0;  ///< texts rendered
   double textMs = 0;
   long uploadedBytes = 0;  ///< texture bytes uploaded
   double atMs = 0;         ///< when the frame ended, since the app began

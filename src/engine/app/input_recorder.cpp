@@ -6,8 +6,9 @@ namespace engine {
 
 InputRecorder::InputRecorder(const std::string& path, uint64_t seed)
     : out_(path, std::ios::trunc), lastFrameSeconds_(kFixedFrameSeconds) {
-  if (out_) out_ << "# recorded input; play it again with: bricktower --headless --seed " << seed << " --script FILE\n"
-                 << std::flush;
+  if (out_)
+    out_ << "# recorded input; play it again with: bricktower --headless --seed " << seed << " --script FILE\n"
+         << std::flush;
 }
 
 void InputRecorder::record(double time, const InputEvent& event) {

@@ -13,8 +13,8 @@ namespace {
 struct Verb {
   const char* name;
   ScriptAction::Kind kind;
-  int numbers;   // numeric arguments after the verb
-  bool text;     // one word of text after the numbers
+  int numbers;  // numeric arguments after the verb
+  bool text;    // one word of text after the numbers
   const char* usage;
   bool finger = false;  // a finger number may follow the numbers
 };
@@ -41,9 +41,18 @@ struct NamedKey {
   Key key;
 };
 constexpr NamedKey kNamedKeys[] = {
-    {"escape", Key::Escape}, {"back", Key::Back},   {"space", Key::Space}, {"enter", Key::Enter},
-    {"backspace", Key::Backspace}, {"tab", Key::Tab}, {"left", Key::Left}, {"right", Key::Right},
-    {"up", Key::Up},         {"down", Key::Down},   {"f11", Key::F11},     {"f12", Key::F12},
+    {"escape", Key::Escape},
+    {"back", Key::Back},
+    {"space", Key::Space},
+    {"enter", Key::Enter},
+    {"backspace", Key::Backspace},
+    {"tab", Key::Tab},
+    {"left", Key::Left},
+    {"right", Key::Right},
+    {"up", Key::Up},
+    {"down", Key::Down},
+    {"f11", Key::F11},
+    {"f12", Key::F12},
 };
 
 // Shortest text that reads back as the same float, so a replayed line falls in the same frame.
@@ -84,13 +93,12 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   const size_t expected = 2 + verb->numbers + (verb->text ? 1 : 0);
   const bool withFinger = verb->finger && words.size() == expected + 1;
   if (words.size() != expected && !withFinger)
-    return fail(error, lineNumber, std::string("'") + verb->name + "' needs " +
-                                       (*verb->usage ? verb->usage : "nothing after it"));
+    return fail(error, lineNumber,
+                std::string("'") + verb->name + "' needs " + (*verb->usage ? verb->usage : "nothing after it"));
 
   float n[5] = {};
   for (int i = 0; i < verb->numbers; ++i)
-    if (!toFloat(words[2 + i], n[i]))
-      return fail(error, lineNumber, "'" + words[2 + i] + "' is not a number");
+    if (!toFloat(words[2 + i], n[i])) return fail(error, lineNumber, "'" + words[2 + i] + "' is not a number");
 
   action.kind = verb->kind;
   action.line = lineNumber;
@@ -110,8 +118,9 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   if (verb->kind == ScriptAction::Kind::Frame) {
     // A frame of no length would hold the time, and with it every later line, for good.
     if (n[0] < kShortestFrameSeconds || n[0] > kLongestFrameSeconds)
-      return fail(error, lineNumber, "a frame lasts " + plainNumber(kShortestFrameSeconds) + " to " +
-                                         plainNumber(kLongestFrameSeconds) + " seconds, not " + words[2]);
+      return fail(error, lineNumber,
+                  "a frame lasts " + plainNumber(kShortestFrameSeconds) + " to " + plainNumber(kLongestFrameSeconds) +
+                      " seconds, not " + words[2]);
     action.duration = n[0];
   }
   if (verb->kind == ScriptAction::Kind::Resize) {
@@ -127,8 +136,7 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   if (verb->text) action.text = words.back();
   const bool keyed = verb->kind == ScriptAction::Kind::Key || verb->kind == ScriptAction::Kind::KeyDown ||
                      verb->kind == ScriptAction::Kind::KeyUp;
-  if (keyed && !keyNamed(action.text))
-    return fail(error, lineNumber, "no key named '" + action.text + "'");
+  if (keyed && !keyNamed(action.text)) return fail(error, lineNumber, "no key named '" + action.text + "'");
   return true;
 }
 

@@ -33,14 +33,14 @@ struct ScriptAction {
   enum class Kind { Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Resize, Focus, Press, Screenshot, Quit, Frame };
   float time = 0;  ///< seconds of frame time since start
   Kind kind = Kind::Tap;
-  Vec2 from;             ///< canvas pixels (tap, down, move, up, drag start)
-  Vec2 to;               ///< canvas pixels (drag end)
-  float duration = 0;    ///< seconds (drag; the frame's length for frame)
+  Vec2 from;                    ///< canvas pixels (tap, down, move, up, drag start)
+  Vec2 to;                      ///< canvas pixels (drag end)
+  float duration = 0;           ///< seconds (drag; the frame's length for frame)
   int pointer = kMousePointer;  ///< finger number of down, move and up; the mouse when none
   int width = 0, height = 0;    ///< window pixels (resize)
   bool focused = true;          ///< focus
-  std::string text;      ///< key name, object name or file
-  int line = 0;          ///< line number in the script, for messages
+  std::string text;             ///< key name, object name or file
+  int line = 0;                 ///< line number in the script, for messages
 };
 
 /// A frame's length, seconds, where a script names none (a headless run's fixed step).

@@ -39,8 +39,7 @@ void ScriptPlayer::advance(float time, ScriptTarget& target) {
       drag_.reset();
     }
   }
-  while (next_ < script_.actions.size() && script_.actions[next_].time <= time)
-    start(script_.actions[next_++], target);
+  while (next_ < script_.actions.size() && script_.actions[next_].time <= time) start(script_.actions[next_++], target);
 }
 
 void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
@@ -78,14 +77,12 @@ void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
         target.feed(mouseDown(*at));
         pendingUp_ = *at;
       } else {
-        log::warning("script line " + std::to_string(a.line) + ": no object named '" + a.text +
-                     "' on screen");
+        log::warning("script line " + std::to_string(a.line) + ": no object named '" + a.text + "' on screen");
       }
       break;
     case K::Screenshot: target.screenshot(a.text); break;
     case K::Quit: target.quit(); break;
     case K::Frame: break;  // kept apart, read through frameSeconds
-
   }
 }
 

@@ -51,7 +51,7 @@ class ScriptPlayer final : public InputSource {
   };
   void start(const ScriptAction& action, ScriptTarget& target);
 
-  Script script_;               // without its frame lines
+  Script script_;                     // without its frame lines
   std::vector<ScriptAction> frames_;  // the frame lines, by time
   size_t next_ = 0;
   size_t nextFrame_ = 0;

@@ -19,8 +19,7 @@ Audio::Audio(const Clock& clock, const Resources& resources, AudioConfig config)
   start(resources, {});
 }
 
-Audio::Audio(const Clock& clock, const Resources& resources, std::unique_ptr<AudioBackend> backend,
-             BackgroundJobs jobs)
+Audio::Audio(const Clock& clock, const Resources& resources, std::unique_ptr<AudioBackend> backend, BackgroundJobs jobs)
     : clock_(clock), backend_(std::move(backend)) {
   start(resources, std::move(jobs));
 }

@@ -151,7 +151,8 @@ AudioClips::~AudioClips() {
   workers_.reset();  // the decodes under way finish; the rest never start
   for (auto& [path, clip] : clips_) {
     if (!clip->ready()) clip->abandon();
-    else if (clip->buffer() != 0) backend_.destroyBuffer(clip->buffer());
+    else if (clip->buffer() != 0)
+      backend_.destroyBuffer(clip->buffer());
   }
 }
 
@@ -182,7 +183,8 @@ ClipRef AudioClips::load(const std::string& path) {
     pending_.push_back(clip);
     auto job = [decode] { decode->job.runIfQueued([&] { decode->decode(); }); };
     if (jobs_) jobs_(std::move(job));
-    else workers_->run(std::move(job));
+    else
+      workers_->run(std::move(job));
   }
   clips_.emplace(path, clip);  // empty clips too: the warning is given once
   return clip;

@@ -31,10 +31,10 @@ class AudioSource : public Component {
   float volume() const { return volume_; }
   void setVolume(float volume);  ///< 0..1, clamped
   float pitch() const { return pitch_; }
-  void setPitch(float pitch);    ///< 1 = as recorded; 2 plays twice as fast and an octave up
+  void setPitch(float pitch);  ///< 1 = as recorded; 2 plays twice as fast and an octave up
   bool loop() const { return loop_; }
   void setLoop(bool loop);
-  bool playOnAwake = false;      ///< start whenever the object becomes active
+  bool playOnAwake = false;  ///< start whenever the object becomes active
 
   void play();
   /// Starts after `seconds` of real time (0 or less: at once).

@@ -44,8 +44,8 @@ class AudioBackend {
   virtual void destroyVoice(VoiceId voice) = 0;
   /// Only while the voice is stopped; 0 detaches.
   virtual void setBuffer(VoiceId voice, AudioBufferId buffer) = 0;
-  virtual void setGain(VoiceId voice, float gain) = 0;     ///< 0..1
-  virtual void setPitch(VoiceId voice, float pitch) = 0;   ///< 1 = as recorded; speeds playback
+  virtual void setGain(VoiceId voice, float gain) = 0;    ///< 0..1
+  virtual void setPitch(VoiceId voice, float pitch) = 0;  ///< 1 = as recorded; speeds playback
   virtual void setLooping(VoiceId voice, bool loop) = 0;
   /// Plays from the current offset: resumes a paused voice, starts a stopped one from the
   /// offset last set (0 after stop). A voice without a buffer stays stopped.

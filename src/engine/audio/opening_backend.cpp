@@ -38,7 +38,8 @@ class OpeningBackend final : public AudioBackend {
   void setOffset(VoiceId voice, float seconds) override { device().setOffset(voice, seconds); }
   void setListenerGain(float gain) override {
     if (opened()) device_->setListenerGain(gain);
-    else listenerGain_ = gain;  // given to the device once it is open
+    else
+      listenerGain_ = gain;  // given to the device once it is open
   }
   // A frame that comes before the device has no voice to move on: it does not wait.
   void advance(float seconds) override {

@@ -22,14 +22,10 @@ std::optional<Color> Color::fromHex(std::string_view hex) {
   }
   auto channel = [&](int hi, int lo) { return float(digits[hi] * 16 + digits[lo]) / 255.0f; };
   switch (hex.size()) {
-    case 3:
-      return Color{float(digits[0]) / 15.0f, float(digits[1]) / 15.0f, float(digits[2]) / 15.0f, 1};
-    case 6:
-      return Color{channel(0, 1), channel(2, 3), channel(4, 5), 1};
-    case 8:
-      return Color{channel(0, 1), channel(2, 3), channel(4, 5), channel(6, 7)};
-    default:
-      return std::nullopt;
+    case 3: return Color{float(digits[0]) / 15.0f, float(digits[1]) / 15.0f, float(digits[2]) / 15.0f, 1};
+    case 6: return Color{channel(0, 1), channel(2, 3), channel(4, 5), 1};
+    case 8: return Color{channel(0, 1), channel(2, 3), channel(4, 5), channel(6, 7)};
+    default: return std::nullopt;
   }
 }
 

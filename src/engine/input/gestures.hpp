@@ -21,16 +21,16 @@
 namespace engine {
 
 struct GestureSettings {
-  float swipeMinDistance = 100;   ///< canvas pixels between landing and lifting (of 720 across)
-  float swipeMaxSeconds = 0.5f;   ///< real seconds a finger may stay down and still swipe
+  float swipeMinDistance = 100;  ///< canvas pixels between landing and lifting (of 720 across)
+  float swipeMaxSeconds = 0.5f;  ///< real seconds a finger may stay down and still swipe
 };
 
 struct Finger {
-  int id = 0;             ///< kMousePointer for the mouse, else the finger number
-  Vec2 position;          ///< canvas pixels, y down
-  Vec2 startPosition;     ///< where it landed, canvas pixels, y down
-  Vec2 delta;             ///< movement during this frame, pixels, y up
-  double downTime = 0;    ///< real seconds (clock's unscaled time) of the frame it landed
+  int id = 0;                ///< kMousePointer for the mouse, else the finger number
+  Vec2 position;             ///< canvas pixels, y down
+  Vec2 startPosition;        ///< where it landed, canvas pixels, y down
+  Vec2 delta;                ///< movement during this frame, pixels, y up
+  double downTime = 0;       ///< real seconds (clock's unscaled time) of the frame it landed
   bool reanchoring = false;  ///< its next position moves it without a drag (the canvas moved)
 };
 
@@ -39,9 +39,9 @@ enum class SwipeDirection : uint8_t { Left, Right, Up, Down };
 struct Swipe {
   SwipeDirection direction = SwipeDirection::Left;
   int fingerId = 0;
-  Vec2 start, end;   ///< canvas pixels, y down
-  Vec2 delta;        ///< end - start, pixels, y up
-  float seconds = 0; ///< how long the finger was down, real seconds
+  Vec2 start, end;    ///< canvas pixels, y down
+  Vec2 delta;         ///< end - start, pixels, y up
+  float seconds = 0;  ///< how long the finger was down, real seconds
 };
 
 class Gestures {
@@ -59,7 +59,9 @@ class Gestures {
   std::optional<SwipeDirection> swipedThisFrame() const;
 
   // Subscriptions; each lasts as long as the returned Connection.
-  [[nodiscard]] Connection onFingerDown(std::function<void(const Finger&)> f) { return fingerDown_.connect(std::move(f)); }
+  [[nodiscard]] Connection onFingerDown(std::function<void(const Finger&)> f) {
+    return fingerDown_.connect(std::move(f));
+  }
   /// Once per frame for every finger that moved during it.
   [[nodiscard]] Connection onDrag(std::function<void(const Finger&)> f) { return drag_.connect(std::move(f)); }
   [[nodiscard]] Connection onFingerUp(std::function<void(const Finger&)> f) { return fingerUp_.connect(std::move(f)); }
@@ -86,7 +88,7 @@ class Gestures {
   std::vector<Finger> fingers_;
   std::vector<Finger> downs_, ups_;
   std::vector<Swipe> swipes_;
-  std::vector<int> moved_;  // ids that moved this frame, in first-move order
+  std::vector<int> moved_;       // ids that moved this frame, in first-move order
   std::vector<Finger> movedUp_;  // fingers that moved this frame and then lifted
   Signal<Finger> fingerDown_, drag_, fingerUp_;
   Signal<Swipe> swipe_;

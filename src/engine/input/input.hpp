@@ -72,9 +72,7 @@ class Input : public Service {
   void apply(const KeyDown& e);
   void apply(const KeyUp& e);
   void releaseEverything();
-  bool isPress(const PointerEvent& e) const {
-    return e.pointerId != kMousePointer || e.button == PointerButton::Left;
-  }
+  bool isPress(const PointerEvent& e) const { return e.pointerId != kMousePointer || e.button == PointerButton::Left; }
   bool isHeld(int id) const;
 
   const Clock& clock_;

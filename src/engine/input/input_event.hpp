@@ -18,8 +18,8 @@ enum class PointerButton : uint8_t { Left, Right, Middle, Touch };
 
 /// One pointer at one moment; also what the pointer hooks of components receive.
 struct PointerEvent {
-  Vec2 position;                       ///< canvas pixels, y down
-  int pointerId = kMousePointer;       ///< kMousePointer or a finger number
+  Vec2 position;                               ///< canvas pixels, y down
+  int pointerId = kMousePointer;               ///< kMousePointer or a finger number
   PointerButton button = PointerButton::Left;  ///< Touch for fingers
 };
 
@@ -41,19 +41,61 @@ enum class Key : uint8_t {
   Down,
   F11,
   F12,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
   Count
 };
 
-struct KeyDown { Key key = Key::Unknown; };
-struct KeyUp { Key key = Key::Unknown; };
+struct KeyDown {
+  Key key = Key::Unknown;
+};
+struct KeyUp {
+  Key key = Key::Unknown;
+};
 /// The user asked to close the app (window closed, system quit).
 struct QuitRequested {};
 /// The window's new size in window pixels.
-struct WindowResized { int width = 0, height = 0; };
+struct WindowResized {
+  int width = 0, height = 0;
+};
 /// Losing focus releases every held key and pointer, so nothing stays stuck down.
-struct FocusChanged { bool focused = true; };
+struct FocusChanged {
+  bool focused = true;
+};
 
 using InputEvent =
     std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, QuitRequested, WindowResized, FocusChanged>;

@@ -26,7 +26,7 @@ struct BodyRecord : TransformWatch {
   Vec3 localPosition;
   float localRotation = 0;
   Vec3 localScale;
-  bool wasAwake = true;  // written back in the last step
+  bool wasAwake = true;       // written back in the last step
   size_t index = size_t(-1);  // slot in the registry
 
   /// Starts tracking `b` for the object of `t`, from the pose it has now.

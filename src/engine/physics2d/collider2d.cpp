@@ -21,9 +21,7 @@ struct ShapeFrame {
     const Vec3 w = object.apply({local.x, local.y, 0});
     return b2MulT(body, b2Vec2(w.x, w.y));
   }
-  float scale() const {
-    return std::max(std::hypot(object.a, object.b), std::hypot(object.c, object.d));
-  }
+  float scale() const { return std::max(std::hypot(object.a, object.b), std::hypot(object.c, object.d)); }
 };
 
 }  // namespace

@@ -21,11 +21,11 @@ class Rigidbody2D;
 
 /// Material and trigger settings shared by every collider shape.
 struct Collider2DDef {
-  Vec2 offset{};            ///< centre in the object's local space, local units
-  float density = 1;        ///< mass per square world unit (used when the body's mass is automatic)
-  float friction = 0.4f;    ///< 0 ice .. 1 rubber
-  float bounciness = 0;     ///< restitution, 0..1
-  bool isTrigger = false;   ///< a sensor: reports onTriggerEnter2D/Exit2D, never pushes
+  Vec2 offset{};           ///< centre in the object's local space, local units
+  float density = 1;       ///< mass per square world unit (used when the body's mass is automatic)
+  float friction = 0.4f;   ///< 0 ice .. 1 rubber
+  float bounciness = 0;    ///< restitution, 0..1
+  bool isTrigger = false;  ///< a sensor: reports onTriggerEnter2D/Exit2D, never pushes
 };
 
 class Collider2D : public Component {
@@ -67,8 +67,8 @@ class Collider2D : public Component {
 
   Shape shape_;
   Collider2DDef def_;
-  Vec2 size_{1, 1};          // box, local units
-  float radius_ = 0.5f;      // circle, local units
+  Vec2 size_{1, 1};           // box, local units
+  float radius_ = 0.5f;       // circle, local units
   std::vector<Vec2> points_;  // polygon, local units
 
  private:

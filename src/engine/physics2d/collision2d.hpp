@@ -45,11 +45,11 @@ struct Collision2D {
 };
 
 struct RaycastHit2D {
-  Vec2 point;            ///< where the ray or swept shape first touches the collider
-  Vec2 normal;           ///< surface normal of the hit collider at `point`
-  float distance = 0;    ///< along the (normalised) direction, world units; 0 if started inside
-  float fraction = 0;    ///< distance / the query's distance (0 for unlimited queries)
-  Vec2 centroid;         ///< centre of the cast shape at the moment of the hit
+  Vec2 point;          ///< where the ray or swept shape first touches the collider
+  Vec2 normal;         ///< surface normal of the hit collider at `point`
+  float distance = 0;  ///< along the (normalised) direction, world units; 0 if started inside
+  float fraction = 0;  ///< distance / the query's distance (0 for unlimited queries)
+  Vec2 centroid;       ///< centre of the cast shape at the moment of the hit
   Collider2D* collider = nullptr;
   Rigidbody2D* rigidbody = nullptr;
 };

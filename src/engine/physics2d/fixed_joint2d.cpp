@@ -39,7 +39,8 @@ void FixedJoint2D::create() {
   b2WeldJointDef jd;
   jd.Initialize(own->body_, other, own->body_->GetPosition());
   jd.collideConnected = def_.enableCollision;
-  if (def_.frequency > 0) b2AngularStiffness(jd.stiffness, jd.damping, def_.frequency, def_.dampingRatio, own->body_, other);
+  if (def_.frequency > 0)
+    b2AngularStiffness(jd.stiffness, jd.damping, def_.frequency, def_.dampingRatio, own->body_, other);
   jd.userData.pointer = reinterpret_cast<uintptr_t>(this);
   joint_ = physics->b2world().CreateJoint(&jd);
   if (def_.breakForce < std::numeric_limits<float>::infinity()) physics->watchJoint(*this);

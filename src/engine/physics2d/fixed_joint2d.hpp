@@ -17,8 +17,8 @@ class Rigidbody2D;
 struct FixedJoint2DDef {
   /// The joint breaks (and its component is destroyed) when its reaction force exceeds this, newtons.
   float breakForce = std::numeric_limits<float>::infinity();
-  float frequency = 0;     ///< spring frequency, hertz; 0 is rigid
-  float dampingRatio = 0;  ///< 0..1, for a springy joint
+  float frequency = 0;           ///< spring frequency, hertz; 0 is rigid
+  float dampingRatio = 0;        ///< 0..1, for a springy joint
   bool enableCollision = false;  ///< whether the two welded bodies still collide with each other
 };
 

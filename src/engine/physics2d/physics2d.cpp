@@ -385,8 +385,7 @@ void forReceivers(Collider2D& self, Fn&& fn) {
   if (bodyObject) forComponents(bodyObject, fn);
 }
 
-void deliverSide(const ContactEvent& e, const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef,
-                 bool selfIsA) {
+void deliverSide(const ContactEvent& e, const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool selfIsA) {
   Collider2D* self = selfRef.get();
   Collider2D* other = otherRef.get();
   if (!self || !other) return;

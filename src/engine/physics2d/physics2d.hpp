@@ -60,14 +60,12 @@ class Physics2D : public Service {
   std::optional<RaycastHit2D> boxCast(Vec2 center, Vec2 size, float angleDeg, Vec2 direction,
                                       float distance = kInfiniteDistance, uint32_t layerMask = kAllLayers,
                                       bool hitTriggers = false);
-  std::optional<RaycastHit2D> circleCast(Vec2 center, float radius, Vec2 direction,
-                                         float distance = kInfiniteDistance, uint32_t layerMask = kAllLayers,
-                                         bool hitTriggers = false);
+  std::optional<RaycastHit2D> circleCast(Vec2 center, float radius, Vec2 direction, float distance = kInfiniteDistance,
+                                         uint32_t layerMask = kAllLayers, bool hitTriggers = false);
   /// Every collider the circle touches on the way, nearest first. A zero direction (or zero
   /// distance) reports every collider overlapping the circle where it stands.
-  std::vector<RaycastHit2D> circleCastAll(Vec2 center, float radius, Vec2 direction,
-                                          float distance = kInfiniteDistance, uint32_t layerMask = kAllLayers,
-                                          bool hitTriggers = false);
+  std::vector<RaycastHit2D> circleCastAll(Vec2 center, float radius, Vec2 direction, float distance = kInfiniteDistance,
+                                          uint32_t layerMask = kAllLayers, bool hitTriggers = false);
   Collider2D* overlapPoint(Vec2 point, uint32_t layerMask = kAllLayers, bool hitTriggers = false);
   Collider2D* overlapBox(Vec2 center, Vec2 size, float angleDeg, uint32_t layerMask = kAllLayers,
                          bool hitTriggers = false);

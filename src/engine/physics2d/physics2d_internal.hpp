@@ -20,7 +20,7 @@ struct ContactEvent {
   bool begin = true;
   bool trigger = false;
   Ref<Collider2D> a, b;
-  b2Vec2 normal{0, 0};  // from a towards b
+  b2Vec2 normal{0, 0};            // from a towards b
   b2Vec2 relativeVelocity{0, 0};  // velocity of b relative to a
   int pointCount = 0;
   b2Vec2 points[b2_maxManifoldPoints];

@@ -184,8 +184,10 @@ float entryDistance(const b2AABB& start, b2Vec2 dir, const b2AABB& target) {
   const float d[2] = {dir.x, dir.y};
   for (int axis = 0; axis < 2; ++axis) {
     if (d[axis] > 0) enter = std::max(enter, (tlo[axis] - hi[axis]) / d[axis]);
-    else if (d[axis] < 0) enter = std::max(enter, (thi[axis] - lo[axis]) / d[axis]);
-    else if (thi[axis] < lo[axis] || tlo[axis] > hi[axis]) return std::numeric_limits<float>::infinity();
+    else if (d[axis] < 0)
+      enter = std::max(enter, (thi[axis] - lo[axis]) / d[axis]);
+    else if (thi[axis] < lo[axis] || tlo[axis] > hi[axis])
+      return std::numeric_limits<float>::infinity();
   }
   // A little short of the boxes' meeting, so that rounding never skips a hit right there.
   return std::max(0.0f, enter - b2_linearSlop);
@@ -210,8 +212,8 @@ struct SweepCandidate {
 /// bound first, and only while their bound is within the best hit so far (`prune`); unpruned,
 /// every candidate is cast. Both report the same hit: the nearest, and of equally near ones the
 /// first the broad phase reported.
-std::optional<RaycastHit2D> sweepClosest(b2World& world, const b2Shape& shape, const b2Transform& xf,
-                                         Vec2 direction, float distance, uint32_t mask, bool triggers, bool prune) {
+std::optional<RaycastHit2D> sweepClosest(b2World& world, const b2Shape& shape, const b2Transform& xf, Vec2 direction,
+                                         float distance, uint32_t mask, bool triggers, bool prune) {
   static thread_local FixtureSet tested;
   static thread_local std::vector<SweepCandidate> band;
   const float len = direction.length();
@@ -297,8 +299,8 @@ void overlapping(b2World& world, const b2Shape& shape, const b2Transform& xf, ui
 
 }  // namespace
 
-std::optional<RaycastHit2D> Physics2D::boxCast(Vec2 center, Vec2 size, float angleDeg, Vec2 direction,
-                                               float distance, uint32_t layerMask, bool hitTriggers) {
+std::optional<RaycastHit2D> Physics2D::boxCast(Vec2 center, Vec2 size, float angleDeg, Vec2 direction, float distance,
+                                               uint32_t layerMask, bool hitTriggers) {
   flush();
   const b2PolygonShape box = boxShape(size);
   const b2Transform xf(toB2(center), b2Rot(angleDeg * kDegToRad));

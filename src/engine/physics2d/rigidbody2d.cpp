@@ -239,21 +239,24 @@ void Rigidbody2D::moveRotation(float degrees) {
 void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyForceToCenter(engine::toB2(force), true);
-  else body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
+  else
+    body_->ApplyLinearImpulseToCenter(engine::toB2(force), true);
   woke();
 }
 
 void Rigidbody2D::addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyForce(engine::toB2(force), engine::toB2(worldPoint), true);
-  else body_->ApplyLinearImpulse(engine::toB2(force), engine::toB2(worldPoint), true);
+  else
+    body_->ApplyLinearImpulse(engine::toB2(force), engine::toB2(worldPoint), true);
   woke();
 }
 
 void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
   if (!ensureBody()) return;
   if (mode == ForceMode2D::Force) body_->ApplyTorque(torque, true);
-  else body_->ApplyAngularImpulse(torque, true);
+  else
+    body_->ApplyAngularImpulse(torque, true);
   woke();
 }
 

@@ -25,8 +25,8 @@ enum class ForceMode2D {
 
 struct Rigidbody2DDef {
   RigidbodyType2D type = RigidbodyType2D::Dynamic;
-  float mass = 1;             ///< used unless useAutoMass
-  bool useAutoMass = false;   ///< mass from the colliders' densities and areas
+  float mass = 1;            ///< used unless useAutoMass
+  bool useAutoMass = false;  ///< mass from the colliders' densities and areas
   float gravityScale = 1;
   float drag = 0;             ///< linear damping, 1/s
   float angularDrag = 0.05f;  ///< angular damping, 1/s

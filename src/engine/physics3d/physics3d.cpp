@@ -138,7 +138,8 @@ void Physics3D::Impl::takeOverPoses() {
     b.body->setWorldTransform(poseOf(t));
     b.body->setInterpolationWorldTransform(b.body->getWorldTransform());
     if (b.dynamic) b.body->activate(true);
-    else world.updateSingleAabb(b.body.get());
+    else
+      world.updateSingleAabb(b.body.get());
   }
 }
 
@@ -227,7 +228,8 @@ void Physics3D::Impl::deliver(const Ref<Collider3D>& selfRef, const Ref<Collider
   col.gameObject = &other->gameObject();
   col.relativeVelocity = e.relativeVelocity * sign;
   col.contactCount = e.count;
-  for (int k = 0; k < e.count; ++k) col.points[size_t(k)] = {e.points[size_t(k)].point, e.points[size_t(k)].normal * sign};
+  for (int k = 0; k < e.count; ++k)
+    col.points[size_t(k)] = {e.points[size_t(k)].point, e.points[size_t(k)].normal * sign};
   Ref<GameObject> object(&self->gameObject());
   for (size_t i = 0;; ++i) {
     GameObject* o = object.get();
@@ -237,7 +239,8 @@ void Physics3D::Impl::deliver(const Ref<Collider3D>& selfRef, const Ref<Collider
     auto* l = dynamic_cast<Collision3DListener*>(comp);
     if (!l) continue;
     if (e.trigger) e.begin ? l->onTriggerEnter3D(*other) : l->onTriggerExit3D(*other);
-    else e.begin ? l->onCollisionEnter3D(col) : l->onCollisionExit3D(col);
+    else
+      e.begin ? l->onCollisionEnter3D(col) : l->onCollisionExit3D(col);
   }
 }
 
@@ -300,8 +303,11 @@ void Collider3D::attach() {
 
   auto b = std::make_unique<Body>();
   b->physics = physics;
-  if (shape_ == Shape::Sphere) b->child = std::make_unique<btSphereShape>(std::abs(radius_) * std::max({as.x, as.y, as.z}));
-  else b->child = std::make_unique<btBoxShape>(btVector3(std::abs(size_.x) * as.x, std::abs(size_.y) * as.y, std::abs(size_.z) * as.z) * 0.5f);
+  if (shape_ == Shape::Sphere)
+    b->child = std::make_unique<btSphereShape>(std::abs(radius_) * std::max({as.x, as.y, as.z}));
+  else
+    b->child = std::make_unique<btBoxShape>(
+        btVector3(std::abs(size_.x) * as.x, std::abs(size_.y) * as.y, std::abs(size_.z) * as.z) * 0.5f);
   b->compound = std::make_unique<btCompoundShape>(false, 1);
   btTransform offset;
   offset.setIdentity();

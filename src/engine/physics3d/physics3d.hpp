@@ -35,7 +35,7 @@ struct Collision3D {
   Collider3D* collider = nullptr;
   Rigidbody3D* rigidbody = nullptr;  ///< null for a static collider
   GameObject* gameObject = nullptr;
-  Vec3 relativeVelocity;             ///< of the other body relative to the receiver
+  Vec3 relativeVelocity;  ///< of the other body relative to the receiver
   std::array<ContactPoint3D, 4> points{};
   int contactCount = 0;
   std::span<const ContactPoint3D> contacts() const { return {points.data(), size_t(contactCount)}; }
@@ -64,7 +64,7 @@ struct Physics3DDef {
 };
 
 struct Collider3DDef {
-  Vec3 center{};          ///< in the object's local space, local units
+  Vec3 center{};  ///< in the object's local space, local units
   bool isTrigger = false;
   float friction = 0.5f;
   float bounciness = 0;

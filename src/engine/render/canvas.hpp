@@ -36,14 +36,18 @@ class RectTransform : public Component {
 
   void setAnchor(Vec2 anchor) { anchorMin = anchorMax = anchor; }
   /// Fills the parent: anchors at the corners, no extra size.
-  void stretchToParent() { anchorMin = {0, 0}; anchorMax = {1, 1}; size = {0, 0}; }
+  void stretchToParent() {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    size = {0, 0};
+  }
 };
 
 class CanvasGroup : public Component {
  public:
-  float alpha = 1;            ///< 0..1, multiplies everything below
-  bool interactable = true;   ///< buttons below take clicks
-  bool blocksRaycasts = true; ///< elements below can be hit by the pointer at all
+  float alpha = 1;             ///< 0..1, multiplies everything below
+  bool interactable = true;    ///< buttons below take clicks
+  bool blocksRaycasts = true;  ///< elements below can be hit by the pointer at all
 };
 
 }  // namespace engine

@@ -45,8 +45,8 @@ class DrawBatch {
   /// A triangle fan around `centre` through `rim` (uv given per point).
   void fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim, const Vec2* rimUv,
            int count, SDL_Color color);
-  void fan(const TextureRegion& region, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim,
-           const Vec2* rimUv, int count, SDL_Color color);
+  void fan(const TextureRegion& region, BlendMode blend, Vec2 centre, Vec2 centreUv, const Vec2* rim, const Vec2* rimUv,
+           int count, SDL_Color color);
   /// The size of the target drawn into (pixels): what lies outside it covers nothing.
   void setTargetSize(float width, float height) {
     targetW_ = width;

@@ -47,14 +47,17 @@ void ParticleRenderer::draw(RenderContext& ctx) {
     const float rad = p.rotation * 3.14159265f / 180.f;
     const float cs = std::cos(rad) * h, sn = std::sin(rad) * h;
     // Corners clockwise from the top-left, in pixels.
-    const Vec2 w[4] = {{c.x - cs - sn, c.y - sn + cs}, {c.x + cs - sn, c.y + sn + cs},
-                       {c.x + cs + sn, c.y + sn - cs}, {c.x - cs + sn, c.y - sn - cs}};
+    const Vec2 w[4] = {{c.x - cs - sn, c.y - sn + cs},
+                       {c.x + cs - sn, c.y + sn + cs},
+                       {c.x + cs + sn, c.y + sn - cs},
+                       {c.x - cs + sn, c.y - sn - cs}};
     const Vec2 px[4] = {ctx.toPixels(w[0]), ctx.toPixels(w[1]), ctx.toPixels(w[2]), ctx.toPixels(w[3])};
     if (ctx.offTarget(px)) continue;
     const float side = std::max(2 * h * ctx.pixelsPerUnit(), 8.f);
     const TextureRegion region = source->region({side, side});
     if (!region) return;
-    ctx.batch->quad(region, blend, px, uv, toSdl(Color{color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a}));
+    ctx.batch->quad(region, blend, px, uv,
+                    toSdl(Color{color.r * p.color.r, color.g * p.color.g, color.b * p.color.b, color.a * p.color.a}));
   }
 }
 

@@ -10,7 +10,7 @@ class RasterWorker;
 struct RasterBudget {
   double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
   double spentSeconds = 0;
-  int texts = 0;               ///< texts rendered in this frame
+  int texts = 0;  ///< texts rendered in this frame
   /// Where large pictures are rasterised meanwhile, off the frame (window only); null: in it.
   RasterWorker* worker = nullptr;
   /// Set while drawing what a texture keeps (a picture drawn into it once, or strokes it

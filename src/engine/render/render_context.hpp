@@ -27,8 +27,10 @@ class RenderContext {
   bool offTarget(const Vec2 p[4]) const {
     float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
     for (int i = 1; i < 4; ++i) {
-      minX = std::min(minX, p[i].x); maxX = std::max(maxX, p[i].x);
-      minY = std::min(minY, p[i].y); maxY = std::max(maxY, p[i].y);
+      minX = std::min(minX, p[i].x);
+      maxX = std::max(maxX, p[i].x);
+      minY = std::min(minY, p[i].y);
+      maxY = std::max(maxY, p[i].y);
     }
     return maxX < 0 || maxY < 0 || minX > targetW || minY > targetH;
   }

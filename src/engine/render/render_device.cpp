@@ -15,8 +15,7 @@ std::unique_ptr<RenderDevice> RenderDevice::create(const RenderDeviceDef& def) {
   device->def_ = def;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   if (def.headless) {
-    device->surface_ =
-        SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    device->surface_ = SDL_CreateRGBSurfaceWithFormat(0, def.width, def.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!device->surface_) {
       log::error(std::string("cannot create the frame surface: ") + SDL_GetError());
       return nullptr;
@@ -43,8 +42,8 @@ std::unique_ptr<RenderDevice> RenderDevice::create(const RenderDeviceDef& def) {
     winH = usable.h * 9 / 10;
     winW = winH * def.width / def.height;
   }
-  device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     winW, winH, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  device->window_ = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!device->window_) {
     log::error(std::string("cannot open the window: ") + SDL_GetError());
     return nullptr;
@@ -94,7 +93,8 @@ bool RenderDevice::vsync() const {
 void RenderDevice::present() {
   ++presents_;
   if (window_) SDL_RenderPresent(renderer_);
-  else SDL_RenderFlush(renderer_);  // the surface holds the whole frame from here on
+  else
+    SDL_RenderFlush(renderer_);  // the surface holds the whole frame from here on
 }
 
 void RenderDevice::toggleFullscreen() {

@@ -18,8 +18,8 @@ namespace engine {
 
 struct RenderDeviceDef {
   bool headless = true;
-  int width = 720;    ///< logical canvas width, pixels
-  int height = 1280;  ///< logical canvas height, pixels
+  int width = 720;      ///< logical canvas width, pixels
+  int height = 1280;    ///< logical canvas height, pixels
   std::string title;    ///< the window's title
   std::string iconSvg;  ///< full path of an SVG for the window icon; empty: none
   bool vsync = true;

@@ -318,13 +318,17 @@ void RenderService::drawCamera(Camera& camera, DrawBatch& batch, bool once) {
     float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
     for (const Vec2& w : q) {
       const Vec2 p = ctx.toPixels(w);
-      x0 = std::min(x0, p.x); y0 = std::min(y0, p.y);
-      x1 = std::max(x1, p.x); y1 = std::max(y1, p.y);
+      x0 = std::min(x0, p.x);
+      y0 = std::min(y0, p.y);
+      x1 = std::max(x1, p.x);
+      y1 = std::max(y1, p.y);
     }
     MaskRect& m = masks_[size_t(x.stencilRef & 255)];
-    if (m.stamp != maskStamp_) m = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), maskStamp_};
-    else m = {std::min(m.x0, int(std::floor(x0))), std::min(m.y0, int(std::floor(y0))),
-              std::max(m.x1, int(std::ceil(x1))), std::max(m.y1, int(std::ceil(y1))), maskStamp_};
+    if (m.stamp != maskStamp_)
+      m = {int(std::floor(x0)), int(std::floor(y0)), int(std::ceil(x1)), int(std::ceil(y1)), maskStamp_};
+    else
+      m = {std::min(m.x0, int(std::floor(x0))), std::min(m.y0, int(std::floor(y0))), std::max(m.x1, int(std::ceil(x1))),
+           std::max(m.y1, int(std::ceil(y1))), maskStamp_};
   }
 
   for (const Item& item : order_) {
@@ -378,8 +382,8 @@ void RenderService::walkCanvases(bool draw, DrawBatch* batch) {
   if (drawing) batch->flush();
 }
 
-void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
-                           Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw) {
+void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin, Vec2 parentMax,
+                           float alpha, bool interactable, bool blocks, bool draw) {
   if (!object.activeSelf()) return;
   const bool isCanvasRoot = object.getComponent<Canvas>() != nullptr && object.parent() == nullptr;
   Affine2 m = parent;
@@ -398,7 +402,8 @@ void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& pare
     const RectTransform def;
     const RectTransform& r = rt ? *rt : def;
     const Vec2 ps = parentMax - parentMin;
-    const Vec2 size{(r.anchorMax.x - r.anchorMin.x) * ps.x + r.size.x, (r.anchorMax.y - r.anchorMin.y) * ps.y + r.size.y};
+    const Vec2 size{(r.anchorMax.x - r.anchorMin.x) * ps.x + r.size.x,
+                    (r.anchorMax.y - r.anchorMin.y) * ps.y + r.size.y};
     const Vec2 anchor{lerp(r.anchorMin.x, r.anchorMax.x, r.pivot.x), lerp(r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
     const Transform& t = object.transform();
     const Vec3 pos = t.localPosition(), scale = t.localScale();
@@ -419,7 +424,8 @@ void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& pare
   Color tint = Color::white();
   if (button) {
     if (!button->interactable || !interactable) tint = button->disabledTint;
-    else if (button->pressed()) tint = button->pressedTint;
+    else if (button->pressed())
+      tint = button->pressedTint;
   }
   bool targeted = false;
   for (const auto& c : object.components()) {
@@ -439,7 +445,10 @@ void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& pare
   // An element at zero scale (waiting to pop in) covers no area: nothing can hit it.
   if ((targeted || button) && blocks && !isCanvasRoot && m.invertible()) {
     const Affine2 inv = m.inverse();
-    ui_.targets().push_back({&object, {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty}, lo, hi,
+    ui_.targets().push_back({&object,
+                             {inv.a, inv.b, inv.c, inv.d, inv.tx, inv.ty},
+                             lo,
+                             hi,
                              interactable && (!button || button->interactable)});
   }
   for (Transform* child : object.transform().children())

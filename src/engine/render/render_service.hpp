@@ -32,15 +32,15 @@ struct Affine2;
 struct UiWalk;
 
 struct RenderStats {
-  int renderers = 0;   ///< enabled world renderers
-  int drawn = 0;       ///< renderer draws this frame, summed over cameras
-  int uiElements = 0;  ///< UI graphics drawn this frame
-  int drawCalls = 0;   ///< geometry calls sent to the renderer this frame
-  int triangles = 0;   ///< triangles in them
-  double coverage = 0;  ///< pixels they cover, in screens (overlaps counted each time)
-  double drawSeconds = 0;     ///< building and sending the frame
-  double presentSeconds = 0;  ///< showing it (waits for the display with vsync)
-  bool presented = false;     ///< the frame went to the screen
+  int renderers = 0;                                    ///< enabled world renderers
+  int drawn = 0;                                        ///< renderer draws this frame, summed over cameras
+  int uiElements = 0;                                   ///< UI graphics drawn this frame
+  int drawCalls = 0;                                    ///< geometry calls sent to the renderer this frame
+  int triangles = 0;                                    ///< triangles in them
+  double coverage = 0;                                  ///< pixels they cover, in screens (overlaps counted each time)
+  double drawSeconds = 0;                               ///< building and sending the frame
+  double presentSeconds = 0;                            ///< showing it (waits for the display with vsync)
+  bool presented = false;                               ///< the frame went to the screen
   std::chrono::steady_clock::time_point presentedAt{};  ///< when the present returned
 };
 
@@ -152,8 +152,8 @@ class RenderService : public Service {
   void drawCamera(Camera& camera, DrawBatch& batch, bool once = false);
   void walkCanvases(bool draw, DrawBatch* batch);
   void drawAccumulatingTargets();
-  void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin,
-              Vec2 parentMax, float alpha, bool interactable, bool blocks, bool draw);
+  void walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin, Vec2 parentMax, float alpha,
+              bool interactable, bool blocks, bool draw);
 
   World& world_;
   std::unique_ptr<RenderDevice> device_;
@@ -173,8 +173,8 @@ class RenderService : public Service {
   uint32_t nextSeq_ = 1;
   uint32_t frame_ = 0;
   int unshownInARow_ = 0;
-  int heldForArt_ = 0;          ///< frames in a row not presented while their art is made
-  bool lastShownWhole_ = true;  ///< the last frame presented had every picture to show
+  int heldForArt_ = 0;                                     ///< frames in a row not presented while their art is made
+  bool lastShownWhole_ = true;                             ///< the last frame presented had every picture to show
   std::chrono::steady_clock::time_point lastPresentAt_{};  ///< when the last frame was shown
   RenderStats stats_;
   std::string screenshotPath_;

@@ -6,12 +6,12 @@
 namespace engine {
 
 struct RenderWork {
-  int rasters = 0;            ///< SVG pictures rasterised (and uploaded)
-  double rasterSeconds = 0;   ///< spent on them
-  int texts = 0;              ///< text pictures rendered (and uploaded)
-  double textSeconds = 0;     ///< spent on them
-  long uploadedBytes = 0;     ///< texture bytes sent to the renderer
-  int missing = 0;            ///< pictures drawn with nothing to show yet, not even a smaller size
+  int rasters = 0;           ///< SVG pictures rasterised (and uploaded)
+  double rasterSeconds = 0;  ///< spent on them
+  int texts = 0;             ///< text pictures rendered (and uploaded)
+  double textSeconds = 0;    ///< spent on them
+  long uploadedBytes = 0;    ///< texture bytes sent to the renderer
+  int missing = 0;           ///< pictures drawn with nothing to show yet, not even a smaller size
 };
 
 /// The work since it was last cleared (one per process: the app has one renderer).

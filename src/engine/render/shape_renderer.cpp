@@ -7,9 +7,7 @@
 
 namespace engine {
 
-void ShapeRenderer::worldQuad(Vec2 out[4]) const {
-  pivotQuad(size, pivot, out);
-}
+void ShapeRenderer::worldQuad(Vec2 out[4]) const { pivotQuad(size, pivot, out); }
 
 void ShapeRenderer::draw(RenderContext& ctx) {
   if (color.a <= 0 && blend != BlendMode::Replace) return;

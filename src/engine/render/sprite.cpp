@@ -16,9 +16,14 @@
 
 namespace engine {
 
-SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
-                           TextureAtlas* atlas, int maxSide, RasterBudget* budget)
-    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), budget_(budget), path_(std::move(path)), svg_(std::move(svg)),
+SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg, TextureAtlas* atlas,
+                           int maxSide, RasterBudget* budget)
+    : renderer_(renderer),
+      atlas_(atlas),
+      maxSide_(maxSide),
+      budget_(budget),
+      path_(std::move(path)),
+      svg_(std::move(svg)),
       pixelSize_(svg_->size()) {}
 
 SpriteSource::SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder)
@@ -26,7 +31,11 @@ SpriteSource::SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec
 
 SpriteSource::SpriteSource(SDL_Renderer* renderer, std::string path, std::function<std::unique_ptr<SvgImage>()> open,
                            TextureAtlas* atlas, int maxSide, RasterBudget* budget)
-    : renderer_(renderer), atlas_(atlas), maxSide_(maxSide), budget_(budget), path_(std::move(path)),
+    : renderer_(renderer),
+      atlas_(atlas),
+      maxSide_(maxSide),
+      budget_(budget),
+      path_(std::move(path)),
       open_(std::move(open)) {}
 
 void SpriteSource::resolve() {
@@ -295,8 +304,10 @@ Sprite SpriteCache::get(const std::string& path, const SpriteDef& def) {
       return Sprite(source, def);
     }
     auto svg = std::make_unique<SvgImage>(file);
-    if (svg->ok()) source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
-    else why = svg->problem();
+    if (svg->ok())
+      source = std::make_shared<SpriteSource>(renderer_, path, std::move(svg), atlas_.get(), maxSide_, &budget_);
+    else
+      why = svg->problem();
   }
   if (!source) {
     log::warning("missing sprite art '" + path + "' (" + why + "), showing a placeholder");
@@ -322,7 +333,8 @@ void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide, int firstPag
   for (auto& [path, source] : sources_) {
     // Art found missing before there was a renderer shows the checker from now on.
     if (source->resolved() && source->placeholder()) source->attachFixed(checker());
-    else source->attach(renderer_, atlas_.get(), maxSide_);
+    else
+      source->attach(renderer_, atlas_.get(), maxSide_);
   }
 }
 

@@ -34,8 +34,8 @@ class TextureAtlas;
 class SpriteSource {
  public:
   /// `atlas` (may be null) packs the rasters small enough; `maxSide` caps a raster's side, pixels.
-  SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg,
-               TextureAtlas* atlas = nullptr, int maxSide = 2048, RasterBudget* budget = nullptr);
+  SpriteSource(SDL_Renderer* renderer, std::string path, std::unique_ptr<SvgImage> svg, TextureAtlas* atlas = nullptr,
+               int maxSide = 2048, RasterBudget* budget = nullptr);
   SpriteSource(std::string path, std::shared_ptr<Texture> fixed, Vec2 pixelSize, bool placeholder = false);
   /// Art that `open` gives when it is first needed (its size, a raster): parsed meanwhile on
   /// other threads. Art that does not open then is the placeholder (see `resolved`).
@@ -95,11 +95,11 @@ class SpriteSource {
   struct Raster {
     int width = 0, height = 0;
     TextureRegion region{};
-    std::unique_ptr<Texture> own{};     ///< set when the raster did not go into the atlas
-    long piece = -1;                    ///< its number in the atlas; -1: not in the atlas
-    std::shared_ptr<RasterJob> job{};   ///< set while the worker makes it
+    std::unique_ptr<Texture> own{};                      ///< set when the raster did not go into the atlas
+    long piece = -1;                                     ///< its number in the atlas; -1: not in the atlas
+    std::shared_ptr<RasterJob> job{};                    ///< set while the worker makes it
     std::unique_ptr<SDL_Surface, SurfaceFree> unsent{};  ///< pixels still to go to `own`
-    int rowsSent = 0;                 ///< of `unsent`, from the top
+    int rowsSent = 0;                                    ///< of `unsent`, from the top
   };
   /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
   /// large picture is still being made).

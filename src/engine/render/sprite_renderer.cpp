@@ -13,9 +13,7 @@ void SpriteRenderer::setSprite(const std::string& path, const SpriteDef& def) {
   if (auto* s = world().findService<RenderService>()) sprite = s->sprite(path, def);
 }
 
-void SpriteRenderer::worldQuad(Vec2 out[4]) const {
-  pivotQuad(drawSize(), sprite.pivot(), out);
-}
+void SpriteRenderer::worldQuad(Vec2 out[4]) const { pivotQuad(drawSize(), sprite.pivot(), out); }
 
 void SpriteRenderer::draw(RenderContext& ctx) {
   SpriteSource* source = sprite.source();

@@ -38,8 +38,8 @@ SDL_Surface* SvgImage::rasterise(int w, int h) const {
   if (!surface) return nullptr;
   SDL_memset(surface->pixels, 0, size_t(surface->pitch) * size_t(h));
   // Cairo's ARGB32 is the same native-endian packing as SDL's ARGB8888, but premultiplied.
-  cairo_surface_t* target = cairo_image_surface_create_for_data(
-      static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_ARGB32, w, h, surface->pitch);
+  cairo_surface_t* target = cairo_image_surface_create_for_data(static_cast<unsigned char*>(surface->pixels),
+                                                                CAIRO_FORMAT_ARGB32, w, h, surface->pitch);
   cairo_t* cr = cairo_create(target);
   GError* error = nullptr;
   // The art is drawn stretched to the requested box; callers keep the aspect themselves.

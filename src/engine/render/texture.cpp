@@ -13,7 +13,8 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
   if (!surface) return std::make_unique<Texture>(nullptr, 0, 0);
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
   if (!t) log::error(std::string("cannot create a texture: ") + SDL_GetError());
-  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  else
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   renderWork().uploadedBytes += long(surface->w) * surface->h * 4;
   return std::make_unique<Texture>(t, surface->w, surface->h);
 }
@@ -21,7 +22,8 @@ std::unique_ptr<Texture> Texture::fromSurface(SDL_Renderer* renderer, SDL_Surfac
 std::unique_ptr<Texture> Texture::blank(SDL_Renderer* renderer, int w, int h) {
   SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
   if (!t) log::error(std::string("cannot create a texture: ") + SDL_GetError());
-  else SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  else
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   return std::make_unique<Texture>(t, w, h);
 }
 
@@ -29,8 +31,7 @@ Texture::~Texture() {
   if (texture_) SDL_DestroyTexture(texture_);
 }
 
-RenderTexture::RenderTexture(SDL_Renderer* renderer, int width, int height)
-    : Texture(nullptr, width, height) {
+RenderTexture::RenderTexture(SDL_Renderer* renderer, int width, int height) : Texture(nullptr, width, height) {
   if (renderer) make(renderer);
 }
 

@@ -15,7 +15,9 @@ constexpr int kGutter = 1;  // transparent pixels around each picture
 }
 
 TextureAtlas::TextureAtlas(SDL_Renderer* renderer, int pageSize, int largest, int firstPageSize)
-    : renderer_(renderer), pageSize_(pageSize), firstPageSize_(firstPageSize > 0 ? firstPageSize : pageSize),
+    : renderer_(renderer),
+      pageSize_(pageSize),
+      firstPageSize_(firstPageSize > 0 ? firstPageSize : pageSize),
       largest_(largest) {}
 
 TextureAtlas::~TextureAtlas() = default;
@@ -96,10 +98,10 @@ std::optional<TextureAtlas::Placed> TextureAtlas::place(Page& page, const SDL_Su
   const float inv = 1.0f / float(page.size);
   const float x0 = float(x + kGutter), y0 = float(y + kGutter);
   return Placed{TextureRegion{page.texture->sdl(),
-                       {(x0 + 0.5f) * inv, (y0 + 0.5f) * inv},
-                       {(x0 + float(surface.w) - 0.5f) * inv, (y0 + float(surface.h) - 0.5f) * inv},
-                       surface.w,
-                       surface.h},
+                              {(x0 + 0.5f) * inv, (y0 + 0.5f) * inv},
+                              {(x0 + float(surface.w) - 0.5f) * inv, (y0 + float(surface.h) - 0.5f) * inv},
+                              surface.w,
+                              surface.h},
                 piece};
 }
 

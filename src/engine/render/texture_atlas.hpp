@@ -60,7 +60,7 @@ class TextureAtlas {
   struct Page {
     std::unique_ptr<Texture> texture;
     std::vector<Shelf> shelves;
-    int top = 0;  ///< first row below the last shelf
+    int top = 0;   ///< first row below the last shelf
     int size = 0;  ///< pixels on a side
   };
   struct Pending {

@@ -66,8 +66,7 @@ bool UiEventSystem::pointer(Vec2 pos, PointerPhase phase, int pointerId) {
       if (canPress || !button) deliver(handler, PointerDelivery::Down, pos, pointerId);
       return true;
     }
-    case PointerPhase::Move:
-      return press != presses_.end();
+    case PointerPhase::Move: return press != presses_.end();
     case PointerPhase::Up:
     case PointerPhase::Cancel: {
       if (press == presses_.end()) return false;

@@ -56,10 +56,12 @@ void UiImage::drawUi(UiDrawContext& ctx) {
     float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
     if (fillMethod == FillMethod::Horizontal) {
       if (fillOrigin == FillOrigin::Right) u0 = 1 - f;
-      else u1 = f;
+      else
+        u1 = f;
     } else {
       if (fillOrigin == FillOrigin::Top) v1 = f;
-      else v0 = 1 - f;  // from the bottom (v runs down)
+      else
+        v0 = 1 - f;  // from the bottom (v runs down)
     }
     const Vec2 p[4] = {local.at(u0, v0), local.at(u1, v0), local.at(u1, v1), local.at(u0, v1)};
     const Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
@@ -68,10 +70,10 @@ void UiImage::drawUi(UiDrawContext& ctx) {
   }
   // Radial 360: a fan from the centre, swept from the origin side; corners of the square are
   // added where the sweep passes them so that every triangle lies along one edge.
-  const float start = fillOrigin == FillOrigin::Bottom  ? kPi / 2
-                      : fillOrigin == FillOrigin::Left  ? kPi
-                      : fillOrigin == FillOrigin::Top   ? -kPi / 2
-                                                        : 0.0f;
+  const float start = fillOrigin == FillOrigin::Bottom ? kPi / 2
+                      : fillOrigin == FillOrigin::Left ? kPi
+                      : fillOrigin == FillOrigin::Top  ? -kPi / 2
+                                                       : 0.0f;
   const float dir = clockwise ? 1.0f : -1.0f;
   const float sweep = f * 2 * kPi;
   std::array<Vec2, 8> uvs;

@@ -30,8 +30,8 @@ class UiImage : public UiGraphic {
   Sprite sprite;  ///< empty: a plain rectangle of `color`
   FillMethod fillMethod = FillMethod::None;
   FillOrigin fillOrigin = FillOrigin::Left;
-  float fillAmount = 1;    ///< 0..1
-  bool clockwise = true;   ///< Radial360
+  float fillAmount = 1;   ///< 0..1
+  bool clockwise = true;  ///< Radial360
   bool preserveAspect = false;
 
   /// Loads the sprite through the world's render service.

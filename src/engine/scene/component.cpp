@@ -21,7 +21,8 @@ void Component::setEnabled(bool enabled) {
   enabled_ = enabled;
   if (!awoken_ || destroyed_) return;
   if (enabled && owner_->activeInHierarchy()) runEnable();
-  else if (!enabled) runDisable();
+  else if (!enabled)
+    runDisable();
 }
 
 void Component::runAwake() {

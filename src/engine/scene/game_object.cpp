@@ -59,7 +59,8 @@ void GameObject::propagateActivation(bool nowActive) {
       if (c->destroyed_) continue;
       if (!c->awoken_) {
         if (world_.building()) world_.queueAwake(c);
-        else c->runAwake();
+        else
+          c->runAwake();
       } else if (c->enabled_) {
         c->runEnable();
       }
@@ -84,7 +85,8 @@ void GameObject::attach(std::unique_ptr<Component> component) {
   components_.push_back(std::move(component));
   if (!activeInHierarchy()) return;  // awakes on first activation
   if (world_.building()) world_.queueAwake(c);
-  else c->runAwake();
+  else
+    c->runAwake();
 }
 
 GameObject* GameObject::findChild(std::string_view name) const {

@@ -111,8 +111,7 @@ class GameObject : public Object {
   void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy()) return;
     for (T* t : getComponents<T>()) out.push_back(t);
-    for (Transform* child : transform_.children())
-      child->gameObject().collectInChildren<T>(out, includeInactive);
+    for (Transform* child : transform_.children()) child->gameObject().collectInChildren<T>(out, includeInactive);
   }
   /// false when T inherits the empty fixedUpdate: the physics step need not visit it. A
   /// fixedUpdate T redeclares out of reach (protected, private) counts as its own.

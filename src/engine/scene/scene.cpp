@@ -129,7 +129,8 @@ void SceneManager::process() {
   ops_.clear();
   for (auto& op : ops) {
     if (op.kind == Op::Load) loadNow(op.name, op.mode);
-    else unloadNow(op.name);
+    else
+      unloadNow(op.name);
   }
 }
 

@@ -15,8 +15,8 @@ class GameObject;
 /// that game code moved instead of at every one each step.
 struct TransformWatch {
   std::vector<TransformWatch*>* queue = nullptr;  ///< where a change queues the watch
-  bool queued = false;  ///< in the queue; the service clears it when it takes the change
-  bool reparented = false;  ///< put under another parent since: the local pose is on another footing
+  bool queued = false;                            ///< in the queue; the service clears it when it takes the change
+  bool reparented = false;         ///< put under another parent since: the local pose is on another footing
   TransformWatch* next = nullptr;  // the transform's next watch
 };
 
@@ -76,6 +76,7 @@ class Transform {
  private:
   friend class GameObject;
   friend class World;
+
  public:
   struct Affine {  // 2D affine part plus depth
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, z = 0, zScale = 1;

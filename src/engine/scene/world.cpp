@@ -134,7 +134,8 @@ void World::destroyNow(GameObject& object) {
     for (auto& c : o->components_) {
       forgetBehaviour(c.get());
       // A component of the tree queued for destruction goes with it, not later from the queue.
-      std::replace(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c.get(), static_cast<Component*>(nullptr));
+      std::replace(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), c.get(),
+                   static_cast<Component*>(nullptr));
     }
     unregisterObject(o);
   }
@@ -316,7 +317,8 @@ void World::collectSteppers() {
 void World::compactBehaviours() {
   behaviours_.erase(std::remove(behaviours_.begin(), behaviours_.end(), nullptr), behaviours_.end());
   for (size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->behaviourIndex_ = i;
-  fixedBehaviours_.erase(std::remove(fixedBehaviours_.begin(), fixedBehaviours_.end(), nullptr), fixedBehaviours_.end());
+  fixedBehaviours_.erase(std::remove(fixedBehaviours_.begin(), fixedBehaviours_.end(), nullptr),
+                         fixedBehaviours_.end());
   for (size_t i = 0; i < fixedBehaviours_.size(); ++i) fixedBehaviours_[i]->fixedIndex_ = i;
   steppersDirty_ = true;  // their slots moved
   pendingStart_.erase(std::remove(pendingStart_.begin(), pendingStart_.end(), nullptr), pendingStart_.end());

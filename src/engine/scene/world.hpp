@@ -28,8 +28,8 @@ namespace engine {
 
 struct WorldConfig {
   std::string resourceRoot = defaultResourceRoot();  ///< the read-only resource folder
-  std::string dataFolder;  ///< the profile's data folder; empty: no persistence
-  uint64_t seed = 0;       ///< 0: seeded from the clock
+  std::string dataFolder;                            ///< the profile's data folder; empty: no persistence
+  uint64_t seed = 0;                                 ///< 0: seeded from the clock
 };
 
 class World {
@@ -70,6 +70,7 @@ class World {
     ~BuildScope();
     BuildScope(const BuildScope&) = delete;
     BuildScope& operator=(const BuildScope&) = delete;
+
    private:
     World& world_;
     Scene* previousScene_;

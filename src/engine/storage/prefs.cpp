@@ -80,8 +80,10 @@ void Prefs::flush() {
   nlohmann::json json = nlohmann::json::object();
   for (const auto& [key, v] : values_) {
     if (auto* i = std::get_if<int>(&v)) json[key] = *i;
-    else if (auto* f = std::get_if<float>(&v)) json[key] = double(*f);
-    else json[key] = std::get<std::string>(v);
+    else if (auto* f = std::get_if<float>(&v))
+      json[key] = double(*f);
+    else
+      json[key] = std::get<std::string>(v);
   }
   if (folder_.path().empty() || holdFlush_) return;
   folder_.writeText(fileName_, json.dump(), true);

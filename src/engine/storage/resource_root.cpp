@@ -11,9 +11,17 @@ namespace {
 // Files and folders without which the game cannot show its first screen. A data folder that
 // lacks one is reported whole instead of failing later behind a blank window.
 constexpr std::array kRequiredEntries = {
-    "config/bricks.json",  "config/global.json",   "config/milestones.json",
-    "config/herolevel.json", "config/tutorial.json", "config/sessions.json",
-    "locale/translations.json", "Bricks", "art", "fonts", "sounds",
+    "config/bricks.json",
+    "config/global.json",
+    "config/milestones.json",
+    "config/herolevel.json",
+    "config/tutorial.json",
+    "config/sessions.json",
+    "locale/translations.json",
+    "Bricks",
+    "art",
+    "fonts",
+    "sounds",
 };
 
 }  // namespace

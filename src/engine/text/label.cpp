@@ -75,9 +75,7 @@ void Label::drawUi(UiDrawContext& ctx) {
   canvasBounds(ctx, inkLo, inkHi, placement_.inkMin, placement_.inkMax);
 }
 
-void WorldLabel::worldQuad(Vec2 out[4]) const {
-  pivotQuad(picture_.size() / pixelsPerUnit, pivot, out);
-}
+void WorldLabel::worldQuad(Vec2 out[4]) const { pivotQuad(picture_.size() / pixelsPerUnit, pivot, out); }
 
 void WorldLabel::draw(RenderContext& ctx) {
   if (!ctx.fonts || text.empty() || color.a <= 0 || !ctx.batch->renderer()) return;

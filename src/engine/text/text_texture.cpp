@@ -272,7 +272,8 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
     // A text pasted in by mistake (thousands of characters on one line) would take gigabytes
     // on its way to a texture the card refuses anyway: it shows nothing instead.
     log::warning("a text of " + std::to_string(t.size()) + " characters would be " + std::to_string(w) + " x " +
-                 std::to_string(h) + " pixels, more than the " + std::to_string(limit) + " a texture may have; it is not shown");
+                 std::to_string(h) + " pixels, more than the " + std::to_string(limit) +
+                 " a texture may have; it is not shown");
     size_ = {};
     return;
   }
@@ -280,9 +281,9 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
   if (outlineFont) outlineA.assign(fillA.size(), 0);
   for (size_t li = 0; li < lines.size(); ++li) {
     const Line& line = lines[li];
-    float pen = key.align == TextAlign::Left     ? 0
-                : key.align == TextAlign::Right  ? widest - line.width
-                                                 : (widest - line.width) / 2;
+    float pen = key.align == TextAlign::Left    ? 0
+                : key.align == TextAlign::Right ? widest - line.width
+                                                : (widest - line.width) / 2;
     pen += 1;
     const int lineY = int(li) * lineSkip;
     for (size_t i = line.begin; i < line.end; ++i) {
@@ -304,7 +305,8 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
   if (!s) return;
   auto* px = static_cast<uint32_t*>(s->pixels);
   const int stride = s->pitch / 4;
-  const SDL_Color fc{Uint8(clamp01(key.fill.r) * 255), Uint8(clamp01(key.fill.g) * 255), Uint8(clamp01(key.fill.b) * 255), 255};
+  const SDL_Color fc{Uint8(clamp01(key.fill.r) * 255), Uint8(clamp01(key.fill.g) * 255),
+                     Uint8(clamp01(key.fill.b) * 255), 255};
   const SDL_Color oc{Uint8(clamp01(key.outlineColor.r) * 255), Uint8(clamp01(key.outlineColor.g) * 255),
                      Uint8(clamp01(key.outlineColor.b) * 255), 255};
   for (int y = 0; y < h; ++y)
@@ -319,7 +321,8 @@ void TextTexture::render(FontLibrary& fonts, SDL_Renderer* renderer, const Key& 
         auto mix = [&](Uint8 f, Uint8 o) {
           return a > 0 ? uint32_t(std::lround((f * fa + o * oa * (1 - fa)) / a)) : 0u;
         };
-        out = (uint32_t(std::lround(a * 255)) << 24) | (mix(fc.r, oc.r) << 16) | (mix(fc.g, oc.g) << 8) | mix(fc.b, oc.b);
+        out = (uint32_t(std::lround(a * 255)) << 24) | (mix(fc.r, oc.r) << 16) | (mix(fc.g, oc.g) << 8) |
+              mix(fc.b, oc.b);
       }
       px[y * stride + x] = out;
       if (out >> 24) {

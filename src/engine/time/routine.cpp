@@ -42,7 +42,10 @@ std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
 
 bool RoutineHandle::running() const { return !token_.expired(); }
 
-RoutineScheduler::~RoutineScheduler() { stopEverything(); compact(); }
+RoutineScheduler::~RoutineScheduler() {
+  stopEverything();
+  compact();
+}
 
 RoutineHandle RoutineScheduler::start(Routine routine, const void* owner) {
   auto handle = routine.release();

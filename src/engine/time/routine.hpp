@@ -17,12 +17,20 @@
 
 namespace engine {
 
-struct WaitSeconds { double seconds; };
-struct WaitRealSeconds { double seconds; };
+struct WaitSeconds {
+  double seconds;
+};
+struct WaitRealSeconds {
+  double seconds;
+};
 struct NextFrame {};
 struct EndOfFrame {};
-struct WaitWhile { std::function<bool()> condition; };
-struct WaitUntil { std::function<bool()> condition; };
+struct WaitWhile {
+  std::function<bool()> condition;
+};
+struct WaitUntil {
+  std::function<bool()> condition;
+};
 
 enum class WaitKind : uint8_t { None, NextFrame, EndOfFrame, GameTime, RealTime, While };
 

@@ -9,7 +9,11 @@ namespace engine {
 
 Tween::Tween(TweenEngine& engine, const Object& target, std::unique_ptr<detail::TweenTrack> track, float duration,
              Ease ease, int64_t createdFrame)
-    : engine_(engine), target_(target), track_(std::move(track)), duration_(std::max(0.0f, duration)), ease_(ease),
+    : engine_(engine),
+      target_(target),
+      track_(std::move(track)),
+      duration_(std::max(0.0f, duration)),
+      ease_(ease),
       createdFrame_(createdFrame) {
   assert(track_ && "a tween needs a track");
 }

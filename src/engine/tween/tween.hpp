@@ -69,8 +69,8 @@ class ValueTrack final : public TweenTrack {
 
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
-  Tween(TweenEngine& engine, const Object& target, std::unique_ptr<detail::TweenTrack> track, float duration,
-        Ease ease, int64_t createdFrame);
+  Tween(TweenEngine& engine, const Object& target, std::unique_ptr<detail::TweenTrack> track, float duration, Ease ease,
+        int64_t createdFrame);
   Tween(const Tween&) = delete;
   Tween& operator=(const Tween&) = delete;
 
@@ -139,7 +139,7 @@ class TweenHandle {
  public:
   TweenHandle() = default;
   TweenHandle(const std::shared_ptr<Tween>& tween) : tween_(tween) {}  // NOLINT: implicit by design
-  TweenHandle(Tween& tween);                                            // NOLINT
+  TweenHandle(Tween& tween);                                           // NOLINT
 
   bool active() const;
   explicit operator bool() const { return active(); }

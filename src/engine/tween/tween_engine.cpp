@@ -55,14 +55,16 @@ class PathTrack final : public detail::TweenTrack {
     if (points_.empty()) return;
     const Vec3 p = at(k);
     if (options_.local) transform_.setLocalPosition(p);
-    else transform_.setPosition(p);
+    else
+      transform_.setPosition(p);
     if (!options_.orientToPath) return;
     const float look = std::max(options_.lookAhead, 1e-4f);
     const Vec3 dir = k + look <= 1 ? at(k + look) - p : p - at(k - look);
     if (dir.xy().lengthSquared() < 1e-12f) return;
     const float degrees = std::atan2(dir.y, dir.x) * kRadToDeg;
     if (options_.local) transform_.setLocalRotation(degrees);
-    else transform_.setRotation(degrees);
+    else
+      transform_.setRotation(degrees);
   }
 
  private:
@@ -267,8 +269,8 @@ Tween& TweenEngine::moveLocalY(Transform& t, float to, float duration) {
 }
 
 Tween& TweenEngine::scale(Transform& t, Vec3 to, float duration) {
-  return add(t.gameObject(),
-             track<Vec3>([&t] { return t.localScale(); }, [&t](Vec3 s) { t.setLocalScale(s); }, to), duration);
+  return add(t.gameObject(), track<Vec3>([&t] { return t.localScale(); }, [&t](Vec3 s) { t.setLocalScale(s); }, to),
+             duration);
 }
 
 Tween& TweenEngine::scale(Transform& t, float to, float duration) { return scale(t, Vec3{to, to, to}, duration); }
@@ -298,8 +300,8 @@ Tween& TweenEngine::scaleY(Transform& t, float to, float duration) {
 }
 
 Tween& TweenEngine::rotate(Transform& t, float degrees, float duration) {
-  return add(t.gameObject(),
-             track<float>([&t] { return t.rotation(); }, [&t](float d) { t.setRotation(d); }, degrees), duration);
+  return add(t.gameObject(), track<float>([&t] { return t.rotation(); }, [&t](float d) { t.setRotation(d); }, degrees),
+             duration);
 }
 
 Tween& TweenEngine::rotateLocal(Transform& t, float degrees, float duration) {
@@ -337,13 +339,11 @@ Tween& TweenEngine::value(const Object& target, float from, float to, float dura
   return add(target, std::make_unique<detail::ValueTrack<float>>(nullptr, std::move(setter), from, to), duration);
 }
 
-Tween& TweenEngine::value(const Object& target, Vec2 from, Vec2 to, float duration,
-                          std::function<void(Vec2)> setter) {
+Tween& TweenEngine::value(const Object& target, Vec2 from, Vec2 to, float duration, std::function<void(Vec2)> setter) {
   return add(target, std::make_unique<detail::ValueTrack<Vec2>>(nullptr, std::move(setter), from, to), duration);
 }
 
-Tween& TweenEngine::value(const Object& target, Vec3 from, Vec3 to, float duration,
-                          std::function<void(Vec3)> setter) {
+Tween& TweenEngine::value(const Object& target, Vec3 from, Vec3 to, float duration, std::function<void(Vec3)> setter) {
   return add(target, std::make_unique<detail::ValueTrack<Vec3>>(nullptr, std::move(setter), from, to), duration);
 }
 

@@ -32,10 +32,10 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vec3;
 
-constexpr float kDimAlpha = 0.35f;        // the play scene stays visible behind the screen
-constexpr float kCharacterScale = 2.2f;   // 8.8 world units tall at the rest zoom
-constexpr float kFeetAbove = 4.5f;        // world units from the rising holder up to the feet
-constexpr int kCharacterOrder = 400;      // in front of the tower and its effects
+constexpr float kDimAlpha = 0.35f;       // the play scene stays visible behind the screen
+constexpr float kCharacterScale = 2.2f;  // 8.8 world units tall at the rest zoom
+constexpr float kFeetAbove = 4.5f;       // world units from the rising holder up to the feet
+constexpr int kCharacterOrder = 400;     // in front of the tower and its effects
 
 engine::Label& outlinedLabel(GameObject& o, int size, Color color = Color::white()) {
   auto& label = ui::label(o, "", size, color);
@@ -57,21 +57,43 @@ void addCheers(engine::SkeletonData& data) {
   const int armL = data.findPart("arm_l"), armR = data.findPart("arm_r");
   {
     engine::SkeletonAnimationClip& c = data.addAnimation("win1", 0.8f);
-    if (body >= 0) c.channel(body).pose.position.add(0, {0, 0, 0}, Curve::EaseInOut).add(0.4f, {0, 0.6f, 0}, Curve::EaseInOut).add(0.8f, {0, 0, 0});
-    if (armL >= 0) c.channel(armL).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.4f, -150, Curve::EaseInOut).add(0.8f, 0);
-    if (armR >= 0) c.channel(armR).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.4f, 150, Curve::EaseInOut).add(0.8f, 0);
+    if (body >= 0)
+      c.channel(body)
+          .pose.position.add(0, {0, 0, 0}, Curve::EaseInOut)
+          .add(0.4f, {0, 0.6f, 0}, Curve::EaseInOut)
+          .add(0.8f, {0, 0, 0});
+    if (armL >= 0)
+      c.channel(armL).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.4f, -150, Curve::EaseInOut).add(0.8f, 0);
+    if (armR >= 0)
+      c.channel(armR).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.4f, 150, Curve::EaseInOut).add(0.8f, 0);
   }
   {
     engine::SkeletonAnimationClip& c = data.addAnimation("win2", 1.0f);
-    if (armL >= 0) c.channel(armL).pose.rotation.add(0, -140, Curve::EaseInOut).add(0.25f, -170, Curve::EaseInOut).add(0.5f, -140, Curve::EaseInOut).add(0.75f, -170, Curve::EaseInOut).add(1.0f, -140);
-    if (armR >= 0) c.channel(armR).pose.rotation.add(0, 140, Curve::EaseInOut).add(0.25f, 170, Curve::EaseInOut).add(0.5f, 140, Curve::EaseInOut).add(0.75f, 170, Curve::EaseInOut).add(1.0f, 140);
-    if (head >= 0) c.channel(head).pose.rotation.add(0, -6, Curve::EaseInOut).add(0.5f, 6, Curve::EaseInOut).add(1.0f, -6);
+    if (armL >= 0)
+      c.channel(armL)
+          .pose.rotation.add(0, -140, Curve::EaseInOut)
+          .add(0.25f, -170, Curve::EaseInOut)
+          .add(0.5f, -140, Curve::EaseInOut)
+          .add(0.75f, -170, Curve::EaseInOut)
+          .add(1.0f, -140);
+    if (armR >= 0)
+      c.channel(armR)
+          .pose.rotation.add(0, 140, Curve::EaseInOut)
+          .add(0.25f, 170, Curve::EaseInOut)
+          .add(0.5f, 140, Curve::EaseInOut)
+          .add(0.75f, 170, Curve::EaseInOut)
+          .add(1.0f, 140);
+    if (head >= 0)
+      c.channel(head).pose.rotation.add(0, -6, Curve::EaseInOut).add(0.5f, 6, Curve::EaseInOut).add(1.0f, -6);
   }
   {
     engine::SkeletonAnimationClip& c = data.addAnimation("win3", 0.9f);
-    if (body >= 0) c.channel(body).pose.rotation.add(0, -8, Curve::EaseInOut).add(0.45f, 8, Curve::EaseInOut).add(0.9f, -8);
-    if (armL >= 0) c.channel(armL).pose.rotation.add(0, -90, Curve::EaseInOut).add(0.45f, -120, Curve::EaseInOut).add(0.9f, -90);
-    if (armR >= 0) c.channel(armR).pose.rotation.add(0, 90, Curve::EaseInOut).add(0.45f, 120, Curve::EaseInOut).add(0.9f, 90);
+    if (body >= 0)
+      c.channel(body).pose.rotation.add(0, -8, Curve::EaseInOut).add(0.45f, 8, Curve::EaseInOut).add(0.9f, -8);
+    if (armL >= 0)
+      c.channel(armL).pose.rotation.add(0, -90, Curve::EaseInOut).add(0.45f, -120, Curve::EaseInOut).add(0.9f, -90);
+    if (armR >= 0)
+      c.channel(armR).pose.rotation.add(0, 90, Curve::EaseInOut).add(0.45f, 120, Curve::EaseInOut).add(0.9f, 90);
   }
 }
 
@@ -133,10 +155,14 @@ void buildScoreVoice(GameScene& s, game::GameOverView& view) {
   engine::Ref<game::WinningSoundsManager> ref(&manager);
   auto& play = o.addComponent<game::GameEventsListener>();
   play.gameEvent = view.playWinningSound;
-  play.response = {[ref] { if (ref) ref->GenerateWinningClip(); }};
+  play.response = {[ref] {
+    if (ref) ref->GenerateWinningClip();
+  }};
   auto& stop = o.addComponent<game::GameEventsListener>();
   stop.gameEvent = view.stopPalingSound;
-  stop.response = {[ref] { if (ref) ref->StopSound(); }};
+  stop.response = {[ref] {
+    if (ref) ref->StopSound();
+  }};
 }
 
 }  // namespace
@@ -174,7 +200,9 @@ void buildGameOver(GameScene& s) {
   GameObject& next = ui::rect(world, "NextButton", screen, {0.5f, 1}, {0, -300}, {200, 200});
   ui::image(next, "art/ui/buttons/button_next");
   engine::Ref<game::GameOverView> ref(&view);
-  ui::button(next, [ref] { if (ref) ref->OnNext(); });
+  ui::button(next, [ref] {
+    if (ref) ref->OnNext();
+  });
   caption(world, "NextCaption", next, {0.5f, 1}, {0, 10}, {300, 50}, "gameover.next", 34, Color::white());
   view.nextButton = &next;
 

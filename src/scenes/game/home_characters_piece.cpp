@@ -33,11 +33,18 @@ void addHopAnimation(engine::SkeletonData& data) {
   using engine::Curve;
   engine::SkeletonAnimationClip& clip = data.addAnimation("hop", 1.2f);
   if (int body = data.findPart("body"); body >= 0)
-    clip.channel(body).pose.position.add(0, {0, 0, 0}, Curve::EaseOut).add(0.3f, {0, 0.3f, 0}, Curve::EaseIn)
-        .add(0.6f, {0, 0, 0}, Curve::EaseOut).add(0.9f, {0, 0.3f, 0}, Curve::EaseIn).add(1.2f, {0, 0, 0});
+    clip.channel(body)
+        .pose.position.add(0, {0, 0, 0}, Curve::EaseOut)
+        .add(0.3f, {0, 0.3f, 0}, Curve::EaseIn)
+        .add(0.6f, {0, 0, 0}, Curve::EaseOut)
+        .add(0.9f, {0, 0.3f, 0}, Curve::EaseIn)
+        .add(1.2f, {0, 0, 0});
   for (const auto& [part, angle] : {std::pair{"arm_l", -35.0f}, std::pair{"arm_r", 35.0f}})
     if (int arm = data.findPart(part); arm >= 0)
-      clip.channel(arm).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.3f, angle).add(0.9f, angle, Curve::EaseInOut)
+      clip.channel(arm)
+          .pose.rotation.add(0, 0, Curve::EaseInOut)
+          .add(0.3f, angle)
+          .add(0.9f, angle, Curve::EaseInOut)
           .add(1.2f, 0);
 }
 
@@ -46,10 +53,19 @@ void addWaveAnimation(engine::SkeletonData& data) {
   using engine::Curve;
   engine::SkeletonAnimationClip& clip = data.addAnimation("wave", 1.6f);
   if (int arm = data.findPart("arm_r"); arm >= 0)
-    clip.channel(arm).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.3f, 120).add(0.5f, 95).add(0.7f, 120)
-        .add(0.9f, 95).add(1.1f, 120, Curve::EaseInOut).add(1.6f, 0);
+    clip.channel(arm)
+        .pose.rotation.add(0, 0, Curve::EaseInOut)
+        .add(0.3f, 120)
+        .add(0.5f, 95)
+        .add(0.7f, 120)
+        .add(0.9f, 95)
+        .add(1.1f, 120, Curve::EaseInOut)
+        .add(1.6f, 0);
   if (int head = data.findPart("head"); head >= 0)
-    clip.channel(head).pose.rotation.add(0, 0, Curve::EaseInOut).add(0.3f, -6).add(1.1f, -6, Curve::EaseInOut)
+    clip.channel(head)
+        .pose.rotation.add(0, 0, Curve::EaseInOut)
+        .add(0.3f, -6)
+        .add(1.1f, -6, Curve::EaseInOut)
         .add(1.6f, 0);
 }
 
@@ -64,8 +80,10 @@ std::shared_ptr<const engine::AnimatorController> homeCharacterController() {
   idle.transitions.push_back({"Greeting", {{"Attack", true}}, std::nullopt});
   idle.transitions.push_back({"Intro1", {{"idle1", true}}, std::nullopt});
   idle.transitions.push_back({"Intro2", {{"idle2", true}}, std::nullopt});
-  const struct { const char* state; const char* skeleton; } once[] = {
-      {"Greeting", "wave"}, {"Intro1", "hop"}, {"Intro2", "wave"}};
+  const struct {
+    const char* state;
+    const char* skeleton;
+  } once[] = {{"Greeting", "wave"}, {"Intro1", "hop"}, {"Intro2", "wave"}};
   for (const auto& o : once) {
     engine::AnimatorState& s = c->addState(o.state);
     s.skeleton = o.skeleton;

@@ -140,7 +140,7 @@ void buildMilestone(GameScene& s) {
 // Each slot holds a full and an empty heart; LivesAnimation lets them appear one by one.
 void buildLives(GameScene& s) {
   engine::World& world = s.world;
-  constexpr int kSlots = 4;  // "lives" 3 and the extra life
+  constexpr int kSlots = 4;    // "lives" 3 and the extra life
   constexpr float kStep = 92;  // pixels between hearts
   static_assert(100 + 100 / 2 <= kTopPanelsBottom, "new bricks come into view below the hearts");
   GameObject& panel = ui::rect(world, "Lives", *s.gamePlayUI, {0, 0}, {30 + kSlots * kStep / 2, 100},

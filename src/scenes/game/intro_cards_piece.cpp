@@ -28,7 +28,9 @@ GameObject& card(GameScene& s, GameObject& parent, const game::BrickIntroCard& i
   ui::text(ui::rect(w, "Title", c, {0.5f, 0}, {0, 90}, {540, 90}), intro.titleId, 56);
   ui::text(ui::rect(w, "Text", c, {0.5f, 0}, {0, 470}, {520, 220}), intro.textId, 38).maxWidth = 520;
   ui::textButton(w, "CloseButton", c, {0.5f, 1}, {0, -110}, {300, 120}, "art/ui/buttons/button_pill_green", "ui.ok", 48,
-                 [view] { if (view) view->OnClose(); });
+                 [view] {
+                   if (view) view->OnClose();
+                 });
   c.setActive(false);
   return c;
 }

@@ -51,11 +51,11 @@ using engine::GameObject;
 using engine::Vec2;
 using engine::Vec3;
 
-const Vec3 kStage{0, -10000, 0};       // world position of the stage's centre
-constexpr float kHalfHeight = 640;     // the lottery camera's half height: 1 unit = 1 pixel
-const Vec3 kTicket{0, 30, 0};          // stage units, y up: a little above the middle
-const Vec2 kWindow{380, 260};          // the prize window and its scratch layer
-constexpr float kParticleScale = 49;   // stock effects are made for 26-unit-high views
+const Vec3 kStage{0, -10000, 0};      // world position of the stage's centre
+constexpr float kHalfHeight = 640;    // the lottery camera's half height: 1 unit = 1 pixel
+const Vec3 kTicket{0, 30, 0};         // stage units, y up: a little above the middle
+const Vec2 kWindow{380, 260};         // the prize window and its scratch layer
+constexpr float kParticleScale = 49;  // stock effects are made for 26-unit-high views
 constexpr int kTicketOrder = 0, kPictureOrder = 40, kScratchOrder = 60;  // the brushes' coins: 90
 
 GameObject& child(engine::World& world, const std::string& name, GameObject& parent, Vec3 at = {}) {
@@ -143,8 +143,12 @@ void buildVoices(engine::World& world, GameObject& parent, game::LotteryView& vi
   engine::Ref<game::WinningSoundsManager> lose(
       &voices(world, parent, "LoseVoice", {"sounds/vo_de_lottery_lose_1", "sounds/vo_de_lottery_lose_2"}));
   GameObject& events = world.createObject("LotteryVoiceEvents", &parent);
-  listenTo(events, view.winningEvent, [win] { if (win) win->GenerateWinningClip(); });
-  listenTo(events, view.losingEvent, [lose] { if (lose) lose->GenerateWinningClip(); });
+  listenTo(events, view.winningEvent, [win] {
+    if (win) win->GenerateWinningClip();
+  });
+  listenTo(events, view.losingEvent, [lose] {
+    if (lose) lose->GenerateWinningClip();
+  });
   listenTo(events, view.stopSoundEvent, [win, lose] {
     if (win) win->StopSound();
     if (lose) lose->StopSound();
@@ -183,8 +187,8 @@ void buildScratchCard(GameScene& s, GameObject& ticket, game::LotteryView& view)
 
   // The rub pieces, spread over the window's ellipse.
   GameObject& poolObject = child(world, "ParticlePool", ticket);
-  poolObject.transform().setLocalScale({kWindow.x / 2 / game::ParticlePool::kSpread,
-                                        kWindow.y / 2 / game::ParticlePool::kSpread, 1});
+  poolObject.transform().setLocalScale(
+      {kWindow.x / 2 / game::ParticlePool::kSpread, kWindow.y / 2 / game::ParticlePool::kSpread, 1});
   auto& pool = poolObject.addComponent<game::ParticlePool>();
   pool.clone = kScratchPieceTemplate;
   view.pool = &pool;
@@ -350,14 +354,17 @@ void buildInterface(GameScene& s, GameObject& ui, game::LotteryView& view) {
   view.winLoseText = &result;
 
   engine::Ref<game::LotteryView> ref(&view);
-  roundButton(world, "HomeButton", ui, {-230, -230}, 170, "art/ui/buttons/button_home", "ui.home",
-              [ref] { if (ref) ref->OnHome(); });
+  roundButton(world, "HomeButton", ui, {-230, -230}, 170, "art/ui/buttons/button_home", "ui.home", [ref] {
+    if (ref) ref->OnHome();
+  });
   GameObject& restart = roundButton(world, "RestartButton", ui, {0, -250}, 220, "art/ui/buttons/button_retry",
-                                    "ui.restart", [ref] { if (ref) ref->OnRestart(); });
+                                    "ui.restart", [ref] {
+                                      if (ref) ref->OnRestart();
+                                    });
   view.restartInLottery = restart.getComponent<engine::Button>();
-  roundButton(world, "RewardsButton", ui, {230, -230}, 170, "art/ui/buttons/button_rewards", "ui.rewards",
-              [ref] { if (ref) ref->OnRewards(); });
-
+  roundButton(world, "RewardsButton", ui, {230, -230}, 170, "art/ui/buttons/button_rewards", "ui.rewards", [ref] {
+    if (ref) ref->OnRewards();
+  });
 }
 
 }  // namespace

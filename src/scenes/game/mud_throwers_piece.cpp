@@ -34,19 +34,38 @@ void addAttackAnimation(engine::SkeletonData& data) {
   using engine::Curve;
   engine::SkeletonAnimationClip& clip = data.addAnimation("attack", 2.9f);
   if (int body = data.findPart("body"); body >= 0)
-    clip.channel(body).pose.position.add(0, {0, 0, 0}, Curve::EaseOut).add(0.25f, {0, 0.35f, 0}, Curve::EaseIn)
-        .add(0.5f, {0, 0, 0}).add(2.9f, {0, 0, 0});
+    clip.channel(body)
+        .pose.position.add(0, {0, 0, 0}, Curve::EaseOut)
+        .add(0.25f, {0, 0.35f, 0}, Curve::EaseIn)
+        .add(0.5f, {0, 0, 0})
+        .add(2.9f, {0, 0, 0});
   if (int arm = data.findPart("arm_r"); arm >= 0)
-    clip.channel(arm).pose.rotation.add(0.5f, 0, Curve::EaseInOut).add(1.0f, 40).add(2.0f, 40, Curve::EaseInOut)
+    clip.channel(arm)
+        .pose.rotation.add(0.5f, 0, Curve::EaseInOut)
+        .add(1.0f, 40)
+        .add(2.0f, 40, Curve::EaseInOut)
         .add(2.5f, 0);
   if (int bucket = data.findPart("bucket"); bucket >= 0)
-    clip.channel(bucket).pose.rotation.add(0.5f, 0, Curve::EaseInOut).add(1.0f, -105).add(1.25f, -118).add(1.5f, -100)
-        .add(1.75f, -118).add(2.0f, -105, Curve::EaseInOut).add(2.5f, 0);
+    clip.channel(bucket)
+        .pose.rotation.add(0.5f, 0, Curve::EaseInOut)
+        .add(1.0f, -105)
+        .add(1.25f, -118)
+        .add(1.5f, -100)
+        .add(1.75f, -118)
+        .add(2.0f, -105, Curve::EaseInOut)
+        .add(2.5f, 0);
   if (int head = data.findPart("head"); head >= 0)
-    clip.channel(head).pose.rotation.add(0.5f, 0, Curve::EaseInOut).add(1.0f, -8).add(2.0f, -8, Curve::EaseInOut).add(2.5f, 0);
+    clip.channel(head)
+        .pose.rotation.add(0.5f, 0, Curve::EaseInOut)
+        .add(1.0f, -8)
+        .add(2.0f, -8, Curve::EaseInOut)
+        .add(2.5f, 0);
   auto swap = [&](const char* part, bool during) {
     if (int p = data.findPart(part); p >= 0)
-      clip.channel(p).visible.add(0, !during, Curve::Stepped).add(0.2f, during, Curve::Stepped).add(2.4f, !during, Curve::Stepped);
+      clip.channel(p)
+          .visible.add(0, !during, Curve::Stepped)
+          .add(0.2f, during, Curve::Stepped)
+          .add(2.4f, !during, Curve::Stepped);
   };
   swap("mouth_smile", false);
   swap("mouth_open", true);

@@ -14,8 +14,8 @@ namespace scenes {
 namespace {
 constexpr const char* kMainTrack = "sounds/music_main";
 constexpr const char* kDangerTrack = "sounds/music_danger";
-constexpr float kMinPitch = 1.0f;    // at height 0
-constexpr float kMaxPitch = 1.25f;   // from a tower of `pitchMaxScore` units up
+constexpr float kMinPitch = 1.0f;   // at height 0
+constexpr float kMaxPitch = 1.25f;  // from a tower of `pitchMaxScore` units up
 }  // namespace
 
 void buildMusic(GameScene& s) {

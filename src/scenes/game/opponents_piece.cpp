@@ -93,20 +93,41 @@ constexpr float kVillainThrowSeconds = 2.4f;
 void addVillainAnimations(engine::SkeletonData& data, const char* weapon) {
   addIdleAnimation(data, "hover", 1.6f);
   key(data, "propeller", [](engine::SkeletonChannel& c) {
-    c.pose.scale.add(0, {1, 1, 1}).add(0.1f, {0.15f, 1, 1}).add(0.2f, {1, 1, 1}).add(0.3f, {0.15f, 1, 1})
-        .add(0.4f, {1, 1, 1}).add(0.5f, {0.15f, 1, 1}).add(0.6f, {1, 1, 1}).add(0.7f, {0.15f, 1, 1})
-        .add(0.8f, {1, 1, 1}).add(0.9f, {0.15f, 1, 1}).add(1.0f, {1, 1, 1}).add(1.1f, {0.15f, 1, 1})
-        .add(1.2f, {1, 1, 1}).add(1.3f, {0.15f, 1, 1}).add(1.4f, {1, 1, 1}).add(1.5f, {0.15f, 1, 1}).add(1.6f, {1, 1, 1});
+    c.pose.scale.add(0, {1, 1, 1})
+        .add(0.1f, {0.15f, 1, 1})
+        .add(0.2f, {1, 1, 1})
+        .add(0.3f, {0.15f, 1, 1})
+        .add(0.4f, {1, 1, 1})
+        .add(0.5f, {0.15f, 1, 1})
+        .add(0.6f, {1, 1, 1})
+        .add(0.7f, {0.15f, 1, 1})
+        .add(0.8f, {1, 1, 1})
+        .add(0.9f, {0.15f, 1, 1})
+        .add(1.0f, {1, 1, 1})
+        .add(1.1f, {0.15f, 1, 1})
+        .add(1.2f, {1, 1, 1})
+        .add(1.3f, {0.15f, 1, 1})
+        .add(1.4f, {1, 1, 1})
+        .add(1.5f, {0.15f, 1, 1})
+        .add(1.6f, {1, 1, 1});
   });
 
   const float t = kVillainThrowSeconds, r = kVillainReleaseAt;
   data.addAnimation("throw", t);
   key(data, "arm_r", [&](engine::SkeletonChannel& c) {
-    c.pose.rotation.add(0, 0, Curve::EaseInOut).add(0.5f, 55, Curve::EaseIn).add(r, -70, Curve::EaseOut)
-        .add(r + 0.35f, -40, Curve::EaseInOut).add(1.5f, 0).add(t, 0);
+    c.pose.rotation.add(0, 0, Curve::EaseInOut)
+        .add(0.5f, 55, Curve::EaseIn)
+        .add(r, -70, Curve::EaseOut)
+        .add(r + 0.35f, -40, Curve::EaseInOut)
+        .add(1.5f, 0)
+        .add(t, 0);
   });
   key(data, "body", [&](engine::SkeletonChannel& c) {
-    c.pose.rotation.add(0, 0, Curve::EaseInOut).add(0.5f, 6, Curve::EaseIn).add(r, -8, Curve::EaseOut).add(1.4f, 0).add(t, 0);
+    c.pose.rotation.add(0, 0, Curve::EaseInOut)
+        .add(0.5f, 6, Curve::EaseIn)
+        .add(r, -8, Curve::EaseOut)
+        .add(1.4f, 0)
+        .add(t, 0);
     c.pose.position.add(0, {0, 0, 0}, Curve::EaseInOut).add(1.2f, {0, 0.1f, 0}, Curve::EaseInOut).add(t, {0, 0, 0});
   });
   key(data, weapon, [&](engine::SkeletonChannel& c) {
@@ -120,14 +141,17 @@ void addVillainAnimations(engine::SkeletonData& data, const char* weapon) {
 
   data.addAnimation("angry", 0.9f);
   key(data, "body", [](engine::SkeletonChannel& c) {
-    c.pose.rotation.add(0, 0).add(0.1f, -7).add(0.2f, 7).add(0.3f, -7).add(0.4f, 7).add(0.5f, -4).add(0.6f, 0).add(0.9f, 0);
+    c.pose.rotation.add(0, 0).add(0.1f, -7).add(0.2f, 7).add(0.3f, -7).add(0.4f, 7).add(0.5f, -4).add(0.6f, 0).add(0.9f,
+                                                                                                                   0);
     c.pose.scale.add(0, {1, 1, 1}).add(0.15f, {1.08f, 0.92f, 1}).add(0.35f, {1, 1, 1});
   });
   key(data, "head", [](engine::SkeletonChannel& c) {
     c.pose.rotation.add(0, 0).add(0.15f, 10).add(0.3f, -10).add(0.45f, 6).add(0.6f, 0).add(0.9f, 0);
   });
-  key(data, "arm_l", [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, 0).add(0.2f, -60).add(0.6f, -60).add(0.9f, 0); });
-  key(data, "arm_r", [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, 0).add(0.2f, 40).add(0.6f, 40).add(0.9f, 0); });
+  key(data, "arm_l",
+      [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, 0).add(0.2f, -60).add(0.6f, -60).add(0.9f, 0); });
+  key(data, "arm_r",
+      [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, 0).add(0.2f, 40).add(0.6f, 40).add(0.9f, 0); });
   swapIn(data, "mouth_angry", "mouth_grin", 0, 0.85f);
   swapIn(data, "eyes_closed", "eyes_open", 0.1f, 0.5f);
 }
@@ -188,13 +212,14 @@ game::VillainView& buildVillain(GameScene& s, GameObject& parent, GameObject& sp
   hand.transform().setLocalPosition(rig.layout.toLocal({252, 110}));
   // The pointing hand of the villain tutorial, from the upper left (the villain stands left
   // while the tutorial is due).
-  auto& pointer = sprite(world, root, "LeftTutorialHand", "art/ui/hud/hand_pointer", {-1.7f, 3.6f, -0.1f}, {1.0f, 1.2f}, 60);
+  auto& pointer = sprite(world, root, "LeftTutorialHand", "art/ui/hud/hand_pointer", {-1.7f, 3.6f, -0.1f}, {1.0f, 1.2f},
+                         60);
   pointer.gameObject().setActive(false);
 
   // Flies about its head; about half of them never make it (Fly's own draw).
   for (int i = 0; i < 3; ++i) {
-    auto& r = sprite(world, root, "Fly_" + std::to_string(i + 1), "art/faces/fly", {-0.6f + 0.6f * float(i), 3.3f + 0.25f * float(i % 2), -0.2f},
-                     {0.28f, 0.28f}, 70);
+    auto& r = sprite(world, root, "Fly_" + std::to_string(i + 1), "art/faces/fly",
+                     {-0.6f + 0.6f * float(i), 3.3f + 0.25f * float(i % 2), -0.2f}, {0.28f, 0.28f}, 70);
     auto& fly = r.gameObject().addComponent<game::Fly>();
     fly.movingDistanceMinX = -0.8f;
     fly.movingDistanceMaxX = 0.8f;
@@ -235,10 +260,16 @@ void buildVillains(GameScene& s) {
   GameObject& spawn = world.createObject("SpownPoint", s.cameraObject ? s.cameraObject : s.root);
   spawn.transform().setLocalPosition({0, -kSpawnBelowCamera, 10});
 
-  const VillainLook worker{"worker", "art/characters/worker", "spanner", kSpannerTemplate,
+  const VillainLook worker{"worker",
+                           "art/characters/worker",
+                           "spanner",
+                           kSpannerTemplate,
                            {"sounds/vo_de_villain_1", "sounds/vo_de_villain_2"},
                            {"sounds/vo_de_villain_3", "sounds/vo_de_villain_4"}};
-  const VillainLook hummer{"mrHummer", "art/characters/villain", "hammer", kHammerTemplate,
+  const VillainLook hummer{"mrHummer",
+                           "art/characters/villain",
+                           "hammer",
+                           kHammerTemplate,
                            {"sounds/vo_de_hummer_1", "sounds/vo_de_hummer_2"},
                            {"sounds/vo_de_hummer_3", "sounds/vo_de_hummer_4"}};
   auto& view = controller.addComponent<game::EvilControllerView>();
@@ -255,7 +286,10 @@ void addBabyAnimations(engine::SkeletonData& data) {
 
   data.addAnimation("throw", 0.9f);
   key(data, "arm_r", [](engine::SkeletonChannel& c) {
-    c.pose.rotation.add(0, 0, Curve::EaseOut).add(0.3f, 70, Curve::EaseIn).add(kBabyReleaseAt, -60, Curve::EaseOut).add(0.9f, 0);
+    c.pose.rotation.add(0, 0, Curve::EaseOut)
+        .add(0.3f, 70, Curve::EaseIn)
+        .add(kBabyReleaseAt, -60, Curve::EaseOut)
+        .add(0.9f, 0);
   });
   key(data, "body", [](engine::SkeletonChannel& c) {
     c.pose.rotation.add(0, 0).add(0.3f, 5, Curve::EaseIn).add(kBabyReleaseAt, -6).add(0.9f, 0);
@@ -275,15 +309,20 @@ void addBabyAnimations(engine::SkeletonData& data) {
 
   data.addAnimation("wave", 1.0f);
   key(data, "arm_r", [](engine::SkeletonChannel& c) {
-    c.pose.rotation.add(0, 100, Curve::EaseInOut).add(0.25f, 135, Curve::EaseInOut).add(0.5f, 100, Curve::EaseInOut)
-        .add(0.75f, 135, Curve::EaseInOut).add(1.0f, 100);
+    c.pose.rotation.add(0, 100, Curve::EaseInOut)
+        .add(0.25f, 135, Curve::EaseInOut)
+        .add(0.5f, 100, Curve::EaseInOut)
+        .add(0.75f, 135, Curve::EaseInOut)
+        .add(1.0f, 100);
   });
   key(data, "mud", [](engine::SkeletonChannel& c) { c.visible.add(0, false, Curve::Stepped); });
   swapIn(data, "mouth_open", "mouth_smile", 0, 1.0f);
 
   data.addAnimation("sleep", 3.0f);  // slow breathing
   key(data, "body", [](engine::SkeletonChannel& c) {
-    c.pose.scale.add(0, {1, 1, 1}, Curve::EaseInOut).add(1.5f, {1.04f, 0.97f, 1}, Curve::EaseInOut).add(3.0f, {1, 1, 1});
+    c.pose.scale.add(0, {1, 1, 1}, Curve::EaseInOut)
+        .add(1.5f, {1.04f, 0.97f, 1}, Curve::EaseInOut)
+        .add(3.0f, {1, 1, 1});
   });
   key(data, "head", [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, 8).add(3.0f, 8); });
   key(data, "arm_r", [](engine::SkeletonChannel& c) { c.pose.rotation.add(0, -150).add(3.0f, -150); });  // hanging down

@@ -62,18 +62,20 @@ void buildPauseScreen(GameScene& s) {
   ui::text(ui::rect(w, "Title", panel, {0.5f, 0}, {0, 76}, {540, 90}), "pause.title", 56, Color::white());
 
   auto call = [ref](void (game::PauseView::*operation)()) {
-    return [ref, operation] { if (ref) (ref.get()->*operation)(); };
+    return [ref, operation] {
+      if (ref) (ref.get()->*operation)();
+    };
   };
   // Everything inside the window's inner frame (x 47..553, y 163..637): the captions of the
   // three small buttons take two lines where they need them.
   choice(w, panel, "ResumeButton", "art/ui/buttons/button_play", "ui.resume", {0, 265}, 190, {440, 56}, 40,
          call(&game::PauseView::OnClose));
-  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-165, 490}, 130, {160, 76},
-         28, call(&game::PauseView::OnRestart));
+  choice(w, panel, "PauseRestartButton", "art/ui/buttons/button_retry", "ui.restart", {-165, 490}, 130, {160, 76}, 28,
+         call(&game::PauseView::OnRestart));
   choice(w, panel, "PauseHomeButton", "art/ui/buttons/button_home", "ui.home", {0, 490}, 130, {160, 76}, 28,
          call(&game::PauseView::OnHome));
-  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {165, 490}, 130, {160, 76},
-         28, call(&game::PauseView::OnRewards));
+  choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {165, 490}, 130, {160, 76}, 28,
+         call(&game::PauseView::OnRewards));
 
   if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)
     b->addOnClick(call(&game::PauseView::Show));

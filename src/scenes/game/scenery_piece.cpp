@@ -37,9 +37,12 @@ void buildSky(GameScene& s, engine::GameObject& scenery) {
   // and the camera's own colour above it.
   spriteObject(s.world, scenery, "Sky", "art/scenery/sky", {0, -8, 50}, {48, 64}, kSkyLayer, 0, {0.5f, 0});
   if (s.cameraObject) {
-    auto& sun = spriteObject(s.world, *s.cameraObject, "Sun", "art/scenery/sun", {-4.6f, 6.4f, 45}, {3, 3}, kSkyLayer, 5);
+    auto& sun = spriteObject(s.world, *s.cameraObject, "Sun", "art/scenery/sun", {-4.6f, 6.4f, 45}, {3, 3}, kSkyLayer,
+                             5);
     if (auto* tweensA = s.world.findService<engine::TweensA>())
-      tweensA->scale(sun.transform(), 1.07f, 2.2f).setEase(engine::Ease::InOutSine).setLoops(-1, engine::LoopType::PingPong);
+      tweensA->scale(sun.transform(), 1.07f, 2.2f)
+          .setEase(engine::Ease::InOutSine)
+          .setLoops(-1, engine::LoopType::PingPong);
   }
 }
 
@@ -66,20 +69,26 @@ void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
     const int kind = i % 3;
     const float scale = rng.range(0.8f, 1.5f);
     const float y = 3 + float(i) * 4.5f;
-    auto& r = spriteObject(s.world, clouds, "Cloud_" + std::to_string(i), "art/scenery/cloud_" + std::to_string(kind + 1),
-                        {0, y, 40}, sizes[kind] * scale, kCloudLayer, i);
+    auto& r = spriteObject(s.world, clouds, "Cloud_" + std::to_string(i),
+                           "art/scenery/cloud_" + std::to_string(kind + 1), {0, y, 40}, sizes[kind] * scale,
+                           kCloudLayer, i);
     auto& mover = r.gameObject().addComponent<game::CloudMover>();
     mover.start = {{-28.5f, y}, {1, 1}};
   }
 
-  const struct { const char* art; engine::Vec3 at; engine::Vec2 size; float minSpeed, maxSpeed; } drifters[] = {
+  const struct {
+    const char* art;
+    engine::Vec3 at;
+    engine::Vec2 size;
+    float minSpeed, maxSpeed;
+  } drifters[] = {
       {"bird", {6, 17, 38}, {1.1f, 0.8f}, 0.8f, 1.4f},
       {"balloon", {11, 11, 38}, {0.9f, 1.65f}, 0.3f, 0.6f},
       {"bird", {15, 21, 38}, {0.9f, 0.65f}, 0.9f, 1.5f},
   };
   for (const auto& d : drifters) {
-    auto& r = spriteObject(s.world, sky, std::string("Drifter_") + d.art, std::string("art/scenery/decorations/") + d.art,
-                        d.at, d.size, kDecorationLayer, 0);
+    auto& r = spriteObject(s.world, sky, std::string("Drifter_") + d.art,
+                           std::string("art/scenery/decorations/") + d.art, d.at, d.size, kDecorationLayer, 0);
     r.flipX = true;  // the pictures face right; drifters go left
     auto& motion = r.gameObject().addComponent<game::SkyMotion>();
     motion.minSpeed = d.minSpeed;

@@ -58,8 +58,8 @@ using palette::kPlum;
 
 /// A caption in the game's look: white letters with a plum outline, in a box `width` pixels wide
 /// under its button (narrow enough to stay on the screen where the button sits).
-engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset,
-                       int fontSize, float width = 320) {
+engine::Label& caption(engine::World& world, GameObject& parent, const std::string& textId, Vec2 offset, int fontSize,
+                       float width = 320) {
   GameObject& o = ui::rect(world, "Caption", parent, {0.5f, 1.0f}, offset, {width, 60});
   auto& l = ui::label(o, game::Language::Of(world).GetText(textId), fontSize, Color::white());
   l.outlineWidth = 3;
@@ -68,8 +68,8 @@ engine::Label& caption(engine::World& world, GameObject& parent, const std::stri
 }
 
 /// A round icon button that pops in and out with the menu.
-GameObject& roundButton(engine::World& world, const std::string& name, GameObject& parent, Vec2 anchor,
-                        Vec2 offset, float size, const std::string& art, std::function<void()> onClick) {
+GameObject& roundButton(engine::World& world, const std::string& name, GameObject& parent, Vec2 anchor, Vec2 offset,
+                        float size, const std::string& art, std::function<void()> onClick) {
   GameObject& o = ui::rect(world, name, parent, anchor, offset, {size, size});
   ui::image(o, art);
   ui::button(o, std::move(onClick));
@@ -86,9 +86,15 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
   skySprite.size = Vec2{37, 64};
   skySprite.sortingOrder = kSkyOrder;
   sky.addComponent<game::ScalebasedonPhone>();  // taller on phones whose notch shortens the view
-  const struct { const char* art; Vec3 at; float width; } clouds[] = {
-      {"art/scenery/cloud_1", {-23.5f, 20, 30}, 4.5f}, {"art/scenery/cloud_2", {-13, 17.5f, 30}, 3.5f},
-      {"art/scenery/cloud_3", {-31, 22, 30}, 4.0f},    {"art/scenery/cloud_1", {-40, 18, 30}, 3.0f},
+  const struct {
+    const char* art;
+    Vec3 at;
+    float width;
+  } clouds[] = {
+      {"art/scenery/cloud_1", {-23.5f, 20, 30}, 4.5f},
+      {"art/scenery/cloud_2", {-13, 17.5f, 30}, 3.5f},
+      {"art/scenery/cloud_3", {-31, 22, 30}, 4.0f},
+      {"art/scenery/cloud_1", {-40, 18, 30}, 3.0f},
   };
   for (const auto& c : clouds)
     spriteObject(world, parent, "MenuCloud", c.art, c.at, Vec2{c.width, c.width * 0.55f}, 0, kCloudOrder);
@@ -105,8 +111,8 @@ void buildBackdrop(engine::World& world, GameObject& parent) {
 /// An app of the publisher's on the more-apps page: a round tile with its picture and name that
 /// slides in from the left when the page's controls come up.
 void appTile(engine::World& w, GameObject& panel, game::MoreAppsView& view, const game::AppSettings& addresses,
-             const std::string& id, const std::string& name, const std::string& tile, const std::string& icon,
-             float x, float delaySeconds) {
+             const std::string& id, const std::string& name, const std::string& tile, const std::string& icon, float x,
+             float delaySeconds) {
   GameObject& o = ui::rect(w, "App_" + id, panel, {0.5f, 0}, {x - 700, 300}, {170, 170});
   ui::image(o, "art/ui/buttons/button_round_" + tile);
   GameObject& picture = ui::rect(w, "Icon", o, {0.5f, 0.5f}, {0, -6}, {100, 100});
@@ -122,7 +128,9 @@ void appTile(engine::World& w, GameObject& panel, game::MoreAppsView& view, cons
   slide.time = 0.35f + delaySeconds;
   engine::Ref<game::MoreAppsView> ref(&view);
   engine::Ref<game::AppButton> appRef(&app);
-  ui::button(o, [ref, appRef] { if (ref && appRef) ref->OnClickApp(appRef.get()); });
+  ui::button(o, [ref, appRef] {
+    if (ref && appRef) ref->OnClickApp(appRef.get());
+  });
 }
 
 GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::AppSettings& addresses) {
@@ -157,7 +165,9 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   promoButton.GOOGLE_PLAY_LINK = addresses.Address(game::AppAddress::PublisherGooglePlay);
   promoButton.APPSTORE_LINK = addresses.Address(game::AppAddress::PublisherAppStore);
   engine::Ref<game::MarrowbyUtils::MBPromoButton> promoRef(&promoButton);
-  ui::button(promo, [promoRef] { if (promoRef) promoRef->OpenStore(); });
+  ui::button(promo, [promoRef] {
+    if (promoRef) promoRef->OpenStore();
+  });
   promo.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;
   // Shown with the page's controls; the store button is the Android store's.
   promo.setActive(false);
@@ -168,7 +178,9 @@ GameObject& buildMoreAppsPage(GameScene& s, GameObject& blocker, const game::App
   view.uIElements = {&close};
   view.cameraMotion = s.cameraRig;
   engine::Ref<game::MoreAppsView> ref(&view);
-  ui::button(close, [ref] { if (ref) ref->OnCloseClicked(); });
+  ui::button(close, [ref] {
+    if (ref) ref->OnCloseClicked();
+  });
   view.promoButton = &promo;
   return page;
 }
@@ -187,7 +199,12 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
   ui::image(star, "art/ui/rewards/star");
   auto& menu = page.addComponent<game::CrossMenu>();
   engine::Ref<game::CrossMenu> menuRef(&menu);
-  const struct { const char* id; const char* textId; const char* colour; float y; } books[] = {
+  const struct {
+    const char* id;
+    const char* textId;
+    const char* colour;
+    float y;
+  } books[] = {
       {game::AppAddress::Books[0], "book.tower_tales", "yellow", 420},
       {game::AppAddress::Books[1], "book.mud_party", "green", 570},
   };
@@ -200,7 +217,9 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
     l.outlineWidth = 3;
     l.outlineColor = kPlum;
     const std::string url = addresses.Address(b.id);
-    ui::button(o, [menuRef, url] { if (menuRef) menuRef->OnClickBook(url); });
+    ui::button(o, [menuRef, url] {
+      if (menuRef) menuRef->OnClickBook(url);
+    });
   }
   GameObject& close = ui::rect(w, "CrossPromoCloseButton", page, {1, 0}, {-90, 90}, {130, 130});
   ui::image(close, "art/ui/buttons/button_close");
@@ -210,7 +229,9 @@ GameObject& buildCrossPromoPage(GameScene& s, GameObject& blocker, const game::A
   view.uIBlocker = &blocker;
   view.cameraMotion = s.cameraRig;
   engine::Ref<game::CrossPromoView> ref(&view);
-  ui::button(close, [ref] { if (ref) ref->OnCloseClicked(); });
+  ui::button(close, [ref] {
+    if (ref) ref->OnCloseClicked();
+  });
   return page;
 }
 
@@ -242,7 +263,9 @@ void buildStartMenu(GameScene& s) {
   auto& view = viewObject.addComponent<game::StartView>();
   engine::Ref<game::StartView> ref(&view);
   auto call = [ref](void (game::StartView::*op)()) {
-    return [ref, op] { if (ref) (ref.get()->*op)(); };
+    return [ref, op] {
+      if (ref) (ref.get()->*op)();
+    };
   };
 
   GameObject& title = ui::rect(w, "Title", startMenu, {0.5f, 0}, {0, 250}, {620, 333});
@@ -299,7 +322,9 @@ void buildStartMenu(GameScene& s) {
   soundLabel.outlineColor = kPlum;
   soundView.text = &soundLabel;
   engine::Ref<game::SoundButtonView> soundRef(&soundView);
-  ui::button(sound, [soundRef] { if (soundRef) soundRef->OnSoundClick(); });
+  ui::button(sound, [soundRef] {
+    if (soundRef) soundRef->OnSoundClick();
+  });
   sound.addComponent<game::StartButtonAnimation>().showDelay = 0.6f;
 
   // Above the menu and the play interface, below the pages: swallows taps while travelling.

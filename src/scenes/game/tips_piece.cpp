@@ -26,7 +26,9 @@ GameObject& tipCard(engine::World& w, GameObject& parent, const std::string& nam
   ui::image(ui::rect(w, "Picture", card, {0.5f, 0}, {0, 280}, {400, 260}), art).raycastTarget = false;
   ui::text(ui::rect(w, "Text", card, {0.5f, 0}, {0, 480}, {500, 130}), ids + ".text", 38).maxWidth = 500;
   ui::textButton(w, "TipCloseButton", card, {0.5f, 1}, {0, -95}, {300, 110}, "art/ui/buttons/button_pill_green",
-                 "ui.ok", 48, [view] { if (view) view->OnClose(); });
+                 "ui.ok", 48, [view] {
+                   if (view) view->OnClose();
+                 });
   card.setActive(false);
   return card;
 }

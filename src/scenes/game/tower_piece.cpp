@@ -20,10 +20,10 @@ namespace scenes {
 
 namespace {
 
-constexpr engine::Vec2 kFoundationSize{9, 1.5f};     // top edge on the ground
-constexpr engine::Vec3 kDispenserStart{0, 26, 0};    // the top edge of the view at rest
+constexpr engine::Vec2 kFoundationSize{9, 1.5f};   // top edge on the ground
+constexpr engine::Vec3 kDispenserStart{0, 26, 0};  // the top edge of the view at rest
 constexpr engine::Vec2 kFallZoneCentre{0, -12};
-constexpr engine::Vec2 kFallZoneSize{400, 16};       // y -20 .. -4: holds y = -10, spans any sideways drift
+constexpr engine::Vec2 kFallZoneSize{400, 16};  // y -20 .. -4: holds y = -10, spans any sideways drift
 constexpr int kFallVoiceLines = 4;
 // A new brick comes into view below the panels along the screen's top, with a little air: at
 // the view's half-height of 13 a canvas pixel is 26 / 1280 world units.
@@ -64,7 +64,8 @@ void buildFallZone(GameScene& s) {
   view.brickFail = sound(zone, "sounds/brick_fail");
   view.brickFailVoiceSource = s.world.createObject("FallVoice", &zone).addComponent<engine::AudioSource>();
   if (auto* audio = s.world.findService<engine::Audio>())
-    for (int i = 1; i <= kFallVoiceLines; ++i) view.brickFailVo.push_back(audio->clip("sounds/vo_de_fall_" + std::to_string(i)));
+    for (int i = 1; i <= kFallVoiceLines; ++i)
+      view.brickFailVo.push_back(audio->clip("sounds/vo_de_fall_" + std::to_string(i)));
 }
 
 }  // namespace

@@ -43,7 +43,8 @@ GameObject& buildWelcome(engine::World& w, GameObject& root) {
   GameObject& card = ui::rect(w, "WelcomeText", root, {0.5f, 0.5f}, {0, 210}, {520, 360});
   ui::image(card, "art/ui/panels/tip_card").raycastTarget = false;
   // The brick the child is about to steer, in the card's round window.
-  ui::image(ui::rect(w, "Brick", card, {0, 0}, {260, 150}, {150, 75}), "art/bricks/brick_tutorial").raycastTarget = false;
+  ui::image(ui::rect(w, "Brick", card, {0, 0}, {260, 150}, {150, 75}), "art/bricks/brick_tutorial").raycastTarget =
+      false;
   // Two lines at the most in every language: the words sit under the round window.
   translated(w, card, "Welcome", "tutorial.welcome", {0, 0}, {260, 292}, {480, 84}, 34, kPlum);
   engine::Label& tap = translated(w, card, "Tap", "tutorial.tap", {0.5f, 1}, {0, 60}, {640, 70}, 40, Color::white());
@@ -53,10 +54,10 @@ GameObject& buildWelcome(engine::World& w, GameObject& root) {
 }
 
 struct Stroke {
-  Vec2 from, to;        ///< fingertip, pixels from the screen's top middle
-  Vec2 arrowAt;         ///< the arrow's centre, the same way
-  float arrowDegrees;   ///< the arrow art points right
-  bool arrowFlipped;    ///< mirrored to point left
+  Vec2 from, to;       ///< fingertip, pixels from the screen's top middle
+  Vec2 arrowAt;        ///< the arrow's centre, the same way
+  float arrowDegrees;  ///< the arrow art points right
+  bool arrowFlipped;   ///< mirrored to point left
 };
 
 /// One step's hint: a finger stroking along `stroke`, an arrow beside the stroke and the
@@ -91,13 +92,18 @@ void buildTutorial(GameScene& s) {
 
   GameObject& blocker = ui::fill(w, "TutorialBlocker", root);
   ui::image(blocker, "", Color{0.16f, 0.10f, 0.22f, 0.30f});
-  ui::button(blocker, [ref] { if (ref) ref->OnBlockerClick(); });
+  ui::button(blocker, [ref] {
+    if (ref) ref->OnBlockerClick();
+  });
   view.blocker = &blocker;
   view.welcomeText = &buildWelcome(w, root);
 
-  view.fingerLeft = &buildFinger(w, root, "FingerLeft", "tutorial.swipe_left", {{120, 720}, {-200, 720}, {-40, 860}, 0, true});
-  view.fingerRight = &buildFinger(w, root, "FingerRight", "tutorial.swipe_right", {{-160, 820}, {160, 820}, {0, 960}, 0, false});
-  view.fingerDown = &buildFinger(w, root, "FingerDown", "tutorial.swipe_down", {{200, 620}, {200, 900}, {110, 760}, -90, false});
+  view.fingerLeft = &buildFinger(w, root, "FingerLeft", "tutorial.swipe_left",
+                                 {{120, 720}, {-200, 720}, {-40, 860}, 0, true});
+  view.fingerRight = &buildFinger(w, root, "FingerRight", "tutorial.swipe_right",
+                                  {{-160, 820}, {160, 820}, {0, 960}, 0, false});
+  view.fingerDown = &buildFinger(w, root, "FingerDown", "tutorial.swipe_down",
+                                 {{200, 620}, {200, 900}, {110, 760}, -90, false});
 
   view.stepSound = &soundObject(root, "StepSound", "sounds/pop");
   view.doneSound = &soundObject(root, "DoneSound", "sounds/yeah");

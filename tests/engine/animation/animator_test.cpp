@@ -184,7 +184,9 @@ TEST(AnimatorClip, ClipPosesTheObjectRelativeToItsRestPoseAndRestoresIt) {
   ASSERT_TRUE(c);
   auto& animator = o.addComponent<Animator>(std::make_shared<AnimatorController>(*c));
   std::vector<std::string> events;
-  animator.onEvent = [&](std::string_view s, std::string_view e) { events.push_back(std::string(s) + ":" + std::string(e)); };
+  animator.onEvent = [&](std::string_view s, std::string_view e) {
+    events.push_back(std::string(s) + ":" + std::string(e));
+  };
   animator.setTrigger("show");
   animator.advance(0);
   EXPECT_EQ(animator.currentState(), "Pop");

@@ -23,18 +23,17 @@ TEST_P(KeyTrackSample, InterpolatesTheSegment) {
   EXPECT_NEAR(track.sample(c.time), c.expected, 1e-5f) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Curves, KeyTrackSample,
-    ::testing::Values(SampleCase{"before the first key", Curve::Linear, -1, 0},
-                      SampleCase{"linear quarter", Curve::Linear, 0.5f, 2.5f},
-                      SampleCase{"linear half", Curve::Linear, 1, 5},
-                      SampleCase{"on a key", Curve::Linear, 2, 10},
-                      SampleCase{"next segment keeps its own curve", Curve::Stepped, 2.5f, 15},
-                      SampleCase{"after the last key", Curve::Linear, 9, 20},
-                      SampleCase{"stepped holds", Curve::Stepped, 1.99f, 0},
-                      SampleCase{"ease in is slow first", Curve::EaseIn, 1, 2.5f},
-                      SampleCase{"ease out is fast first", Curve::EaseOut, 1, 7.5f},
-                      SampleCase{"ease in-out is symmetric", Curve::EaseInOut, 1, 5}));
+INSTANTIATE_TEST_SUITE_P(Curves, KeyTrackSample,
+                         ::testing::Values(SampleCase{"before the first key", Curve::Linear, -1, 0},
+                                           SampleCase{"linear quarter", Curve::Linear, 0.5f, 2.5f},
+                                           SampleCase{"linear half", Curve::Linear, 1, 5},
+                                           SampleCase{"on a key", Curve::Linear, 2, 10},
+                                           SampleCase{"next segment keeps its own curve", Curve::Stepped, 2.5f, 15},
+                                           SampleCase{"after the last key", Curve::Linear, 9, 20},
+                                           SampleCase{"stepped holds", Curve::Stepped, 1.99f, 0},
+                                           SampleCase{"ease in is slow first", Curve::EaseIn, 1, 2.5f},
+                                           SampleCase{"ease out is fast first", Curve::EaseOut, 1, 7.5f},
+                                           SampleCase{"ease in-out is symmetric", Curve::EaseInOut, 1, 5}));
 
 TEST(KeyTrack, BoolsNeverBlend) {
   KeyTrack<bool> visible;
@@ -47,7 +46,7 @@ TEST(AnimationEvents, LoopingPassesFireOncePerCycle) {
   const std::vector<AnimationEvent> events{{0, "start"}, {0.5f, "mid"}};
   std::vector<std::string> fired;
   auto record = [&](const AnimationEvent& e) { fired.push_back(e.name); };
-  forEachEventPassed(events, -1, 0.2f, 1, true, record);   // the start of the first cycle
+  forEachEventPassed(events, -1, 0.2f, 1, true, record);    // the start of the first cycle
   forEachEventPassed(events, 0.2f, 2.6f, 1, true, record);  // mid, start, mid, start, mid
   EXPECT_EQ(fired, (std::vector<std::string>{"start", "mid", "start", "mid", "start", "mid"}));
 }

@@ -135,8 +135,8 @@ class AppWindowTest : public ::testing::Test {
 TEST_F(AppWindowTest, PointerLandsOnTheCanvasPointShownUnderItAtEveryWindowSize) {
   // The window the game opens on a 1920 x 1080 screen, the canvas's own size, a small one, two
   // landscape ones and a tall narrow one.
-  for (const Vec2 size : {Vec2{546, 972}, Vec2{720, 1280}, Vec2{360, 640}, Vec2{1000, 562}, Vec2{1920, 1080},
-                          Vec2{500, 1300}}) {
+  for (const Vec2 size :
+       {Vec2{546, 972}, Vec2{720, 1280}, Vec2{360, 640}, Vec2{1000, 562}, Vec2{1920, 1080}, Vec2{500, 1300}}) {
     resize(int(size.x), int(size.y));
     ASSERT_EQ(windowSize(), size);
     checkPointer();
@@ -169,7 +169,9 @@ TEST_F(AppWindowTest, AScreenshotIsTheWindowAsShown) {
   ASSERT_EQ(std::fread(header, 1, sizeof header, f), sizeof header);
   std::fclose(f);
   std::remove(path.c_str());
-  const auto be32 = [&](int at) { return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]; };
+  const auto be32 = [&](int at) {
+    return (header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3];
+  };
   EXPECT_EQ(be32(16), 546);  // the PNG's width and height, from its header
   EXPECT_EQ(be32(20), 972);
 }
@@ -188,7 +190,10 @@ TEST_F(AppWindowTest, AFrameWhoseEndBuildsASceneIsNotShown) {
   SceneManager& scenes = app_->world().scenes();
   scenes.registerScene("next", [](World& w, Scene&) { w.createObject("built"); });
   RenderDevice& device = *app_->render().device();
-  struct Case { const char* what; int loadingFrames, framesShown; };
+  struct Case {
+    const char* what;
+    int loadingFrames, framesShown;
+  };
   for (const Case c : {Case{"one load", 1, 1}, Case{"a load every frame", 8, 3}}) {
     SCOPED_TRACE(c.what);
     const long before = device.presents();

@@ -13,8 +13,8 @@ namespace {
 
 TEST(FrameTimes, SummaryGivesMedianNinetyNinthPercentileAndWorst) {
   std::vector<double> intervals(200, 16.7);
-  intervals[0] = 90;     // the first frame loads its pictures
-  intervals[150] = 40;   // one hitch later on
+  intervals[0] = 90;    // the first frame loads its pictures
+  intervals[150] = 40;  // one hitch later on
   intervals[151] = 30;
   const FrameSummary all = summarise(intervals);
   EXPECT_EQ(all.frames, 200u);
@@ -32,7 +32,8 @@ TEST(FrameTimes, SummaryGivesMedianNinetyNinthPercentileAndWorst) {
 }
 
 TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
-  const auto path = std::filesystem::temp_directory_path() / ("bt_frame_times_test_" + std::to_string(::getpid()) + ".tsv");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("bt_frame_times_test_" + std::to_string(::getpid()) + ".tsv");
   {
     FrameTimes times(path.string());
     ASSERT_TRUE(times.ok());
@@ -64,7 +65,8 @@ TEST(FrameTimes, WritesOneLinePerFrameAndTheSummaryAtTheEnd) {
 // A session of hours writes its lines as it goes, not at quit, and its summary is counted per
 // distinct interval: the same figures as from every frame kept.
 TEST(FrameTimes, LinesGoOutAsTheyComeAndTheSummaryMatchesEveryFrameKept) {
-  const auto path = std::filesystem::temp_directory_path() / ("bt_frame_times_stream_test_" + std::to_string(::getpid()) + ".tsv");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("bt_frame_times_stream_test_" + std::to_string(::getpid()) + ".tsv");
   std::vector<double> intervals;
   {
     FrameTimes times(path.string());

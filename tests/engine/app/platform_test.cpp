@@ -23,8 +23,8 @@ struct MovieFolder {
     root = base / "assets";
     fs::create_directories(root / "movies");
     fs::create_directories(base / "assets2");
-    for (const fs::path& f : {root / "movies" / "intro.mp4", root / "movies" / "intro #1?.mp4",
-                              base / "secret.txt", base / "assets2" / "other.mp4"})
+    for (const fs::path& f : {root / "movies" / "intro.mp4", root / "movies" / "intro #1?.mp4", base / "secret.txt",
+                              base / "assets2" / "other.mp4"})
       std::ofstream(f) << "x";
     fs::create_symlink(base / "secret.txt", root / "movies" / "link_out.mp4");
     fs::create_symlink(root / "movies" / "intro.mp4", root / "movies" / "link_in.mp4");
@@ -62,8 +62,8 @@ TEST(PlatformMovie, OnlyFilesInsideTheResourceFolderAreHandedOn) {
     platform.setHeadless(true);
     const bool played = platform.playMovie(resources, c.name);
     EXPECT_EQ(played, !c.handedOn.empty()) << c.name;
-    const std::vector<std::string> expected =
-        c.handedOn.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.handedOn};
+    const std::vector<std::string> expected = c.handedOn.empty() ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{c.handedOn};
     EXPECT_EQ(platform.openedUrls(), expected) << c.name;
   }
   engine::log::setQuiet(false);

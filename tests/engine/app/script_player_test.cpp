@@ -39,9 +39,8 @@ TEST(ScriptPlayer, TapReleasesOnTheNextFrameAndDragMovesEveryFrame) {
   ScriptPlayer player(parse("0.0 tap 10 20\n0.1 drag 0 0 100 0 0.2\n0.5 quit\n"));
   FakeTarget target;
   for (float t : {0.0f, 0.05f, 0.1f, 0.2f, 0.3f, 0.5f}) player.advance(t, target);
-  EXPECT_EQ(target.log, (std::vector<std::string>{"down 10,20", "up 10,20", "down 0,0",
-                                                  "move 50,0", "move 100,0", "up 100,0",
-                                                  "quit"}));
+  EXPECT_EQ(target.log, (std::vector<std::string>{"down 10,20", "up 10,20", "down 0,0", "move 50,0", "move 100,0",
+                                                  "up 100,0", "quit"}));
   EXPECT_TRUE(player.finished());
 }
 
@@ -50,8 +49,7 @@ TEST(ScriptPlayer, PressFindsTheObjectAndSkipsAMissingOne) {
   FakeTarget target;
   player.advance(0, target);
   player.advance(0.016f, target);
-  EXPECT_EQ(target.log,
-            (std::vector<std::string>{"down 360,1000", "shot a.png", "up 360,1000"}));
+  EXPECT_EQ(target.log, (std::vector<std::string>{"down 360,1000", "shot a.png", "up 360,1000"}));
 }
 
 }  // namespace

@@ -136,10 +136,14 @@ TEST(Script, RecordedLinesPlayBackAsTheSameEvents) {
     void quit() override {}
   };
   const std::pair<double, InputEvent> cases[] = {
-      {0, mouseDown({360.25f, 1000.5f})},       {1.0 / 60, fingerMove(3, {12.125f, 7})},
-      {2.0 / 60 + 1e-7, fingerUp(0, {719.9f, 0.1f})}, {4000.123456789, KeyDown{Key::Escape}},
-      {4.5, KeyUp{Key::Z}},                     {5, KeyDown{Key::Num7}},
-      {6, WindowResized{1920, 1080}},           {7, FocusChanged{false}},
+      {0, mouseDown({360.25f, 1000.5f})},
+      {1.0 / 60, fingerMove(3, {12.125f, 7})},
+      {2.0 / 60 + 1e-7, fingerUp(0, {719.9f, 0.1f})},
+      {4000.123456789, KeyDown{Key::Escape}},
+      {4.5, KeyUp{Key::Z}},
+      {5, KeyDown{Key::Num7}},
+      {6, WindowResized{1920, 1080}},
+      {7, FocusChanged{false}},
   };
   for (const auto& [time, event] : cases) {
     const std::string line = scriptLine(time, event);
@@ -177,8 +181,14 @@ TEST(Script, FrameLinesSetTheLengthOfTheFramesFromTheirTimeOn) {
   } fed;
   ScriptPlayer player(std::move(*script));
   const std::pair<float, std::optional<float>> frames[] = {
-      {0, std::nullopt},  {0.99f, std::nullopt}, {1, 0.0213f},          {2.4f, 0.0213f},
-      {2.5f, 0.25f},      {3999, 0.25f},         {float(4000.123456789), 1 / 144.f}, {5000, 1 / 144.f},
+      {0, std::nullopt},
+      {0.99f, std::nullopt},
+      {1, 0.0213f},
+      {2.4f, 0.0213f},
+      {2.5f, 0.25f},
+      {3999, 0.25f},
+      {float(4000.123456789), 1 / 144.f},
+      {5000, 1 / 144.f},
   };
   for (const auto& [time, seconds] : frames) {
     EXPECT_EQ(player.frameSeconds(time), seconds) << time;

@@ -98,8 +98,8 @@ TEST(DamagedClips, AClipCutShortWarnsAndIsSilentOnADeviceAndHeadless) {
     for (const bool device : {true, false}) {
       SCOPED_TRACE(std::string(clip) + (device ? " on a device" : " headless"));
       World world{WorldConfig{folder.root.string(), "", 1}};
-      Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(),
-                                                              makeSimulatedBackend(device)));
+      Audio& audio = world.addService(
+          std::make_unique<Audio>(world.clock(), world.resources(), makeSimulatedBackend(device)));
       LogCapture capture;
       ClipRef cut = audio.clip(clip);
       EXPECT_TRUE(cut->empty());
@@ -116,14 +116,16 @@ TEST(DamagedClips, ANamedPipeInPlaceOfASoundIsNeverOpenedAndSaidSo) {
   std::filesystem::remove(pipe);
   ASSERT_TRUE(test::makeNamedPipe(pipe));
   World world{WorldConfig{folder.root.string(), "", 1}};
-  Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(), makeSimulatedBackend(true)));
+  Audio& audio = world.addService(
+      std::make_unique<Audio>(world.clock(), world.resources(), makeSimulatedBackend(true)));
   LogCapture capture;
   ClipRef clip;
   EXPECT_TRUE(test::returnsWithoutAWriter(pipe, [&] {
     clip = audio.clip("sounds/piped");
     EXPECT_TRUE(clip->empty());
   }));
-  EXPECT_TRUE(capture.contains("\"sounds/piped.ogg\" cannot be read: it is not a regular file")) << capture.lines().back().text;
+  EXPECT_TRUE(capture.contains("\"sounds/piped.ogg\" cannot be read: it is not a regular file"))
+      << capture.lines().back().text;
   std::filesystem::remove(pipe);
 }
 

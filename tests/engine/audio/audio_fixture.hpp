@@ -45,8 +45,7 @@ inline void writeCutShort(const std::filesystem::path& file, const std::string& 
 
 // A resource folder of made clips, one per test process, removed when the process ends.
 struct ClipFolder {
-  std::filesystem::path root =
-      std::filesystem::temp_directory_path() / ("bt_audio_test_" + std::to_string(::getpid()));
+  std::filesystem::path root = std::filesystem::temp_directory_path() / ("bt_audio_test_" + std::to_string(::getpid()));
   ClipFolder() {
     std::filesystem::create_directories(root / "sounds");
     writeClip(root / "sounds/half.wav", 0.5, SF_FORMAT_WAV | SF_FORMAT_PCM_16);
@@ -86,9 +85,9 @@ struct DeviceAudioTest : ::testing::Test {
   static inline ClipFolder folder;
   std::vector<std::function<void()>> heldDecodes;
   World world{WorldConfig{folder.root.string(), "", 1}};
-  Audio& audio = world.addService(std::make_unique<Audio>(
-      world.clock(), world.resources(), makeSimulatedBackend(true),
-      [this](std::function<void()> job) { heldDecodes.push_back(std::move(job)); }));
+  Audio& audio = world.addService(
+      std::make_unique<Audio>(world.clock(), world.resources(), makeSimulatedBackend(true),
+                              [this](std::function<void()> job) { heldDecodes.push_back(std::move(job)); }));
   GameObject& object = world.createObject("speaker");
   AudioSource& source = object.addComponent<AudioSource>();
 

@@ -21,7 +21,10 @@ TEST_F(AudioTest, PlayStartsAtOnce) {
 }
 
 TEST_F(AudioTest, StopsAfterClipLengthOverPitch) {
-  struct Case { float pitch; int framesPlaying; };  // 0.5 s clip in 1/8 s frames
+  struct Case {
+    float pitch;
+    int framesPlaying;
+  };  // 0.5 s clip in 1/8 s frames
   for (const Case c : {Case{1, 3}, Case{2, 1}, Case{0.5f, 7}}) {
     SCOPED_TRACE(c.pitch);
     source.setPitch(c.pitch);
@@ -101,7 +104,9 @@ TEST_F(AudioTest, PlayAgainRestartsFromTheBeginning) {
 }
 
 TEST_F(AudioTest, VolumeIsClampedAndPitchStored) {
-  struct Case { float set, read; };
+  struct Case {
+    float set, read;
+  };
   for (const Case c : {Case{0.3f, 0.3f}, Case{1.5f, 1}, Case{-1, 0}}) {
     source.setVolume(c.set);
     EXPECT_FLOAT_EQ(source.volume(), c.read);
@@ -178,10 +183,19 @@ TEST_F(DeviceAudioTest, AClipStillDecodingCountsAsPlayingAndStartsOnceOnTheDevic
 }
 
 TEST_F(DeviceAudioTest, AStartWaitingForItsClipKeepsWhatIsAskedOfItMeanwhile) {
-  struct Case { const char* what; std::function<void(AudioSource&)> meanwhile; bool plays; };
+  struct Case {
+    const char* what;
+    std::function<void(AudioSource&)> meanwhile;
+    bool plays;
+  };
   const Case cases[] = {
       {"stopped", [](AudioSource& s) { s.stop(); }, false},
-      {"paused and resumed", [](AudioSource& s) { s.pause(); s.unPause(); }, true},
+      {"paused and resumed",
+       [](AudioSource& s) {
+         s.pause();
+         s.unPause();
+       },
+       true},
       {"paused", [](AudioSource& s) { s.pause(); }, false},
       {"given another clip", [](AudioSource& s) { s.setClip(nullptr); }, false},
       {"delayed instead", [](AudioSource& s) { s.playDelayed(2 * kFrame); }, true},

@@ -24,7 +24,8 @@ TEST(BackgroundWorkers, QueuedJobsAreDroppedAndLateOnesRefusedWhenTheyGoAway) {
       // Gives jobs until the owner has begun to let the workers go (bounded, should it never).
       for (int i = 0; i < 10'000'000 && !refused; ++i) {
         if (workers.run([&] { ++lateRan; })) ++accepted;
-        else refused = true;
+        else
+          refused = true;
       }
     });
     while (!queued) std::this_thread::yield();
@@ -37,10 +38,11 @@ TEST(BackgroundWorkers, QueuedJobsAreDroppedAndLateOnesRefusedWhenTheyGoAway) {
 TEST(BackgroundWorkers, WaitUntilIdleReturnsOnceEveryJobHasRun) {
   engine::BackgroundWorkers workers(2);
   std::atomic<int> ran{0};
-  for (int i = 0; i < 100; ++i) workers.run([&] {
-    std::this_thread::yield();
-    ++ran;
-  });
+  for (int i = 0; i < 100; ++i)
+    workers.run([&] {
+      std::this_thread::yield();
+      ++ran;
+    });
   workers.waitUntilIdle();
   EXPECT_EQ(ran.load(), 100);
   workers.waitUntilIdle();  // nothing queued: returns at once

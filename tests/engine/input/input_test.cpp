@@ -42,7 +42,10 @@ TEST_F(InputTest, TapWithinOneFrameIsDownAndUpButNotHeld) {
 }
 
 TEST_F(InputTest, BackKeyComesFromEscapeAndThePhoneBackButton) {
-  struct Case { Key key; bool back; };
+  struct Case {
+    Key key;
+    bool back;
+  };
   for (const Case c : {Case{Key::Escape, true}, Case{Key::Back, true}, Case{Key::Space, false}}) {
     SCOPED_TRACE(int(c.key));
     input.feed(KeyDown{c.key});

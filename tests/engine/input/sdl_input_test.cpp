@@ -68,7 +68,10 @@ TEST_F(SdlInputTest, MousePositionsAreCanvasPixelsAlready) {
 }
 
 TEST_F(SdlInputTest, KeysMapToOurKeysAndRepeatsAreDropped) {
-  struct Case { SDL_Keycode sdl; Key key; };
+  struct Case {
+    SDL_Keycode sdl;
+    Key key;
+  };
   for (const Case c : {Case{SDLK_ESCAPE, Key::Escape}, Case{SDLK_AC_BACK, Key::Back}, Case{SDLK_RETURN, Key::Enter},
                        Case{SDLK_F11, Key::F11}, Case{SDLK_q, Key::Q}, Case{SDLK_7, Key::Num7}}) {
     auto out = translator.translate(key(SDL_KEYDOWN, c.sdl));

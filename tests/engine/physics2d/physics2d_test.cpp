@@ -27,9 +27,15 @@ class ContactLog : public Component {
     last = c;
     ++enters;
   }
-  void onCollisionExit2D(const Collision2D& c) override { log_.push_back(gameObject().name() + " exit " + c.gameObject->name()); }
-  void onTriggerEnter2D(Collider2D& other) override { log_.push_back(gameObject().name() + " trigger+ " + other.gameObject().name()); }
-  void onTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name() + " trigger- " + other.gameObject().name()); }
+  void onCollisionExit2D(const Collision2D& c) override {
+    log_.push_back(gameObject().name() + " exit " + c.gameObject->name());
+  }
+  void onTriggerEnter2D(Collider2D& other) override {
+    log_.push_back(gameObject().name() + " trigger+ " + other.gameObject().name());
+  }
+  void onTriggerExit2D(Collider2D& other) override {
+    log_.push_back(gameObject().name() + " trigger- " + other.gameObject().name());
+  }
   Collision2D last;
   int enters = 0;
 
@@ -91,7 +97,7 @@ TEST_F(Physics2DTest, ContactEnterAndExitAfterTheStepWithPointsAndNormal) {
     EXPECT_NEAR(p.normal.y, 1.0f, 1e-3f);  // from the ground towards the brick
   }
   EXPECT_EQ(rec.last.otherCollider, b.getComponent<Collider2D>());
-  EXPECT_EQ(rec.last.rigidbody, nullptr);  // the ground is static
+  EXPECT_EQ(rec.last.rigidbody, nullptr);        // the ground is static
   EXPECT_GT(rec.last.relativeVelocity.y, 0.0f);  // the ground approaches the falling brick
   b.getComponent<Rigidbody2D>()->setPosition({0, 4});
   steps(1);
@@ -137,7 +143,8 @@ struct CastCase {
 
 TEST_F(Physics2DTest, BoxCastDownFindsTheTopOfTheStackOnTheMask) {
   ground();
-  for (int i = 0; i < 5; ++i) box("brick" + std::to_string(i), {0.3f * float(i % 2), 1.0f + float(i)}, {.type = RigidbodyType2D::Kinematic});
+  for (int i = 0; i < 5; ++i)
+    box("brick" + std::to_string(i), {0.3f * float(i % 2), 1.0f + float(i)}, {.type = RigidbodyType2D::Kinematic});
   GameObject& cloud = world.createObject("cloud");  // between the stack and the caster, another layer
   cloud.setLayer(3);
   cloud.transform().setPosition({0, 8, 0});
@@ -187,8 +194,8 @@ TEST_F(Physics2DTest, PrunedBoxCastReportsWhatCastingEveryCandidateReports) {
       {{3, 12}, {20, 1}, 0, {0, -1}, kInfiniteDistance},  // from inside the tower
       {{-30, 3}, {1, 6}, 0, {1, 0}, kInfiniteDistance},   // sideways into it
       {{20, 40}, {2, 2}, 30, {-1, -2}, kInfiniteDistance},
-      {{0, 80}, {20, 1}, 0, {0, -1}, 40},                 // too short to reach the top
-      {{0.4f, 40}, {0.2f, 0.2f}, 0, {0, -1}, 100},        // narrow, down a gap or onto an edge
+      {{0, 80}, {20, 1}, 0, {0, -1}, 40},           // too short to reach the top
+      {{0.4f, 40}, {0.2f, 0.2f}, 0, {0, -1}, 100},  // narrow, down a gap or onto an edge
   };
   for (Tower kind : {Tower::Standing, Tower::Leaning, Tower::Fallen}) {
     World w;
@@ -256,10 +263,22 @@ TEST_F(Physics2DTest, ComponentsRestingWithTheirBodyStepOnlyWhileItMoves) {
   };
   const Wake wakes[] = {
       {"wake up", [](Rigidbody2D& b) { b.wakeUp(); }},
-      {"velocity", [](Rigidbody2D& b) { b.setVelocity({1, 0}); }},
-      {"force", [](Rigidbody2D& b) { b.addForce({0, 1}, ForceMode2D::Impulse); }},
-      {"teleport", [](Rigidbody2D& b) { b.setPosition(b.position() + Vec2{3, 0}); }},
-      {"move", [](Rigidbody2D& b) { b.movePosition(b.position() + Vec2{0.1f, 0}); }},
+      {"velocity",
+       [](Rigidbody2D& b) {
+         b.setVelocity({1, 0});
+       }},
+      {"force",
+       [](Rigidbody2D& b) {
+         b.addForce({0, 1}, ForceMode2D::Impulse);
+       }},
+      {"teleport",
+       [](Rigidbody2D& b) {
+         b.setPosition(b.position() + Vec2{3, 0});
+       }},
+      {"move",
+       [](Rigidbody2D& b) {
+         b.movePosition(b.position() + Vec2{0.1f, 0});
+       }},
   };
   Rigidbody2D& body = *lying.getComponent<Rigidbody2D>();
   for (const Wake& w : wakes) {
@@ -340,10 +359,26 @@ TEST_F(Physics2DTest, EveryWayCodePlacesAnObjectIsTakenOverAtTheNextStep) {
     float rotation;  ///< degrees, world
   };
   const Placement placements[] = {
-      {"local position", 0, [](Transform& t, Transform&) { t.setLocalPosition({1, 2, 0}); }, {1, 2}, 0},
-      {"world position", 90, [](Transform& t, Transform&) { t.setPosition(t.position() + Vec3{0, 3, 0}); }, {0, 3}, 90},
+      {"local position",
+       0,
+       [](Transform& t, Transform&) {
+         t.setLocalPosition({1, 2, 0});
+       },
+       {1, 2},
+       0},
+      {"world position",
+       90,
+       [](Transform& t, Transform&) {
+         t.setPosition(t.position() + Vec3{0, 3, 0});
+       },
+       {0, 3},
+       90},
       {"rotation", 0, [](Transform& t, Transform&) { t.setRotation(30); }, {0, 0}, 30},
-      {"local rotation under a turned holder", 20, [](Transform& t, Transform&) { t.setLocalRotation(10); }, {0, 0}, 30},
+      {"local rotation under a turned holder",
+       20,
+       [](Transform& t, Transform&) { t.setLocalRotation(10); },
+       {0, 0},
+       30},
       {"taken out of its holder",
        0,
        [](Transform& t, Transform&) {
@@ -379,7 +414,8 @@ TEST_F(Physics2DTest, EveryWayCodePlacesAnObjectIsTakenOverAtTheNextStep) {
   for (GameObject* b : bricks) b->getComponent<Rigidbody2D>()->sleep();
   steps(1);
 
-  for (size_t i = 0; i < std::size(placements); ++i) placements[i].place(bricks[i]->transform(), otherHolders[i]->transform());
+  for (size_t i = 0; i < std::size(placements); ++i)
+    placements[i].place(bricks[i]->transform(), otherHolders[i]->transform());
   wall.transform().setPosition({-30, 10, 0});
   pair.transform().setLocalScale({3, 3, 1});
   steps(1);
@@ -418,7 +454,8 @@ TEST_F(Physics2DTest, BodiesMovedThenRemovedBeforeTheStepAreForgotten) {
 }
 
 TEST_F(Physics2DTest, CircleCastAllWithoutDirectionListsOverlaps) {
-  for (int i = 0; i < 5; ++i) box(std::string("b").append(std::to_string(i)), {2.0f * float(i), 0}, {.type = RigidbodyType2D::Static});
+  for (int i = 0; i < 5; ++i)
+    box(std::string("b").append(std::to_string(i)), {2.0f * float(i), 0}, {.type = RigidbodyType2D::Static});
   auto hits = physics.circleCastAll({0, 0}, 2.6f, {0, 0}, 5, 1u << kBrickLayer);
   EXPECT_EQ(hits.size(), 2u);  // b0 and b1 (whose near edge is at 1.5)
   auto ray = physics.raycast({-5, 0}, {1, 0});
@@ -500,8 +537,8 @@ TEST_F(Physics2DTest, MoveStoppedByAContactLeavesNoVelocityFromTheMove) {
     // a step can go.
     for (float stepDistance : {0.2f, 0.6f, 1.0f, 2.0f, 5.0f}) {
       for (float gravityScale : {0.0f, 1.0f}) {
-        const std::string what = std::string(c.name) + ", " + std::to_string(stepDistance) +
-                                 " units a step, gravity " + std::to_string(gravityScale);
+        const std::string what = std::string(c.name) + ", " + std::to_string(stepDistance) + " units a step, gravity " +
+                                 std::to_string(gravityScale);
         World w;
         Physics2D& p = w.addService(std::make_unique<Physics2D>(w));
         w.createObject("ground").addComponent<BoxCollider2D>(Vec2{20, 1});  // top at y = 0.5
@@ -547,7 +584,7 @@ TEST_F(Physics2DTest, ABodysCastMeetsOnlyWhatItWouldCollideWith) {
   physics.setLayerCollision(kGhostLayer, kBrickLayer, false);
   struct Case {
     const char* what;
-    int layer;       // of the collider in the way, from x = 4 to 5
+    int layer;  // of the collider in the way, from x = 4 to 5
     bool trigger;
     float expected;  // NAN: no hit
   };

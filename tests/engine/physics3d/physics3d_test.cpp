@@ -18,7 +18,9 @@ class ContactLog3D : public Component, public Collision3DListener {
     log_.push_back(gameObject().name() + " enter " + c.gameObject->name());
     last = c;
   }
-  void onCollisionExit3D(const Collision3D& c) override { log_.push_back(gameObject().name() + " exit " + c.gameObject->name()); }
+  void onCollisionExit3D(const Collision3D& c) override {
+    log_.push_back(gameObject().name() + " exit " + c.gameObject->name());
+  }
   Collision3D last;
 
  private:
@@ -88,7 +90,7 @@ TEST_F(Physics3DTest, ContactIsDeliveredAfterTheStepToListeners) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "Mud enter floor"), 1);
   EXPECT_EQ(std::count(log.begin(), log.end(), "floor enter Mud"), 1);
   ASSERT_GE(rec.last.contactCount, 1);
-  EXPECT_NEAR(rec.last.points[0].normal.y, 1.0f, 1e-2f);  // from the floor towards the lump
+  EXPECT_NEAR(rec.last.points[0].normal.y, 1.0f, 1e-2f);   // from the floor towards the lump
   EXPECT_NEAR(mud.transform().position().y, 1.0f, 0.05f);  // written back: resting on the floor
   mud.getComponent<Rigidbody3D>()->setIsKinematic(true);
   mud.transform().setPosition({0, 5, 0});

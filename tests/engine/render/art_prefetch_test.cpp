@@ -97,7 +97,8 @@ TEST(PrefetchedArt, AListedPictureThatDoesNotParseShowsTheChecker) {
     EXPECT_TRUE(broken.sprite.placeholder());
     int magenta = 0;  // the checker's squares are about 50 px across here
     for (int dx : {-25, 25})
-      for (int dy : {-25, 25}) magenta += testing_support::near(service.device()->pixel(360 + dx, 640 + dy), Color{1, 0, 1, 1});
+      for (int dy : {-25, 25})
+        magenta += testing_support::near(service.device()->pixel(360 + dx, 640 + dy), Color{1, 0, 1, 1});
     EXPECT_EQ(magenta, 2);
   }
   fs::remove_all(root);

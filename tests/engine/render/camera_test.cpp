@@ -36,10 +36,10 @@ struct ScreenPointCase {
 TEST_F(CameraTest, ConvertsBetweenWorldViewportAndScreen) {
   const float halfW = 13 * 9.0f / 16.0f;
   const ScreenPointCase cases[] = {
-      {{2, 20, 0}, {0.5f, 0.5f, 10}, {360, 640, 10}},                  // centre, 10 in front
-      {{2 - halfW, 7, -10}, {0, 0, 0}, {0, 1280, 0}},                  // lower-left corner
-      {{2 + halfW, 33, 40}, {1, 1, 50}, {720, 0, 50}},                 // upper-right, 50 in front
-      {{2, 20 + 6.5f, 0}, {0.5f, 0.75f, 10}, {360, 320, 10}},          // a quarter up
+      {{2, 20, 0}, {0.5f, 0.5f, 10}, {360, 640, 10}},          // centre, 10 in front
+      {{2 - halfW, 7, -10}, {0, 0, 0}, {0, 1280, 0}},          // lower-left corner
+      {{2 + halfW, 33, 40}, {1, 1, 50}, {720, 0, 50}},         // upper-right, 50 in front
+      {{2, 20 + 6.5f, 0}, {0.5f, 0.75f, 10}, {360, 320, 10}},  // a quarter up
   };
   for (const ScreenPointCase& c : cases) {
     const Vec3 vp = cam->worldToViewportPoint(c.world);

@@ -24,9 +24,9 @@ struct KeptPicture {
   const char* name;
   const char* art;
   const char* colour;
-  Vec2 size;              ///< world units in the texture
-  bool onScreenFirst;     ///< the screen asked for the same size a frame before (worker busy)
-  CameraClear clear;      ///< SolidColor: drawn once (Camera::render); Nothing: every frame
+  Vec2 size;           ///< world units in the texture
+  bool onScreenFirst;  ///< the screen asked for the same size a frame before (worker busy)
+  CameraClear clear;   ///< SolidColor: drawn once (Camera::render); Nothing: every frame
 };
 
 std::ostream& operator<<(std::ostream& out, const KeptPicture& c) { return out << c.name; }
@@ -87,7 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeptPicture{"ALargePictureAskedForTheFirstTime", "brick_red", kRed, {3, 3}, false, CameraClear::SolidColor},
         KeptPicture{"ALargePictureTheWorkerIsMaking", "brick_red", kRed, {3, 3}, true, CameraClear::SolidColor},
-        KeptPicture{"ASmallPictureWaitingForItsAtlasUpload", "brick_blue", kBlue, {1, 0.5f}, false,
+        KeptPicture{"ASmallPictureWaitingForItsAtlasUpload",
+                    "brick_blue",
+                    kBlue,
+                    {1, 0.5f},
+                    false,
                     CameraClear::SolidColor},
         KeptPicture{"AStrokeOfALargePicture", "brick_red", kRed, {3, 3}, false, CameraClear::Nothing},
         KeptPicture{"AStrokeOfASmallPicture", "brick_blue", kBlue, {1, 0.5f}, false, CameraClear::Nothing}),

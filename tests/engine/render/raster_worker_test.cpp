@@ -7,8 +7,8 @@
 
 using namespace engine;
 using testing_support::hex;
-using testing_support::kRed;
 using testing_support::kBlue;
+using testing_support::kRed;
 using testing_support::near;
 
 namespace {
@@ -30,7 +30,7 @@ struct RasterWorkerTest : testing_support::RenderFixture {
 };
 
 TEST_F(RasterWorkerTest, ALargePictureShowsOnceMadeASmallOneAtOnce) {
-  brick("brick_red", {0, 0, 0}, {12, 12});  // about 590 px square on screen: to the worker
+  brick("brick_red", {0, 0, 0}, {12, 12});   // about 590 px square on screen: to the worker
   brick("brick_blue", {0, -10, 0}, {2, 1});  // about 100 × 50 px: made in the frame
   frame();
   EXPECT_TRUE(near(pixel(360, 640), Color::black()));  // asked for, not there yet
@@ -53,7 +53,7 @@ TEST_F(RasterWorkerTest, StoppingTheWorkerWithPicturesInTheMakingLosesNone) {
 
 TEST_F(RasterWorkerTest, APictureTooLargeForTheAtlasShowsWholeOnceAllItsRowsAreSent) {
   service->sprites().setRasterBudget(1e-9);  // one band of rows a frame
-  brick("brick_red", {0, 0, 0}, {12, 12});    // 768 × 768 px: a texture of its own, six bands
+  brick("brick_red", {0, 0, 0}, {12, 12});   // 768 × 768 px: a texture of its own, six bands
   int shownAt = -1;
   for (int i = 0; i < 100 && shownAt < 0; ++i) {
     frame();

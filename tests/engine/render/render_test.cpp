@@ -11,8 +11,8 @@
 
 using namespace engine;
 using testing_support::hex;
-using testing_support::kRed;
 using testing_support::kBlue;
+using testing_support::kRed;
 using testing_support::near;
 
 namespace {
@@ -123,12 +123,11 @@ TEST(RasterSide, HalvesTheOwnSizeBelowItAndTakesABucketAboveIt) {
     float drawn, own;
     int maxSide, side;
   } cases[] = {
-      {200, 200, 2048, 200},  // at its own size
-      {98, 200, 2048, 100},   // the own size halved, still covering the drawn side
-      {3, 200, 2048, 13},     // a picture popping in from nothing: never below 8 px
-      {201, 200, 2048, 256},  // above: the first bucket that covers it
-      {1300, 100, 2048, 1536},
-      {1300, 100, 1280, 1280},  // no more than the screen shows
+      {200, 200, 2048, 200},                             // at its own size
+      {98, 200, 2048, 100},                              // the own size halved, still covering the drawn side
+      {3, 200, 2048, 13},                                // a picture popping in from nothing: never below 8 px
+      {201, 200, 2048, 256},                             // above: the first bucket that covers it
+      {1300, 100, 2048, 1536}, {1300, 100, 1280, 1280},  // no more than the screen shows
       {0, 200, 2048, 13},
   };
   for (const Case& c : cases)
@@ -271,7 +270,8 @@ TEST_F(RenderTest, AnEraserClearsTheMaskAlsoInFramesThatAreNotDrawn) {
 TEST_F(RenderTest, ScreenshotWritesA720By1280Png) {
   brick("brick_red", {0, 0, 0});
   // One name per process: the release and sanitizer runs may take screenshots at the same time.
-  const auto path = std::filesystem::temp_directory_path() / ("bt_render_test_shot_" + std::to_string(::getpid()) + ".png");
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("bt_render_test_shot_" + std::to_string(::getpid()) + ".png");
   std::filesystem::remove(path);
   service->requestScreenshot(path.string());
   frame();

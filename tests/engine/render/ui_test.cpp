@@ -12,7 +12,10 @@ namespace {
 
 struct UiTest : testing_support::RenderFixture {
   GameObject* canvas = nullptr;
-  UiTest() { canvas = &world.createObject("canvas"); canvas->addComponent<Canvas>(); }
+  UiTest() {
+    canvas = &world.createObject("canvas");
+    canvas->addComponent<Canvas>();
+  }
   /// A white 200 × 200 image centred on the screen (its rectangle spans 260..460, 540..740).
   UiImage& image(GameObject* parent = nullptr) {
     auto& o = world.createObject("image", parent ? parent : canvas);
@@ -159,7 +162,8 @@ TEST_F(UiTest, ZeroScaleElementsAreHitByNothing) {
       front.transform().setLocalScale(onParent ? Vec3{1, 1, 1} : scale);
       for (const Vec2& p : points)
         EXPECT_EQ(service->ui().hit(p), &back.gameObject())
-            << "scale " << scale.x << " " << scale.y << (onParent ? " on the parent" : "") << " at " << p.x << ", " << p.y;
+            << "scale " << scale.x << " " << scale.y << (onParent ? " on the parent" : "") << " at " << p.x << ", "
+            << p.y;
     }
   }
   holder.transform().setLocalScale({1, 1, 1});

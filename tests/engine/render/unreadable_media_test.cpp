@@ -43,11 +43,11 @@ void damage(const fs::path& file, Damage damage, const fs::path& shipped) {
 
 TEST(UnreadablePictures, AreRefusedWithTheirReasonAndNeverWaitedOn) {
   const fs::path shipped = fs::path(BT_ASSETS_DIR) / "art/icon.svg";
-  for (const DamagedFile c : {DamagedFile{"a named pipe", Damage::NamedPipe, "not a regular file"},
-                              DamagedFile{"a folder", Damage::Folder, "a folder"},
-                              DamagedFile{"missing", Damage::Missing, "missing"},
-                              DamagedFile{"empty", Damage::Empty, "parse error"},
-                              DamagedFile{"cut short", Damage::CutShort, "parse error"}}) {
+  for (const DamagedFile c :
+       {DamagedFile{"a named pipe", Damage::NamedPipe, "not a regular file"},
+        DamagedFile{"a folder", Damage::Folder, "a folder"}, DamagedFile{"missing", Damage::Missing, "missing"},
+        DamagedFile{"empty", Damage::Empty, "parse error"},
+        DamagedFile{"cut short", Damage::CutShort, "parse error"}}) {
     SCOPED_TRACE(c.what);
     test::TempFolder dir("bt-pictures");
     const fs::path file = dir.path / "picture.svg";
@@ -64,11 +64,10 @@ TEST(UnreadablePictures, AreRefusedWithTheirReasonAndNeverWaitedOn) {
 
 TEST(UnreadableFonts, AreRefusedWithTheirReasonAndNeverWaitedOn) {
   const fs::path shipped = fs::path(BT_ASSETS_DIR) / "fonts/DejaVuSans-Bold.ttf";
-  for (const DamagedFile c : {DamagedFile{"a named pipe", Damage::NamedPipe, "not a regular file"},
-                              DamagedFile{"a folder", Damage::Folder, "a folder"},
-                              DamagedFile{"missing", Damage::Missing, "missing"},
-                              DamagedFile{"empty", Damage::Empty, ""},
-                              DamagedFile{"cut short", Damage::CutShort, ""}}) {
+  for (const DamagedFile c :
+       {DamagedFile{"a named pipe", Damage::NamedPipe, "not a regular file"},
+        DamagedFile{"a folder", Damage::Folder, "a folder"}, DamagedFile{"missing", Damage::Missing, "missing"},
+        DamagedFile{"empty", Damage::Empty, ""}, DamagedFile{"cut short", Damage::CutShort, ""}}) {
     SCOPED_TRACE(c.what);
     test::TempFolder dir("bt-fonts");
     const fs::path file = dir.path / "face.ttf";

@@ -11,9 +11,7 @@ namespace {
 
 struct WindowScreenTest : testing_support::WindowFixture {};
 
-Color argb(uint32_t p) {
-  return {float((p >> 16) & 255) / 255, float((p >> 8) & 255) / 255, float(p & 255) / 255, 1};
-}
+Color argb(uint32_t p) { return {float((p >> 16) & 255) / 255, float((p >> 8) & 255) / 255, float(p & 255) / 255, 1}; }
 
 TEST_F(WindowScreenTest, AScreenOfALandscapeWindowHoldsTheCanvasInItsMiddle) {
   // A brick at the canvas's left edge: canvas pixels 0 to about 100.
@@ -30,7 +28,7 @@ TEST_F(WindowScreenTest, AScreenOfALandscapeWindowHoldsTheCanvasInItsMiddle) {
   const std::vector<uint32_t> screen = service->device()->readScreen(w, h);
   ASSERT_EQ(w, 1280);
   ASSERT_EQ(h, 720);
-  const float scale = 720.0f / 1280;             // the canvas scaled to the window's height
+  const float scale = 720.0f / 1280;               // the canvas scaled to the window's height
   const int left = int((1280 - 720 * scale) / 2);  // where the window shows the canvas's left edge
   auto at = [&](float canvasX) { return argb(screen[size_t(h / 2) * size_t(w) + size_t(canvasX)]); };
   EXPECT_TRUE(near(at(float(left) + 50 * scale), hex(kBlue))) << "the brick where the window shows it";

@@ -35,8 +35,8 @@ TEST_F(WindowWholeScreenTest, AFrameIsHeldAFewFramesAtMostAndNotAgainUntilOneIsW
   service->holdForArtSeconds = 1e9;
   service->sprites().setRasterWorker(false);
   service->sprites().setRasterBudget(1e-9);
-  const char* art[] = {"brick_red", "brick_yellow", "brick_green", "brick_orange",
-                       "brick_purple", "brick_pink", "brick_cyan", "brick_heavy"};
+  const char* art[] = {"brick_red",    "brick_yellow", "brick_green", "brick_orange",
+                       "brick_purple", "brick_pink",   "brick_cyan",  "brick_heavy"};
   for (int i = 0; i < 8; ++i) brick(art[i], {float(i % 4) * 3 - 4.5f, float(i / 4) * 3, 0}, {2, 1});
   for (int i = 0; i < RenderService::kHeldFramesForArt; ++i) frame();
   EXPECT_EQ(service->device()->presents(), 1) << "held";

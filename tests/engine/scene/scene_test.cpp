@@ -90,9 +90,8 @@ TEST_F(SceneTest, UnloadDestroysTheScenesObjects) {
 
 TEST_F(SceneTest, MissingTemplateLogsAndYieldsNothing) {
   LogCapture capture;
-  world.templates().add("Bricks/brick_red", [](World& w, GameObject* parent) {
-    return &w.createObject("brick_red", parent);
-  });
+  world.templates().add("Bricks/brick_red",
+                        [](World& w, GameObject* parent) { return &w.createObject("brick_red", parent); });
   auto& container = world.createObject("container");
   GameObject* brick = world.templates().create("Bricks/brick_red", &container);
   ASSERT_NE(brick, nullptr);

@@ -42,8 +42,7 @@ TEST(ResourceRoot, InstalledBesideTheProgramOrTheBuildTreesLink) {
 
   makeDataFolder(dir.path / "build" / "release" / "assets");
   EXPECT_EQ(findResourceRoot(dir.path / "build" / "release"), dir.path / "build" / "release" / "assets");
-  EXPECT_EQ(findResourceRoot(dir.path / "build" / "release" / "tests"),
-            dir.path / "build" / "release" / "assets");
+  EXPECT_EQ(findResourceRoot(dir.path / "build" / "release" / "tests"), dir.path / "build" / "release" / "assets");
 
   EXPECT_FALSE(findResourceRoot(dir.path / "elsewhere" / "bin").has_value());
   EXPECT_FALSE(findResourceRoot({}).has_value());

@@ -86,8 +86,8 @@ TEST(DataFolder, PrepareNamesWhyAFolderCannotHoldTheProfile) {
   EXPECT_TRUE(DataFolder::prepare((dir.path / "new" / "deeper").string(), &why)) << why;
   EXPECT_TRUE(fs::is_directory(dir.path / "new" / "deeper"));
   EXPECT_TRUE(fs::is_empty(dir.path / "new" / "deeper"));  // the write test leaves nothing
-  for (const std::string& bad : {(dir.path / "file" / "data").string(), (dir.path / "file").string(),
-                                 std::string("/proc"), std::string()}) {
+  for (const std::string& bad :
+       {(dir.path / "file" / "data").string(), (dir.path / "file").string(), std::string("/proc"), std::string()}) {
     why.clear();
     EXPECT_FALSE(DataFolder::prepare(bad, &why)) << bad;
     EXPECT_FALSE(why.empty()) << bad;

@@ -143,11 +143,10 @@ TEST_F(LabelTest, ALongTextShrinksAndThenWrapsInsideItsBox) {
     int fontSize;
     bool wraps;
   } cases[] = {
-      {"Sonido activado del juego", 40, false},        // a little smaller fits
-      {"Politique de confidentialité", 40, true},      // too wide even at the smallest size
-      {"Политика конфиденциальности", 40, true},       // the long word stays whole on its line
-      {"プライバシーポリシー", 40, false},
-      {"すべてのきろくをけしてさいしょからはじめます", 40, true},
+      {"Sonido activado del juego", 40, false},    // a little smaller fits
+      {"Politique de confidentialité", 40, true},  // too wide even at the smallest size
+      {"Политика конфиденциальности", 40, true},   // the long word stays whole on its line
+      {"プライバシーポリシー", 40, false},        {"すべてのきろくをけしてさいしょからはじめます", 40, true},
   };
   for (const auto& c : cases) {
     Label& l = label(c.text);
@@ -217,8 +216,10 @@ TEST_F(LabelTest, PicksAFaceWithTheGlyphsOfEachText) {
   struct Case {
     const char* text;
     const char* family;
-  } cases[] = {{"Sound on", "DejaVu Sans"},      {"Звук включён", "DejaVu Sans"},
-               {"声音：开", "WenQuanYi Micro Hei"}, {"サウンド オン", "WenQuanYi Micro Hei"},
+  } cases[] = {{"Sound on", "DejaVu Sans"},
+               {"Звук включён", "DejaVu Sans"},
+               {"声音：开", "WenQuanYi Micro Hei"},
+               {"サウンド オン", "WenQuanYi Micro Hei"},
                {"소리 켜짐", "WenQuanYi Micro Hei"}};
   for (const Case& c : cases) EXPECT_EQ(fonts.faceName(fonts.chooseFace(c.text)), c.family) << c.text;
 }

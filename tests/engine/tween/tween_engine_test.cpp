@@ -58,13 +58,19 @@ struct TransformCase {
 
 TEST_F(TweenTest, TransformConveniencesReachTheirEnds) {
   const TransformCase cases[] = {
-      {"move", [](TweenEngine& e, Transform& x) -> Tween& { return e.move(x, {1, 2, 3}, 0.5f); },
+      {"move",
+       [](TweenEngine& e, Transform& x) -> Tween& {
+         return e.move(x, {1, 2, 3}, 0.5f);
+       },
        [](const Transform& x) { return x.position().y; }, 2},
       {"moveX", [](TweenEngine& e, Transform& x) -> Tween& { return e.moveX(x, 5, 0.5f); },
        [](const Transform& x) { return x.position().x; }, 5},
       {"moveY", [](TweenEngine& e, Transform& x) -> Tween& { return e.moveY(x, -3, 0.5f); },
        [](const Transform& x) { return x.position().y; }, -3},
-      {"moveLocal", [](TweenEngine& e, Transform& x) -> Tween& { return e.moveLocal(x, {0, 0, 7}, 0.5f); },
+      {"moveLocal",
+       [](TweenEngine& e, Transform& x) -> Tween& {
+         return e.moveLocal(x, {0, 0, 7}, 0.5f);
+       },
        [](const Transform& x) { return x.localPosition().z; }, 7},
       {"moveLocalX", [](TweenEngine& e, Transform& x) -> Tween& { return e.moveLocalX(x, 6, 0.5f); },
        [](const Transform& x) { return x.localPosition().x; }, 6},
@@ -72,7 +78,10 @@ TEST_F(TweenTest, TransformConveniencesReachTheirEnds) {
        [](const Transform& x) { return x.localPosition().y; }, 8},
       {"scale", [](TweenEngine& e, Transform& x) -> Tween& { return e.scale(x, 3.0f, 0.5f); },
        [](const Transform& x) { return x.localScale().z; }, 3},
-      {"scaleVec", [](TweenEngine& e, Transform& x) -> Tween& { return e.scale(x, Vec3{1, 4, 1}, 0.5f); },
+      {"scaleVec",
+       [](TweenEngine& e, Transform& x) -> Tween& {
+         return e.scale(x, Vec3{1, 4, 1}, 0.5f);
+       },
        [](const Transform& x) { return x.localScale().y; }, 4},
       {"scaleX", [](TweenEngine& e, Transform& x) -> Tween& { return e.scaleX(x, 2, 0.5f); },
        [](const Transform& x) { return x.localScale().x; }, 2},
@@ -159,9 +168,9 @@ struct KillCase {
 };
 
 TEST_F(TweenTest, KillByTargetOrIdWithAndWithoutCompleting) {
-  const KillCase cases[] = {{KillBy::Target, false},  {KillBy::Target, true},   {KillBy::TransformOf, false},
+  const KillCase cases[] = {{KillBy::Target, false},     {KillBy::Target, true},    {KillBy::TransformOf, false},
                             {KillBy::TransformOf, true}, {KillBy::StringId, false}, {KillBy::StringId, true},
-                            {KillBy::IntId, false},   {KillBy::IntId, true}};
+                            {KillBy::IntId, false},      {KillBy::IntId, true}};
   for (const KillCase& c : cases) {
     SCOPED_TRACE(testing::Message() << int(c.by) << " complete " << c.complete);
     GameObject& mine = world.createObject("mine");
@@ -323,7 +332,9 @@ TEST_F(TweenTest, EndlessPingPongRunsUntilKilled) {
 
 TEST_F(TweenTest, GetterTweensStartFromTheCurrentValue) {
   float volume = 0.2f;
-  b.to<float>(obj, [&] { return volume; }, [&](float v) { volume = v; }, 1.0f, 1).setEase(Ease::Linear);
+  b.to<float>(
+       obj, [&] { return volume; }, [&](float v) { volume = v; }, 1.0f, 1)
+      .setEase(Ease::Linear);
   frames(4);
   EXPECT_FLOAT_EQ(volume, 0.6f);
   frames(4);
