@@ -29,6 +29,7 @@
 #include "rewards/reward_tower.hpp"
 #include "rewards/rewards_tower_view.hpp"
 #include "support/game_harness.hpp"
+#include "support/menu_steps.hpp"
 #include "support/temp_folder.hpp"
 
 namespace {
@@ -124,10 +125,7 @@ struct NewBrickKind : ::testing::Test {
     h->seconds(1.5);
   }
   void press(const std::string& name) {
-    const auto at = h->app().locate(name);
-    ASSERT_TRUE(at) << name << " is not on screen";
-    h->app().feed(engine::mouseDown(*at));
-    h->app().feed(engine::mouseUp(*at));
+    test::press(*h, name);
     h->frames(1);
   }
   bool announced(const std::string& card) const {

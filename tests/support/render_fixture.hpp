@@ -11,6 +11,18 @@
 
 namespace testing_support {
 
+/// The play-like camera both render fixtures draw with: tagged main, half-height 13, at z −10,
+/// clearing to black.
+inline engine::Camera& addPlayCamera(engine::World& world) {
+  auto& cam = world.createObject("Main Camera");
+  cam.setTag(engine::Camera::kMainTag);
+  cam.transform().setPosition({0, 0, -10});
+  auto& camera = cam.addComponent<engine::Camera>();
+  camera.orthographicSize = 13;
+  camera.backgroundColor = engine::Color::black();
+  return camera;
+}
+
 struct RenderFixture : ::testing::Test {
   engine::World world;
   engine::RenderService* service = nullptr;
@@ -19,12 +31,7 @@ struct RenderFixture : ::testing::Test {
   RenderFixture() {
     engine::log::setQuiet(true);
     service = &world.addService(std::make_unique<engine::RenderService>(world, engine::RenderDevice::create()));
-    auto& cam = world.createObject("Main Camera");
-    cam.setTag(engine::Camera::kMainTag);
-    cam.transform().setPosition({0, 0, -10});
-    camera = &cam.addComponent<engine::Camera>();
-    camera->orthographicSize = 13;
-    camera->backgroundColor = engine::Color::black();
+    camera = &addPlayCamera(world);
   }
   void frame() { world.step(1.0f / 60); }
   engine::Color pixel(int x, int y) const { return service->device()->pixel(x, y); }

@@ -28,12 +28,7 @@ struct WindowFixture : ::testing::Test {
     service->sprites().setRasterBudget(0.006);
     service->sprites().setRasterWorker(true);
     service->sprites().setDeferredUploads(true);
-    auto& cam = world.createObject("Main Camera");
-    cam.setTag(engine::Camera::kMainTag);
-    cam.transform().setPosition({0, 0, -10});
-    camera = &cam.addComponent<engine::Camera>();
-    camera->orthographicSize = 13;
-    camera->backgroundColor = engine::Color::black();
+    camera = &addPlayCamera(world);
   }
   engine::SpriteRenderer& brick(const char* art, engine::Vec3 at, engine::Vec2 size) {
     return testing_support::brick(world, art, at, size);
