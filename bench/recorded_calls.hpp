@@ -22,9 +22,9 @@ struct RecordedCall {
 /// The calls `batch` sends while `draw` runs.
 inline std::vector<RecordedCall> recordCalls(engine::DrawBatch& batch, const std::function<void()>& draw) {
   std::vector<RecordedCall> calls;
-  batch.onFlush = [&calls](SDL_Texture* t, engine::BlendMode b, const std::vector<SDL_Vertex>& v,
-                           const std::vector<int>& i) {
-    calls.push_back({t, engine::toSdl(b), v, i});
+  batch.onFlush = [&calls](SDL_Texture* t, engine::BlendMode b, std::span<const SDL_Vertex> v,
+                           std::span<const int> i) {
+    calls.push_back({t, engine::toSdl(b), {v.begin(), v.end()}, {i.begin(), i.end()}});
   };
   draw();
   batch.onFlush = nullptr;

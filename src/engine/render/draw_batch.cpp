@@ -60,8 +60,8 @@ DrawBatch::DrawBatch(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_UpdateTexture(ownWhite_, nullptr, &px, 4);
     white_ = {ownWhite_, {0.5f, 0.5f}, {0.5f, 0.5f}, 1, 1};
   }
-  vertices_.reserve(4096);
-  indices_.reserve(6144);
+  vertices_.resize(4096);
+  indices_.resize(6144);
 }
 
 DrawBatch::~DrawBatch() {
@@ -76,12 +76,33 @@ void DrawBatch::begin(SDL_Texture* texture, BlendMode blend) {
   }
 }
 
+SDL_Vertex* DrawBatch::addVertices(size_t n) {
+  if (vertexCount_ + n > vertices_.size()) vertices_.resize(std::max(2 * vertices_.size(), vertexCount_ + n));
+  SDL_Vertex* at = vertices_.data() + vertexCount_;
+  vertexCount_ += n;
+  return at;
+}
+
+int* DrawBatch::addIndices(size_t n) {
+  if (indexCount_ + n > indices_.size()) indices_.resize(std::max(2 * indices_.size(), indexCount_ + n));
+  int* at = indices_.data() + indexCount_;
+  indexCount_ += n;
+  return at;
+}
+
 void DrawBatch::quad(SDL_Texture* texture, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4], SDL_Color color) {
   if (!texture) return;
   begin(texture, blend);
-  const int base = int(vertices_.size());
-  for (int i = 0; i < 4; ++i) vertices_.push_back({{pos[i].x, pos[i].y}, color, {uv[i].x, uv[i].y}});
-  for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  const int base = int(vertexCount_);
+  SDL_Vertex* v = addVertices(4);
+  for (int i = 0; i < 4; ++i) v[i] = {{pos[i].x, pos[i].y}, color, {uv[i].x, uv[i].y}};
+  int* index = addIndices(6);
+  index[0] = base;
+  index[1] = base + 1;
+  index[2] = base + 2;
+  index[3] = base;
+  index[4] = base + 2;
+  index[5] = base + 3;
 }
 
 void DrawBatch::quad(const TextureRegion& region, BlendMode blend, const Vec2 pos[4], const Vec2 uv[4],
@@ -103,13 +124,15 @@ void DrawBatch::fan(SDL_Texture* texture, BlendMode blend, Vec2 centre, Vec2 cen
                     const Vec2* rimUv, int count, SDL_Color color) {
   if (!texture || count < 2) return;
   begin(texture, blend);
-  const int base = int(vertices_.size());
-  vertices_.push_back({{centre.x, centre.y}, color, {centreUv.x, centreUv.y}});
-  for (int i = 0; i < count; ++i) vertices_.push_back({{rim[i].x, rim[i].y}, color, {rimUv[i].x, rimUv[i].y}});
+  const int base = int(vertexCount_);
+  SDL_Vertex* v = addVertices(size_t(count) + 1);
+  v[0] = {{centre.x, centre.y}, color, {centreUv.x, centreUv.y}};
+  for (int i = 0; i < count; ++i) v[1 + i] = {{rim[i].x, rim[i].y}, color, {rimUv[i].x, rimUv[i].y}};
+  int* index = addIndices(3 * size_t(count - 1));
   for (int i = 0; i + 1 < count; ++i) {
-    indices_.push_back(base);
-    indices_.push_back(base + 1 + i);
-    indices_.push_back(base + 2 + i);
+    index[3 * i] = base;
+    index[3 * i + 1] = base + 1 + i;
+    index[3 * i + 2] = base + 2 + i;
   }
 }
 
@@ -125,17 +148,16 @@ void DrawBatch::setClip(const SDL_Rect* clip) {
 }
 
 void DrawBatch::flush() {
-  if (!indices_.empty() && texture_ && renderer_) {
-    if (onFlush) onFlush(texture_, blend_, vertices_, indices_);
+  if (indexCount_ > 0 && texture_ && renderer_) {
+    if (onFlush) onFlush(texture_, blend_, {vertices_.data(), vertexCount_}, {indices_.data(), indexCount_});
     SDL_SetTextureBlendMode(texture_, toSdl(blend_));
-    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                       int(indices_.size()));
+    SDL_RenderGeometry(renderer_, texture_, vertices_.data(), int(vertexCount_), indices_.data(), int(indexCount_));
     ++calls_;
-    triangles_ += int(indices_.size() / 3);
+    triangles_ += int(indexCount_ / 3);
     if (countCoverage) countCovered();
   }
-  vertices_.clear();
-  indices_.clear();
+  vertexCount_ = 0;
+  indexCount_ = 0;
 }
 
 void DrawBatch::countCovered() {
@@ -147,7 +169,7 @@ void DrawBatch::countCovered() {
     y1 = std::min(y1, float(clip_.y + clip_.h));
   }
   if (x1 <= x0 || y1 <= y0) return;
-  for (size_t i = 0; i + 2 < indices_.size(); i += 3)
+  for (size_t i = 0; i + 2 < indexCount_; i += 3)
     coveredPixels_ += areaInside(vertices_[size_t(indices_[i])].position, vertices_[size_t(indices_[i + 1])].position,
                                  vertices_[size_t(indices_[i + 2])].position, x0, y0, x1, y1);
 }

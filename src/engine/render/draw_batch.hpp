@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -57,7 +58,7 @@ class DrawBatch {
   /// Sends what is queued to the renderer.
   void flush();
   /// Called with every run of triangles just before it is sent (benchmarks replay them bare).
-  std::function<void(SDL_Texture*, BlendMode, const std::vector<SDL_Vertex>&, const std::vector<int>&)> onFlush;
+  std::function<void(SDL_Texture*, BlendMode, std::span<const SDL_Vertex>, std::span<const int>)> onFlush;
   /// Draw calls sent since the last `resetCalls`.
   int calls() const { return calls_; }
   /// Triangles sent, and the target pixels they cover summed (overlaps counted each time: the
@@ -74,6 +75,9 @@ class DrawBatch {
 
  private:
   void begin(SDL_Texture* texture, BlendMode blend);
+  /// Room for `vertices` more vertices and `indices` more indices: where to write them.
+  SDL_Vertex* addVertices(size_t vertices);
+  int* addIndices(size_t indices);
   void countCovered();
   SDL_Renderer* renderer_;
   SDL_Texture* ownWhite_ = nullptr;
@@ -86,8 +90,11 @@ class DrawBatch {
   BlendMode blend_ = BlendMode::Alpha;
   bool clipOn_ = false;
   SDL_Rect clip_{};
+  // Filled up to the counts, grown only when full: a quad is written in place, with no
+  // per-vertex size check (a tall tower queues thousands a frame).
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
+  size_t vertexCount_ = 0, indexCount_ = 0;
 };
 
 }  // namespace engine

@@ -131,7 +131,7 @@ void RenderService::sortRenderers() {
     const Renderer& r = *item.renderer;
     item.layer = r.sortingLayer;
     item.order = r.sortingOrder;
-    item.z = r.transform().position().z;
+    item.z = r.transform().worldMatrix().z;  // its world z, kept with the matrix
     item.seq = r.seq_;
   }
   size_t shifts = 0;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -64,36 +65,65 @@ std::vector<std::pair<int, int>> SpriteSource::readySizes() const {
   return sizes;
 }
 
-int SpriteSource::rasterSide(float drawn, float own, int maxSide) {
+int SpriteSource::rasterSide(float drawn, float own, int maxSide) { return rasterSideSpan(drawn, own, maxSide).side; }
+
+SpriteSource::SideSpan SpriteSource::rasterSideSpan(float drawn, float own, int maxSide) {
   constexpr float kSmallest = 8;  // pixels
-  drawn = std::max(drawn, 1.0f);
+  constexpr float kNone = -std::numeric_limits<float>::infinity();
+  const float d = std::max(drawn, 1.0f);
   int side;
-  if (drawn <= own) {
+  float lo, hi;
+  if (d <= own) {
     float s = own;
-    while (s / 2 >= drawn && s / 2 >= kSmallest) s /= 2;
+    while (s / 2 >= d && s / 2 >= kSmallest) s /= 2;
     side = int(std::ceil(s));
+    // Halving stopped at s for every drawn side above s / 2, or for all below s once s / 2
+    // would be under the smallest.
+    lo = s / 2 >= kSmallest ? s / 2 : kNone;
+    hi = s;
+  } else if (d > float(kBuckets.back())) {
+    const float steps = std::ceil(d / 256);
+    side = int(steps) * 256;
+    lo = std::max(own, (steps - 1) * 256);
+    hi = steps * 256;
   } else {
-    side = int(std::ceil(drawn));
-    for (int b : kBuckets)
-      if (float(b) >= drawn) {
+    side = int(std::ceil(d));
+    lo = own;
+    hi = d;
+    float below = kNone;
+    for (int b : kBuckets) {
+      if (float(b) >= d) {
         side = b;
+        lo = std::max(own, below);
+        hi = float(b);
         break;
       }
-    if (drawn > float(kBuckets.back())) side = int(std::ceil(drawn / 256)) * 256;
+      below = float(b);
+    }
   }
-  return std::clamp(side, 1, maxSide);
+  // A drawn side under one pixel counts as one: the span reaches down past it when it holds 1.
+  if (lo < 1) lo = kNone;
+  return {std::clamp(side, 1, maxSide), lo, hi};
 }
 
 TextureRegion SpriteSource::region(Vec2 drawn) {
+  if (last_.valid && making_ == 0 && drawn.x > last_.loX && drawn.x <= last_.hiX && drawn.y > last_.loY &&
+      drawn.y <= last_.hiY)
+    return last_.region;
   resolve();
   if (fixed_) return TextureRegion::whole(*fixed_);
   if (!svg_) return {};
-  const int w = rasterSide(drawn.x, pixelSize_.x, maxSide_);
-  const int h = rasterSide(drawn.y, pixelSize_.y, maxSide_);
-  if (renderer_ && budget_ && budget_->whole) return madeWhole(w, h);
+  const SideSpan sw = rasterSideSpan(drawn.x, pixelSize_.x, maxSide_);
+  const SideSpan sh = rasterSideSpan(drawn.y, pixelSize_.y, maxSide_);
+  const int w = sw.side, h = sh.side;
+  auto shown = [&](const TextureRegion& whole) {
+    last_ = {true, sw.lo, sw.hi, sh.lo, sh.hi, whole};
+    return whole;
+  };
+  if (renderer_ && budget_ && budget_->whole) return shown(madeWhole(w, h));
   collect();
   for (const Raster& r : rasters_)
-    if (r.width == w && r.height == h) return ready(r) ? r.region : standIn(w, h);
+    if (r.width == w && r.height == h) return ready(r) ? shown(r.region) : standIn(w, h);
   RasterWorker* worker = budget_ ? budget_->worker : nullptr;
   if (!renderer_) {
     if (worker) askBeforeTheWindow(*worker, w, h);
@@ -113,7 +143,7 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   if (budget_) budget_->spentSeconds += spent;
   ++renderWork().rasters;
   renderWork().rasterSeconds += spent;
-  return ready(rasters_.back()) ? rasters_.back().region : standIn(w, h);
+  return ready(rasters_.back()) ? shown(rasters_.back().region) : standIn(w, h);
 }
 
 TextureRegion SpriteSource::madeWhole(int w, int h) {
@@ -189,6 +219,7 @@ void SpriteSource::attachFixed(std::shared_ptr<Texture> fixed) {
 
 void SpriteSource::attach(SDL_Renderer* renderer, TextureAtlas* atlas, int maxSide) {
   if (renderer_ || fixed_) return;
+  last_.valid = false;
   renderer_ = renderer;
   atlas_ = atlas;
   maxSide_ = maxSide;

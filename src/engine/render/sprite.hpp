@@ -79,6 +79,12 @@ class SpriteSource {
   /// picture growing from nothing reuses a handful of sizes); above it, the first of
   /// `kBuckets` that covers it; never over `maxSide`.
   static int rasterSide(float drawn, float own, int maxSide);
+  /// The same side, and the drawn sides `lo` < drawn <= `hi` that all give it.
+  struct SideSpan {
+    int side;
+    float lo, hi;
+  };
+  static SideSpan rasterSideSpan(float drawn, float own, int maxSide);
   static constexpr std::array<int, 12> kBuckets = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 768};
   /// Rasters of at least this many pixels go to the worker, when there is one: smaller ones
   /// take well under a millisecond and show in the frame that asks for them.
@@ -124,10 +130,18 @@ class SpriteSource {
   TextureRegion madeWhole(int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
   TextureRegion standIn(int w, int h) const;
+  /// The last picture handed out whole and the drawn sizes it serves: a tower of one brick
+  /// kind asks for it again and again without the size worked out afresh.
+  struct LastShown {
+    bool valid = false;
+    float loX = 0, hiX = 0, loY = 0, hiY = 0;
+    TextureRegion region{};
+  };
   SDL_Renderer* renderer_ = nullptr;
   TextureAtlas* atlas_ = nullptr;
   int maxSide_ = 2048;
   RasterBudget* budget_ = nullptr;
+  LastShown last_;
   std::string path_;
   std::shared_ptr<const SvgImage> svg_;
   std::function<std::unique_ptr<SvgImage>()> open_;  ///< set until the art is opened

@@ -27,6 +27,14 @@ class SpriteRenderer : public Renderer {
 
   void worldQuad(Vec2 out[4]) const override;
   void draw(RenderContext& context) override;
+
+ private:
+  /// `color` as the bytes last drawn with, worked out again only when it changes.
+  struct TintBytes {
+    unsigned char r = 0, g = 0, b = 0, a = 0;
+  };
+  Color tintOf_{-1, -1, -1, -1};
+  TintBytes tint_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -132,6 +133,50 @@ TEST(RasterSide, HalvesTheOwnSizeBelowItAndTakesABucketAboveIt) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(SpriteSource::rasterSide(c.drawn, c.own, c.maxSide), c.side) << c.drawn << " of " << c.own;
+}
+
+TEST(RasterSide, EveryDrawnSideInsideItsSpanGivesTheSameSide) {
+  // The span lets a source hand out its last picture without working the size out again: a
+  // drawn side inside it that gave another side would show the wrong picture.
+  struct Case {
+    float own;
+    int maxSide;
+  } cases[] = {{5, 2048}, {13, 2048}, {100, 2048}, {200, 2048}, {200, 300}, {1000, 2048}, {0.5f, 2048}};
+  for (const Case& c : cases)
+    for (float drawn = -2; drawn < 2400; drawn += drawn < 40 ? 0.25f : 3.7f) {
+      const SpriteSource::SideSpan span = SpriteSource::rasterSideSpan(drawn, c.own, c.maxSide);
+      const int side = SpriteSource::rasterSide(drawn, c.own, c.maxSide);
+      ASSERT_EQ(span.side, side);
+      ASSERT_TRUE(drawn > span.lo && drawn <= span.hi) << drawn << " of " << c.own;
+      const float inside[] = {span.hi, std::nextafter(span.lo, span.hi), std::max(span.lo, -1e6f) + 1e-3f};
+      for (float d : inside) {
+        if (d > span.lo && d <= span.hi) {
+          EXPECT_EQ(SpriteSource::rasterSide(d, c.own, c.maxSide), side)
+              << d << " in the span of " << drawn << " of " << c.own;
+        }
+      }
+      // Just past either end is another side, or the span would have been wider.
+      if (std::isfinite(span.lo) && span.lo >= 1) {
+        EXPECT_NE(SpriteSource::rasterSide(span.lo, c.own, 1 << 20), SpriteSource::rasterSide(span.hi, c.own, 1 << 20))
+            << drawn << " of " << c.own;
+      }
+    }
+}
+
+TEST_F(RenderTest, ASourceAskedForAnotherSizeGivesThatSizeNotTheLastOne) {
+  SpriteRenderer& red = brick("brick_red", {0, 0, 0});  // 200 × 100 art
+  frame();
+  SpriteSource& source = *red.sprite.source();
+  struct Case {
+    Vec2 drawn;
+    int width, height;
+  } cases[] = {{{98, 49}, 100, 50}, {{99, 48}, 100, 50}, {{201, 101}, 256, 128}, {{98, 49}, 100, 50},
+               {{150, 40}, 200, 50}, {{201, 101}, 256, 128}};
+  for (const Case& c : cases) {
+    const TextureRegion r = source.region(c.drawn);
+    EXPECT_EQ(r.width, c.width) << c.drawn.x << " × " << c.drawn.y;
+    EXPECT_EQ(r.height, c.height) << c.drawn.x << " × " << c.drawn.y;
+  }
 }
 
 TEST_F(RenderTest, AStretchedPictureIsRasterisedAtTheAspectItIsDrawn) {
