@@ -134,12 +134,17 @@ void App::adoptWindow() {
   RenderDevice* device = render_->device();
   if (translator_ || !device || device->headless()) return;
   translator_ = std::make_unique<SdlInputTranslator>(Vec2{float(device->width()), float(device->height())});
+  // Controllers already plugged in are announced as added by the first poll.
+  if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) padsInitialised_ = true;
+  else log::warning(std::string("no game controllers: ") + SDL_GetError());
   pacer_ = FramePacer(device->vsync());
 }
 
 App::~App() {
   if (frameTimes_) frameTimes_->finish(render_->spriteTextureBytes());
   world_.reset();  // components first, while the services they talk to still exist
+  translator_.reset();  // closes the controllers
+  if (padsInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
 
 bool App::quitting() const {

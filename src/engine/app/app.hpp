@@ -119,6 +119,7 @@ class App final : public ScriptTarget {
   Physics2D* physics2d_ = nullptr;
   Platform* platform_ = nullptr;
   std::unique_ptr<SdlInputTranslator> translator_;
+  bool padsInitialised_ = false;
   std::optional<ScriptPlayer> script_;
   std::vector<std::unique_ptr<InputSource>> sources_;
   std::unique_ptr<InputRecorder> recorder_;

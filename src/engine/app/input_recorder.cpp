@@ -13,6 +13,15 @@ InputRecorder::InputRecorder(const std::string& path, uint64_t seed)
 
 void InputRecorder::record(double time, const InputEvent& event) {
   if (!out_) return;
+  // A stick line names both axes, which come one at a time.
+  if (auto* axis = std::get_if<PadAxisMoved>(&event)) {
+    if (axis->axis != PadAxis::LeftX && axis->axis != PadAxis::LeftY) return;  // the game reads no other
+    Vec2& lean = sticks_[axis->pad];
+    (axis->axis == PadAxis::LeftX ? lean.x : lean.y) = axis->value;
+    out_ << stickLine(time, lean, axis->pad) << '\n' << std::flush;
+    return;
+  }
+  if (auto* removed = std::get_if<PadRemoved>(&event)) sticks_.erase(removed->pad);
   const std::string line = scriptLine(time, event);
   if (!line.empty()) out_ << line << '\n' << std::flush;
 }

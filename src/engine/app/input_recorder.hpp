@@ -7,8 +7,10 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <string>
 
+#include "engine/core/math.hpp"
 #include "engine/input/input_event.hpp"
 
 namespace engine {
@@ -28,6 +30,7 @@ class InputRecorder {
  private:
   std::ofstream out_;
   float lastFrameSeconds_;
+  std::map<int, Vec2> sticks_;  // each controller's left stick as last written
 };
 
 }  // namespace engine

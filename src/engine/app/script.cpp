@@ -16,7 +16,7 @@ struct Verb {
   int numbers;  // numeric arguments after the verb
   bool text;    // one word of text after the numbers
   const char* usage;
-  bool finger = false;  // a finger number may follow the numbers
+  bool finger = false;  // a finger number (a controller's, for the pad lines) may follow
 };
 
 constexpr Verb kVerbs[] = {
@@ -34,6 +34,42 @@ constexpr Verb kVerbs[] = {
     {"screenshot", ScriptAction::Kind::Screenshot, 0, true, "FILE"},
     {"quit", ScriptAction::Kind::Quit, 0, false, ""},
     {"frame", ScriptAction::Kind::Frame, 1, false, "SECONDS"},
+    {"pad", ScriptAction::Kind::Pad, 0, true, "BUTTON [PAD]", true},
+    {"paddown", ScriptAction::Kind::PadDown, 0, true, "BUTTON [PAD]", true},
+    {"padup", ScriptAction::Kind::PadUp, 0, true, "BUTTON [PAD]", true},
+    {"stick", ScriptAction::Kind::Stick, 2, false, "X Y [PAD]", true},
+    {"plug", ScriptAction::Kind::Plug, 0, false, "[PAD]", true},
+    {"unplug", ScriptAction::Kind::Unplug, 0, false, "[PAD]", true},
+};
+
+bool isPadLine(ScriptAction::Kind kind) {
+  using K = ScriptAction::Kind;
+  return kind == K::Pad || kind == K::PadDown || kind == K::PadUp || kind == K::Stick || kind == K::Plug ||
+         kind == K::Unplug;
+}
+
+constexpr int kLastPadNumber = 7;
+
+struct NamedPadButton {
+  const char* name;
+  PadButton button;
+};
+constexpr NamedPadButton kPadButtons[] = {
+    {"a", PadButton::A},
+    {"b", PadButton::B},
+    {"x", PadButton::X},
+    {"y", PadButton::Y},
+    {"back", PadButton::Back},
+    {"guide", PadButton::Guide},
+    {"start", PadButton::Start},
+    {"leftstick", PadButton::LeftStick},
+    {"rightstick", PadButton::RightStick},
+    {"leftshoulder", PadButton::LeftShoulder},
+    {"rightshoulder", PadButton::RightShoulder},
+    {"up", PadButton::DpadUp},
+    {"down", PadButton::DpadDown},
+    {"left", PadButton::DpadLeft},
+    {"right", PadButton::DpadRight},
 };
 
 struct NamedKey {
@@ -108,13 +144,19 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
   if (verb->kind == ScriptAction::Kind::Drag && action.duration < 0)
     return fail(error, lineNumber, "a drag cannot last a negative time");
   if (withFinger) {
-    int finger = -1;
+    const bool pad = isPadLine(verb->kind);
+    const int last = pad ? kLastPadNumber : 9;
+    int number = -1;
     const std::string& w = words.back();
-    const auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), finger);
-    if (ec != std::errc() || ptr != w.data() + w.size() || finger < 0 || finger > 9)
-      return fail(error, lineNumber, "'" + w + "' is not a finger number (0 to 9)");
-    action.pointer = finger;
+    const auto [ptr, ec] = std::from_chars(w.data(), w.data() + w.size(), number);
+    if (ec != std::errc() || ptr != w.data() + w.size() || number < 0 || number > last)
+      return fail(error, lineNumber,
+                  "'" + w + "' is not a " + (pad ? "controller" : "finger") + " number (0 to " + std::to_string(last) +
+                      ")");
+    (pad ? action.pad : action.pointer) = number;
   }
+  if (verb->kind == ScriptAction::Kind::Stick && (std::abs(n[0]) > 1 || std::abs(n[1]) > 1))
+    return fail(error, lineNumber, "a stick leans -1 to 1 each way");
   if (verb->kind == ScriptAction::Kind::Frame) {
     // A frame of no length would hold the time, and with it every later line, for good.
     if (n[0] < kShortestFrameSeconds || n[0] > kLongestFrameSeconds)
@@ -133,10 +175,14 @@ bool parseLine(const std::vector<std::string>& words, int lineNumber, ScriptActi
     if (n[0] != 0 && n[0] != 1) return fail(error, lineNumber, "'focus' takes 0 or 1");
     action.focused = n[0] == 1;
   }
-  if (verb->text) action.text = words.back();
+  if (verb->text) action.text = words[2 + size_t(verb->numbers)];
   const bool keyed = verb->kind == ScriptAction::Kind::Key || verb->kind == ScriptAction::Kind::KeyDown ||
                      verb->kind == ScriptAction::Kind::KeyUp;
   if (keyed && !keyNamed(action.text)) return fail(error, lineNumber, "no key named '" + action.text + "'");
+  const bool padButton = verb->kind == ScriptAction::Kind::Pad || verb->kind == ScriptAction::Kind::PadDown ||
+                         verb->kind == ScriptAction::Kind::PadUp;
+  if (padButton && !padButtonNamed(action.text))
+    return fail(error, lineNumber, "no controller button named '" + action.text + "'");
   return true;
 }
 
@@ -156,6 +202,22 @@ std::string keyName(Key key) {
   if (key >= Key::A && key <= Key::Z) return std::string(1, char('a' + (int(key) - int(Key::A))));
   if (key >= Key::Num0 && key <= Key::Num9) return std::string(1, char('0' + (int(key) - int(Key::Num0))));
   return {};
+}
+
+std::optional<PadButton> padButtonNamed(const std::string& name) {
+  for (const NamedPadButton& b : kPadButtons)
+    if (name == b.name) return b.button;
+  return std::nullopt;
+}
+
+std::string padButtonName(PadButton button) {
+  for (const NamedPadButton& b : kPadButtons)
+    if (button == b.button) return b.name;
+  return {};
+}
+
+std::string stickLine(double time, Vec2 lean, int pad) {
+  return number(time) + " stick " + number(lean.x) + " " + number(lean.y) + (pad == 0 ? "" : " " + std::to_string(pad));
 }
 
 std::string frameLine(double time, float seconds) { return number(time) + " frame " + number(seconds); }
@@ -180,6 +242,16 @@ std::string scriptLine(double time, const InputEvent& event) {
     return at + "resize " + std::to_string(e->width) + " " + std::to_string(e->height);
   if (auto* e = std::get_if<FocusChanged>(&event)) return at + "focus " + (e->focused ? "1" : "0");
   if (std::holds_alternative<QuitRequested>(event)) return at + "quit";
+  const auto padNumber = [](int pad) { return pad == 0 ? std::string() : " " + std::to_string(pad); };
+  const auto padButton = [&](const char* verb, PadButton b, int pad) {
+    const std::string name = padButtonName(b);
+    return name.empty() ? std::string() : at + verb + " " + name + padNumber(pad);
+  };
+  if (auto* e = std::get_if<PadButtonDown>(&event)) return padButton("paddown", e->button, e->pad);
+  if (auto* e = std::get_if<PadButtonUp>(&event)) return padButton("padup", e->button, e->pad);
+  if (auto* e = std::get_if<PadAdded>(&event)) return at + "plug" + padNumber(e->pad);
+  if (auto* e = std::get_if<PadRemoved>(&event)) return at + "unplug" + padNumber(e->pad);
+
   return {};
 }
 

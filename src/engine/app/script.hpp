@@ -11,6 +11,12 @@
 //
 //   3.1 keydown escape       3.4 keyup escape   3.5 resize W H   3.6 focus 0
 //
+// A game controller: "pad a" presses and lets go of a button (paddown / padup hold and let go),
+// "stick X Y" leans the left stick (-1..1 each way, y down; "stick 0 0" lets it go back), "plug"
+// and "unplug" a controller. Each may end with a controller number (0 to 7; none is 0):
+//
+//   5.0 pad a    5.1 paddown left    5.4 padup left    6.0 stick -0.8 0    6.5 unplug 1
+//
 // and the length of the window's frames, which vary with the machine: "3.2 frame 0.0213" makes
 // every frame that starts at 3.2 s or later last 0.0213 s, until the next such line. A line is
 // written only where a frame's length differs from the one before; a script without one steps
@@ -30,13 +36,35 @@
 namespace engine {
 
 struct ScriptAction {
-  enum class Kind { Tap, Down, Move, Up, Drag, Key, KeyDown, KeyUp, Resize, Focus, Press, Screenshot, Quit, Frame };
+  enum class Kind {
+    Tap,
+    Down,
+    Move,
+    Up,
+    Drag,
+    Key,
+    KeyDown,
+    KeyUp,
+    Resize,
+    Focus,
+    Press,
+    Screenshot,
+    Quit,
+    Frame,
+    Pad,
+    PadDown,
+    PadUp,
+    Stick,
+    Plug,
+    Unplug
+  };
   float time = 0;  ///< seconds of frame time since start
   Kind kind = Kind::Tap;
   Vec2 from;                    ///< canvas pixels (tap, down, move, up, drag start)
   Vec2 to;                      ///< canvas pixels (drag end)
   float duration = 0;           ///< seconds (drag; the frame's length for frame)
   int pointer = kMousePointer;  ///< finger number of down, move and up; the mouse when none
+  int pad = 0;                  ///< controller number of the pad lines
   int width = 0, height = 0;    ///< window pixels (resize)
   bool focused = true;          ///< focus
   std::string text;             ///< key name, object name or file
@@ -74,11 +102,19 @@ std::optional<Key> keyNamed(const std::string& name);
 /// The name a script gives the key; "" for keys without one.
 std::string keyName(Key key);
 
+/// The controller button a script names ("a", "b", "start", "left" for the pad's left, ...).
+std::optional<PadButton> padButtonNamed(const std::string& name);
+/// The name a script gives the controller button.
+std::string padButtonName(PadButton button);
+
 /// The script line that makes the frames from `time` on last `seconds` each.
 std::string frameLine(double time, float seconds);
 
+/// The script line that leans controller `pad`'s left stick to `lean` at `time`.
+std::string stickLine(double time, Vec2 lean, int pad);
+
 /// The script line that plays `event` again at `time` (seconds of frame time); "" for events
-/// a script does not carry.
+/// a script does not carry (an axis alone: a stick line names both of its axes).
 std::string scriptLine(double time, const InputEvent& event);
 
 }  // namespace engine

@@ -83,6 +83,24 @@ void ScriptPlayer::start(const ScriptAction& a, ScriptTarget& target) {
     case K::Screenshot: target.screenshot(a.text); break;
     case K::Quit: target.quit(); break;
     case K::Frame: break;  // kept apart, read through frameSeconds
+    case K::Pad:
+      if (auto button = padButtonNamed(a.text)) {
+        target.feed(PadButtonDown{*button, a.pad});
+        target.feed(PadButtonUp{*button, a.pad});
+      }
+      break;
+    case K::PadDown:
+      if (auto button = padButtonNamed(a.text)) target.feed(PadButtonDown{*button, a.pad});
+      break;
+    case K::PadUp:
+      if (auto button = padButtonNamed(a.text)) target.feed(PadButtonUp{*button, a.pad});
+      break;
+    case K::Stick:
+      target.feed(PadAxisMoved{PadAxis::LeftX, a.from.x, a.pad});
+      target.feed(PadAxisMoved{PadAxis::LeftY, a.from.y, a.pad});
+      break;
+    case K::Plug: target.feed(PadAdded{a.pad}); break;
+    case K::Unplug: target.feed(PadRemoved{a.pad}); break;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/input/input.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -19,6 +20,8 @@ void remove(std::vector<int>& v, int id) { std::erase(v, id); }
 void Input::beginFrame() {
   down_.fill(false);
   up_.fill(false);
+  padDown_.fill(false);
+  padUp_.fill(false);
   primaryWentDown_ = primaryWentUp_ = false;
   resized_.reset();
   frame_.clear();
@@ -55,6 +58,17 @@ void Input::apply(const InputEvent& event) {
                    frame_.push_back(e);
                    if (!e.focused) releaseEverything();
                  },
+                 [this](const PadAdded& e) {
+                   pad(e.pad);
+                   frame_.push_back(e);
+                 },
+                 [this](const PadRemoved& e) {
+                   unplug(e.pad);
+                   frame_.push_back(e);
+                 },
+                 [this](const PadButtonDown& e) { apply(e); },
+                 [this](const PadButtonUp& e) { apply(e); },
+                 [this](const PadAxisMoved& e) { apply(e); },
              },
              event);
 }
@@ -123,9 +137,76 @@ void Input::apply(const KeyUp& e) {
   frame_.push_back(e);
 }
 
+bool Input::padButton(PadButton b) const {
+  return std::any_of(pads_.begin(), pads_.end(), [b](const Pad& p) { return p.held[size_t(b)]; });
+}
+
+Vec2 Input::stick() const {
+  Vec2 strongest;
+  float strongestLength = 0;
+  for (const Pad& p : pads_) {
+    const Vec2 v{p.axes[size_t(PadAxis::LeftX)], p.axes[size_t(PadAxis::LeftY)]};
+    const float length = std::sqrt(v.x * v.x + v.y * v.y);
+    if (length > strongestLength) {
+      strongest = v;
+      strongestLength = length;
+    }
+  }
+  // Radial, so a diagonal keeps its direction; rescaled so that the edge of the dead zone is 0.
+  if (strongestLength <= kStickDeadZone) return {};
+  const float scaled = std::min(1.0f, (strongestLength - kStickDeadZone) / (1.0f - kStickDeadZone));
+  return strongest * (scaled / strongestLength);
+}
+
+Input::Pad& Input::pad(int number) {
+  for (Pad& p : pads_)
+    if (p.number == number) return p;
+  // Events of a pad whose arrival was not seen (a script without the plug line) count too.
+  pads_.push_back(Pad{number});
+  return pads_.back();
+}
+
+void Input::apply(const PadButtonDown& e) {
+  if (e.button >= PadButton::Count) return;
+  Pad& p = pad(e.pad);
+  if (p.held[size_t(e.button)]) return;
+  p.held[size_t(e.button)] = true;
+  padDown_[size_t(e.button)] = true;
+  frame_.push_back(e);
+}
+
+void Input::apply(const PadButtonUp& e) {
+  if (e.button >= PadButton::Count) return;
+  Pad& p = pad(e.pad);
+  if (!p.held[size_t(e.button)]) return;
+  p.held[size_t(e.button)] = false;
+  padUp_[size_t(e.button)] = true;
+  frame_.push_back(e);
+}
+
+void Input::apply(const PadAxisMoved& e) {
+  if (e.axis >= PadAxis::Count || !std::isfinite(e.value)) return;
+  pad(e.pad).axes[size_t(e.axis)] = std::clamp(e.value, -1.0f, 1.0f);
+  frame_.push_back(e);
+}
+
+void Input::unplug(int number) {
+  auto it = std::find_if(pads_.begin(), pads_.end(), [number](const Pad& p) { return p.number == number; });
+  if (it == pads_.end()) return;
+  for (size_t b = 0; b < it->held.size(); ++b)
+    if (it->held[b]) apply(PadButtonUp{PadButton(b), number});
+  // apply may not move the vector: the pad is looked up again.
+  std::erase_if(pads_, [number](const Pad& p) { return p.number == number; });
+}
+
 void Input::releaseEverything() {
   for (size_t k = 0; k < held_.size(); ++k)
     if (held_[k]) apply(KeyUp{Key(k)});
+  for (Pad& p : pads_) {
+    for (size_t b = 0; b < p.held.size(); ++b)
+      if (p.held[b]) apply(PadButtonUp{PadButton(b), p.number});
+    p.axes.fill(0);  // a stick held over leaving the window would steer on its own
+  }
   ignored_.clear();
   for (const Finger& f : std::vector<Finger>(gestures_.fingers())) {
     PointerUp up;

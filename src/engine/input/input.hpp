@@ -30,10 +30,24 @@ class Input : public Service {
   bool keyDown(Key key) const { return has(down_, key); }
   bool key(Key key) const { return has(held_, key); }
   bool keyUp(Key key) const { return has(up_, key); }
-  /// Escape on a desktop or the phone's back button went down this frame.
-  bool backKeyDown() const { return keyDown(Key::Escape) || keyDown(Key::Back); }
-  /// Either back key is held.
-  bool backKey() const { return key(Key::Escape) || key(Key::Back); }
+  /// Escape on a desktop, the phone's back button or a controller's B went down this frame.
+  bool backKeyDown() const { return keyDown(Key::Escape) || keyDown(Key::Back) || padButtonDown(PadButton::B); }
+  /// Any back key is held.
+  bool backKey() const { return key(Key::Escape) || key(Key::Back) || padButton(PadButton::B); }
+
+  // --- game controllers ----------------------------------------------------------------------
+  // A button's queries answer for every controller together: a second pad is a second hand on
+  // the same game.
+  bool padButtonDown(PadButton b) const { return padDown_[size_t(b)]; }
+  bool padButton(PadButton b) const;
+  bool padButtonUp(PadButton b) const { return padUp_[size_t(b)]; }
+  /// The left stick of the controller pushed furthest, -1..1 each way (x right, y down), with
+  /// the dead zone taken out: zero inside it, rising smoothly from its edge to 1 at full tilt.
+  Vec2 stick() const;
+  /// How far a stick may lean without counting: worn sticks rest off centre.
+  static constexpr float kStickDeadZone = 0.25f;
+  /// Controllers plugged in now.
+  int padsConnected() const { return int(pads_.size()); }
 
   // --- primary pointer -----------------------------------------------------------------------
   // The primary pointer is the mouse's left button or a finger: whichever went down while no
@@ -71,6 +85,10 @@ class Input : public Service {
   void apply(const PointerUp& e);
   void apply(const KeyDown& e);
   void apply(const KeyUp& e);
+  void apply(const PadButtonDown& e);
+  void apply(const PadButtonUp& e);
+  void apply(const PadAxisMoved& e);
+  void unplug(int pad);
   void releaseEverything();
   bool isPress(const PointerEvent& e) const { return e.pointerId != kMousePointer || e.button == PointerButton::Left; }
   bool isHeld(int id) const;
@@ -79,6 +97,15 @@ class Input : public Service {
   std::vector<InputEvent> queue_;
   std::vector<InputEvent> frame_;
   KeySet down_{}, held_{}, up_{};
+  using PadSet = std::array<bool, size_t(PadButton::Count)>;
+  struct Pad {
+    int number = 0;
+    PadSet held{};
+    std::array<float, size_t(PadAxis::Count)> axes{};
+  };
+  Pad& pad(int number);
+  std::vector<Pad> pads_;
+  PadSet padDown_{}, padUp_{};
   std::vector<int> pressed_;  // pointers held now (mouse only with its left button)
   std::vector<int> ignored_;  // fingers held but ignored because multi-touch is off
   std::optional<int> primary_;

@@ -97,8 +97,54 @@ struct FocusChanged {
   bool focused = true;
 };
 
-using InputEvent =
-    std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, QuitRequested, WindowResized, FocusChanged>;
+/// A game controller's buttons, by where they sit on a common pad (A is the bottom face button).
+enum class PadButton : uint8_t {
+  A,
+  B,
+  X,
+  Y,
+  Back,
+  Guide,
+  Start,
+  LeftStick,
+  RightStick,
+  LeftShoulder,
+  RightShoulder,
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  Count
+};
+enum class PadAxis : uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
+
+/// Controllers are numbered 0, 1, 2, ... as they are plugged in (an unplugged one's number is
+/// reused by the next).
+struct PadAdded {
+  int pad = 0;
+};
+/// Unplugging a controller lets go of everything it held.
+struct PadRemoved {
+  int pad = 0;
+};
+struct PadButtonDown {
+  PadButton button = PadButton::A;
+  int pad = 0;
+};
+struct PadButtonUp {
+  PadButton button = PadButton::A;
+  int pad = 0;
+};
+/// An axis's raw position: sticks -1..1 (x right, y down), triggers 0..1. The Input service
+/// applies the dead zone.
+struct PadAxisMoved {
+  PadAxis axis = PadAxis::LeftX;
+  float value = 0;
+  int pad = 0;
+};
+
+using InputEvent = std::variant<PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, QuitRequested, WindowResized,
+                                FocusChanged, PadAdded, PadRemoved, PadButtonDown, PadButtonUp, PadAxisMoved>;
 
 // Short builders for tests and scripts.
 inline PointerDown fingerDown(int finger, Vec2 at) { return {{at, finger, PointerButton::Touch}}; }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Key keyFromSdl(int code) {
@@ -35,6 +37,76 @@ std::optional<PointerButton> buttonFromSdl(Uint8 b) {
   }
 }
 }  // namespace
+
+std::optional<PadButton> padButtonFromSdl(int b) {
+  switch (b) {
+    case SDL_CONTROLLER_BUTTON_A: return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B: return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X: return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y: return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK: return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_GUIDE: return PadButton::Guide;
+    case SDL_CONTROLLER_BUTTON_START: return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSTICK: return PadButton::LeftStick;
+    case SDL_CONTROLLER_BUTTON_RIGHTSTICK: return PadButton::RightStick;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadButton::DpadUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadButton::DpadDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadButton::DpadLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadButton::DpadRight;
+    default: return std::nullopt;
+  }
+}
+
+float padAxisValue(int v) { return v < 0 ? float(v) / 32768.0f : float(v) / 32767.0f; }
+
+namespace {
+std::optional<PadAxis> padAxisFromSdl(int a) {
+  switch (a) {
+    case SDL_CONTROLLER_AXIS_LEFTX: return PadAxis::LeftX;
+    case SDL_CONTROLLER_AXIS_LEFTY: return PadAxis::LeftY;
+    case SDL_CONTROLLER_AXIS_RIGHTX: return PadAxis::RightX;
+    case SDL_CONTROLLER_AXIS_RIGHTY: return PadAxis::RightY;
+    case SDL_CONTROLLER_AXIS_TRIGGERLEFT: return PadAxis::LeftTrigger;
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: return PadAxis::RightTrigger;
+    default: return std::nullopt;
+  }
+}
+}  // namespace
+
+SdlInputTranslator::~SdlInputTranslator() {
+  for (auto& [id, pad] : pads_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
+}
+
+std::optional<int> SdlInputTranslator::padNumber(int instanceId) const {
+  auto it = pads_.find(instanceId);
+  if (it == pads_.end()) return std::nullopt;
+  return it->second.number;
+}
+
+std::optional<InputEvent> SdlInputTranslator::padAdded(int deviceIndex) {
+  SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+  if (!controller) return std::nullopt;
+  const int instance = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+  if (pads_.count(instance)) {  // announced twice (present at start): opened once already
+    SDL_GameControllerClose(controller);
+    return std::nullopt;
+  }
+  int n = 0;  // the lowest number not in use, as for fingers
+  while (std::any_of(pads_.begin(), pads_.end(), [n](const auto& entry) { return entry.second.number == n; })) ++n;
+  pads_[instance] = {n, controller};
+  return PadAdded{n};
+}
+
+std::optional<InputEvent> SdlInputTranslator::padRemoved(int instanceId) {
+  auto it = pads_.find(instanceId);
+  if (it == pads_.end()) return std::nullopt;
+  const int n = it->second.number;
+  SDL_GameControllerClose(static_cast<SDL_GameController*>(it->second.controller));
+  pads_.erase(it);
+  return PadRemoved{n};
+}
 
 int SdlInputTranslator::fingerNumber(long long sdlFinger, bool landing) {
   if (auto it = fingers_.find(sdlFinger); it != fingers_.end()) return it->second;
@@ -97,6 +169,22 @@ std::optional<InputEvent> SdlInputTranslator::translate(const SDL_Event& e) {
       if (e.type == SDL_FINGERMOTION) return fingerMove(n, at);
       releaseFinger(sdlFinger);
       return fingerUp(n, at);
+    }
+    case SDL_CONTROLLERDEVICEADDED: return padAdded(e.cdevice.which);
+    case SDL_CONTROLLERDEVICEREMOVED: return padRemoved(e.cdevice.which);
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      const auto pad = padNumber(e.cbutton.which);
+      const auto button = padButtonFromSdl(e.cbutton.button);
+      if (!pad || !button) return std::nullopt;
+      if (e.type == SDL_CONTROLLERBUTTONDOWN) return PadButtonDown{*button, *pad};
+      return PadButtonUp{*button, *pad};
+    }
+    case SDL_CONTROLLERAXISMOTION: {
+      const auto pad = padNumber(e.caxis.which);
+      const auto axis = padAxisFromSdl(e.caxis.axis);
+      if (!pad || !axis) return std::nullopt;
+      return PadAxisMoved{*axis, padAxisValue(e.caxis.value), *pad};
     }
     default: return std::nullopt;
   }

@@ -1,5 +1,6 @@
 #include "engine/app/script.hpp"
 
+#include "engine/app/input_recorder.hpp"
 #include "engine/app/script_player.hpp"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,12 @@ TEST(Script, BadLinesNameTheLineAndTheFault) {
       {"0 frame 1e-7", "line 1: a frame lasts 0.0001 to 60 seconds, not 1e-7"},
       {"0 frame 61", "line 1: a frame lasts 0.0001 to 60 seconds, not 61"},
       {"1 frame", "line 1: 'frame' needs SECONDS"},
+      {"1 pad", "line 1: 'pad' needs BUTTON [PAD]"},
+      {"1 pad z", "line 1: no controller button named 'z'"},
+      {"1 paddown a 8", "line 1: '8' is not a controller number (0 to 7)"},
+      {"1 stick -0.8", "line 1: 'stick' needs X Y [PAD]"},
+      {"1 stick 1.5 0", "line 1: a stick leans -1 to 1 each way"},
+      {"1 unplug one", "line 1: 'one' is not a controller number (0 to 7)"},
   };
   for (const Case& c : cases) {
     ScriptError error;
@@ -144,6 +151,10 @@ TEST(Script, RecordedLinesPlayBackAsTheSameEvents) {
       {5, KeyDown{Key::Num7}},
       {6, WindowResized{1920, 1080}},
       {7, FocusChanged{false}},
+      {8, PadButtonDown{PadButton::A, 0}},
+      {8.5, PadButtonUp{PadButton::DpadLeft, 3}},
+      {9, PadAdded{1}},
+      {9.5, PadRemoved{0}},
   };
   for (const auto& [time, event] : cases) {
     const std::string line = scriptLine(time, event);
@@ -159,6 +170,42 @@ TEST(Script, RecordedLinesPlayBackAsTheSameEvents) {
   }
   EXPECT_EQ(scriptLine(1, KeyDown{Key::Unknown}), "");
   for (int k = 1; k < int(Key::Count); ++k) EXPECT_EQ(keyNamed(keyName(Key(k))), Key(k)) << k;
+  for (int b = 0; b < int(PadButton::Count); ++b) EXPECT_EQ(padButtonNamed(padButtonName(PadButton(b))), PadButton(b)) << b;
+}
+
+// A stick comes one axis at a time; its line names both, as the stick stood after each.
+TEST(Script, ARecordedStickPlaysBackAsTheSameLean) {
+  test::TempFolder dir("bt-stick");
+  const std::string path = (dir.path / "pad.txt").string();
+  {
+    InputRecorder recorder(path, 1);
+    recorder.record(1, PadAxisMoved{PadAxis::LeftX, -0.8f, 0});
+    recorder.record(1, PadAxisMoved{PadAxis::LeftY, 0.25f, 0});
+    recorder.record(2, PadAxisMoved{PadAxis::RightX, 1, 0});  // no line: the game reads no other
+    recorder.record(3, PadAxisMoved{PadAxis::LeftX, 0.5f, 2});
+  }
+  std::ifstream in(path);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\n1 stick -0.8 0\n1 stick -0.8 0.25\n3 stick 0.5 0 2\n"), std::string::npos) << text;
+
+  ScriptError error;
+  auto script = parseScript(text, &error);
+  ASSERT_TRUE(script) << error.message;
+  struct Fed : ScriptTarget {
+    std::vector<PadAxisMoved> axes;
+    void feed(const InputEvent& e) override {
+      if (auto* a = std::get_if<PadAxisMoved>(&e)) axes.push_back(*a);
+    }
+    std::optional<Vec2> locate(const std::string&) override { return std::nullopt; }
+    bool screenshot(const std::string&) override { return false; }
+    void quit() override {}
+  } fed;
+  ScriptPlayer(std::move(*script)).advance(3, fed);
+  ASSERT_EQ(fed.axes.size(), 6u);
+  EXPECT_EQ(fed.axes[3].value, 0.25f);
+  EXPECT_EQ(fed.axes[3].axis, PadAxis::LeftY);
+  EXPECT_EQ(fed.axes[4].pad, 2);
+  EXPECT_EQ(fed.axes[4].value, 0.5f);
 }
 
 // Frame lines give the length of every frame from their time on, read back exactly as recorded,

@@ -1,4 +1,5 @@
 #include "engine/input/input.hpp"
+#include "engine/input/simulated_pad.hpp"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +181,112 @@ TEST_F(InputTest, QuitStaysRequestedAndResizeLastsOneFrame) {
   frame();
   EXPECT_FALSE(input.resizedThisFrame());
   EXPECT_TRUE(input.quitRequested());
+}
+
+}  // namespace
+
+namespace {
+
+struct PadInputTest : InputTest {
+  SimulatedPad pad{[this](const InputEvent& e) { input.feed(e); }};
+  SimulatedPad second{[this](const InputEvent& e) { input.feed(e); }, 1};
+};
+
+// The stick's dead zone: a resting stick that is worn off centre steers nothing; past it the lean
+// grows from 0 so that a slight push is a slight steer, full tilt is 1, and a diagonal keeps its
+// direction.
+TEST_F(PadInputTest, TheStickHasARadialDeadZone) {
+  const float edge = Input::kStickDeadZone;
+  const struct {
+    Vec2 raw;
+    Vec2 expected;
+  } cases[] = {
+      {{0, 0}, {0, 0}},
+      {{0.2f, 0}, {0, 0}},
+      {{0.15f, -0.15f}, {0, 0}},  // 0.21 from the centre
+      {{-edge, 0}, {0, 0}},
+      {{0, 1}, {0, 1}},
+      {{-1, 0}, {-1, 0}},
+      {{(1 + edge) / 2, 0}, {0.5f, 0}},
+      {{0.6f, 0.8f}, {0.6f, 0.8f}},   // full tilt on a diagonal
+      {{1, 1}, {0.7071f, 0.7071f}},   // a square stick's corner is no more than full tilt
+      {{-0.3f, -0.4f}, {-0.2f, -0.26667f}},  // halfway between the edge and full tilt: a third
+      {{5, 0}, {1, 0}},  // out of range: clamped
+  };
+  for (const auto& c : cases) {
+    pad.lean(c.raw);
+    frame();
+    EXPECT_NEAR(input.stick().x, c.expected.x, 1e-4f) << c.raw.x << "," << c.raw.y;
+    EXPECT_NEAR(input.stick().y, c.expected.y, 1e-4f) << c.raw.x << "," << c.raw.y;
+  }
+}
+
+TEST_F(PadInputTest, ButtonsGoDownAndUpInTheirFramesOnAnyPad) {
+  pad.plugIn();
+  second.plugIn();
+  frame();
+  EXPECT_EQ(input.padsConnected(), 2);
+  pad.hold(PadButton::A);
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::A));
+  EXPECT_TRUE(input.padButton(PadButton::A));
+  pad.hold(PadButton::A);  // a repeat while held is no new press
+  frame();
+  EXPECT_FALSE(input.padButtonDown(PadButton::A));
+  second.hold(PadButton::A);  // another hand's press is its own, though the first still holds
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::A));
+  pad.release(PadButton::A);
+  frame();
+  EXPECT_TRUE(input.padButtonUp(PadButton::A));
+  EXPECT_TRUE(input.padButton(PadButton::A));  // the second still holds it
+  second.press(PadButton::DpadLeft);
+  frame();
+  EXPECT_TRUE(input.padButtonDown(PadButton::DpadLeft));
+  EXPECT_TRUE(input.padButtonUp(PadButton::DpadLeft));
+  EXPECT_FALSE(input.padButton(PadButton::DpadLeft));
+}
+
+// A pad pulled out while a button and the stick are held must not leave them held for good.
+TEST_F(PadInputTest, UnpluggingLetsGoOfWhatThePadHeld) {
+  pad.plugIn();
+  pad.hold(PadButton::A);
+  pad.lean({-1, 0});
+  frame();
+  ASSERT_TRUE(input.padButton(PadButton::A));
+  ASSERT_LT(input.stick().x, -0.9f);
+  pad.unplug();
+  frame();
+  EXPECT_FALSE(input.padButton(PadButton::A));
+  EXPECT_TRUE(input.padButtonUp(PadButton::A));
+  EXPECT_EQ(input.stick(), (Vec2{0, 0}));
+  EXPECT_EQ(input.padsConnected(), 0);
+}
+
+TEST_F(PadInputTest, LosingTheWindowLetsGoOfThePadsToo) {
+  pad.hold(PadButton::B);
+  pad.lean({0.9f, 0});
+  frame();
+  input.feed(FocusChanged{false});
+  frame();
+  EXPECT_FALSE(input.padButton(PadButton::B));
+  EXPECT_EQ(input.stick(), (Vec2{0, 0}));
+}
+
+// B is the back key, as Escape and the phone's back button are.
+TEST_F(PadInputTest, BIsTheBackKey) {
+  pad.hold(PadButton::B);
+  frame();
+  EXPECT_TRUE(input.backKeyDown());
+  EXPECT_TRUE(input.backKey());
+  frame();
+  EXPECT_FALSE(input.backKeyDown());
+  EXPECT_TRUE(input.backKey());
+  pad.release(PadButton::B);
+  pad.press(PadButton::A);
+  frame();
+  EXPECT_FALSE(input.backKeyDown());
+  EXPECT_FALSE(input.backKey());
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace engine;
 
 namespace {
@@ -80,6 +82,125 @@ TEST_F(SdlInputTest, KeysMapToOurKeysAndRepeatsAreDropped) {
   }
   EXPECT_FALSE(translator.translate(key(SDL_KEYDOWN, SDLK_ESCAPE, true)));
   EXPECT_FALSE(translator.translate(key(SDL_KEYDOWN, SDLK_CAPSLOCK)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SdlPadInput, ControllerButtonsAndAxesBecomeOurs) {
+  const std::pair<int, PadButton> buttons[] = {
+      {SDL_CONTROLLER_BUTTON_A, PadButton::A},
+      {SDL_CONTROLLER_BUTTON_B, PadButton::B},
+      {SDL_CONTROLLER_BUTTON_START, PadButton::Start},
+      {SDL_CONTROLLER_BUTTON_DPAD_UP, PadButton::DpadUp},
+      {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PadButton::DpadDown},
+      {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PadButton::DpadLeft},
+      {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PadButton::DpadRight},
+  };
+  for (const auto& [sdl, ours] : buttons) EXPECT_EQ(padButtonFromSdl(sdl), ours) << sdl;
+  EXPECT_EQ(padButtonFromSdl(SDL_CONTROLLER_BUTTON_MISC1), std::nullopt);
+  EXPECT_EQ(padAxisValue(32767), 1.0f);
+  EXPECT_EQ(padAxisValue(-32768), -1.0f);
+  EXPECT_EQ(padAxisValue(0), 0.0f);
+}
+
+// Events of a controller that was never opened (or was removed) carry nothing.
+TEST(SdlPadInput, EventsOfAnUnknownControllerAreDropped) {
+  SdlInputTranslator translator{Vec2{720, 1280}};
+  SDL_Event e{};
+  e.type = SDL_CONTROLLERBUTTONDOWN;
+  e.cbutton.which = 12345;
+  e.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+  EXPECT_FALSE(translator.translate(e));
+  e.type = SDL_CONTROLLERDEVICEREMOVED;
+  e.cdevice.which = 12345;
+  EXPECT_FALSE(translator.translate(e));
+}
+
+// SDL's virtual controllers stand in for pads plugged in and pulled out: each is opened when it
+// is announced, numbered, and closed when it goes.
+struct VirtualPads : ::testing::Test {
+  void SetUp() override {
+    SDL_SetHint(SDL_HINT_JOYSTICK_HIDAPI, "0");  // only the virtual ones, whatever the machine has
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER), 0) << SDL_GetError();
+    drain();  // the machine's own pads, if any, are not ours to count
+  }
+  void TearDown() override {
+    translator.reset();  // closes its controllers while SDL still has them
+    for (int i = SDL_NumJoysticks() - 1; i >= 0; --i)
+      if (SDL_JoystickIsVirtual(i)) SDL_JoystickDetachVirtual(i);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  int attach() {
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    return SDL_JoystickAttachVirtualEx(&desc);
+  }
+  /// The plugs and unplugs among `events` (a pad just opened reports its axes too).
+  static std::vector<InputEvent> plugs(const std::vector<InputEvent>& events) {
+    std::vector<InputEvent> out;
+    for (const InputEvent& e : events)
+      if (std::holds_alternative<PadAdded>(e) || std::holds_alternative<PadRemoved>(e)) out.push_back(e);
+    return out;
+  }
+  std::vector<InputEvent> drain() {
+    std::vector<InputEvent> out;
+    SDL_GameControllerUpdate();
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+      if (auto event = translator->translate(e)) out.push_back(*event);
+    return out;
+  }
+  SDL_Joystick* opened(int deviceIndex) { return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(deviceIndex)); }
+
+  std::unique_ptr<SdlInputTranslator> translator = std::make_unique<SdlInputTranslator>(Vec2{720, 1280});
+};
+
+TEST_F(VirtualPads, PluggedInPadsAreOpenedNumberedAndClosedWhenRemoved) {
+  const int first = attach();
+  ASSERT_GE(first, 0) << SDL_GetError();
+  auto events = plugs(drain());
+  ASSERT_EQ(events.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<PadAdded>(events[0]));
+  EXPECT_EQ(std::get<PadAdded>(events[0]).pad, 0);
+  EXPECT_EQ(translator->padsOpen(), 1);
+
+  SDL_Joystick* stick = opened(first);
+  ASSERT_NE(stick, nullptr);
+  SDL_JoystickSetVirtualButton(stick, SDL_CONTROLLER_BUTTON_A, 1);
+  SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, -32768);
+  events = drain();
+  bool a = false, leaned = false;
+  for (const InputEvent& e : events) {
+    if (auto* d = std::get_if<PadButtonDown>(&e)) a = a || (d->button == PadButton::A && d->pad == 0);
+    if (auto* m = std::get_if<PadAxisMoved>(&e)) leaned = leaned || (m->axis == PadAxis::LeftX && m->value == -1.0f);
+  }
+  EXPECT_TRUE(a);
+  EXPECT_TRUE(leaned);
+
+  const int second = attach();
+  ASSERT_GE(second, 0) << SDL_GetError();
+  events = plugs(drain());
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<PadAdded>(events[0]).pad, 1);
+
+  ASSERT_EQ(SDL_JoystickDetachVirtual(first), 0) << SDL_GetError();
+  events = plugs(drain());
+  ASSERT_EQ(events.size(), 1u);
+  ASSERT_TRUE(std::holds_alternative<PadRemoved>(events[0]));
+  EXPECT_EQ(std::get<PadRemoved>(events[0]).pad, 0);
+  EXPECT_EQ(translator->padsOpen(), 1);
+
+  attach();  // the free number is given again
+  events = plugs(drain());
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(std::get<PadAdded>(events[0]).pad, 0);
+  EXPECT_EQ(translator->padsOpen(), 2);
 }
 
 }  // namespace
