@@ -18,6 +18,7 @@
 #include "bot/monkey.hpp"
 #include "bot/play_bot.hpp"
 #include "data/data_check.hpp"
+#include "data/device_settings.hpp"
 #include "data/media_check.hpp"
 #include "engine/app/app.hpp"
 #include "engine/app/display_check.hpp"
@@ -88,7 +89,7 @@ std::string gameResourceRoot() {
 struct Options {
   engine::AppConfig config;
   std::string dataRoot, scriptPath, logFile, eventLog, botSkill;
-  bool checkData = false, playBot = false, reportMemory = false, verbose = false;
+  bool checkData = false, playBot = false, reportMemory = false, verbose = false, calm = false;
   long monkeyInputs = -1;
 };
 
@@ -245,6 +246,7 @@ int main(int argc, char** argv) {
       ->type_name("LEVEL")
       ->check(CLI::IsMember(bot::skillNames()));
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
+  cli.add_flag("--calm", o.calm, "turn calm mode on and keep it on (a setting of the device)");
   cli.add_option("--monkey", o.monkeyInputs,
                  "a monkey plays N random inputs of a child, then quits; "
                  "a soft-lock or an address opened without the gate fails")
@@ -268,6 +270,7 @@ int main(int argc, char** argv) {
   if (o.checkData) return checkData(config.resourceRoot);
 
   engine::App app(config);
+  if (o.calm) game::DeviceSettings::Of(app.world()).setCalmMode(true);
   scenes::registerAll(app.world());
   if (!o.botSkill.empty()) bot::attachBot(app, *bot::skillNamed(o.botSkill));
   else if (o.playBot)

@@ -1,5 +1,7 @@
 #include "audio/sound_manager.hpp"
 
+#include "data/calm_mode.hpp"
+#include "data/device_settings.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
@@ -20,6 +22,17 @@ void SoundManager::SetVolume(engine::World& world, float vol) {
     return;
   }
   SetVolume(*audio, vol);
+}
+
+void SoundManager::ApplySwitches(engine::Audio& audio, engine::World& world) {
+  const DeviceSettings settings = DeviceSettings::Of(world);
+  audio.setGroupVolume(engine::SoundGroup::Music, settings.music() ? 1.0f : 0.0f);
+  audio.setGroupVolume(engine::SoundGroup::Effects, settings.soundEffects() ? CalmMode::Of(world).effectsVolume : 0.0f);
+  audio.setGroupVolume(engine::SoundGroup::Voice, settings.voiceLines() ? 1.0f : 0.0f);
+}
+
+void SoundManager::ApplySwitches(engine::World& world) {
+  if (engine::Audio* audio = world.findService<engine::Audio>()) ApplySwitches(*audio, world);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The global volume switch: the engine's listener volume, which every sound in the game passes
-// through. Set from the profile's sound flag at start-up and by the sound button.
+// through. Set from the profile's sound flag at start-up and by the sound button. Below it the
+// device's switches for music, effects and voice lines set the volumes of the sound groups.
 #pragma once
 
 namespace engine {
@@ -18,6 +19,13 @@ class SoundManager {
   static void SetVolume(engine::Audio& audio, float vol);
   /// The same through the world's Audio service; a world without one logs and changes nothing.
   static void SetVolume(engine::World& world, float vol);
+
+  /// The sound groups' volumes from the device's switches (DeviceSettings): a group whose switch
+  /// is off is silent, music and voice lines otherwise play full and effects at calm mode's
+  /// effects volume. Called at start-up and whenever a switch or calm mode changes.
+  static void ApplySwitches(engine::Audio& audio, engine::World& world);
+  /// The same through the world's Audio service; nothing in a world without one.
+  static void ApplySwitches(engine::World& world);
 };
 
 }  // namespace game

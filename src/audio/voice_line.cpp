@@ -20,6 +20,20 @@ bool VoiceLine::Play(engine::AudioSource& source, const engine::ClipRef& clip) {
   return true;
 }
 
+engine::SoundGroup VoiceLine::GroupOf(const Language& language) {
+  return Speaks(language) ? engine::SoundGroup::Voice : engine::SoundGroup::Effects;
+}
+
+bool VoiceLine::Say(const Language& language, engine::AudioSource& source, const engine::ClipRef& voiceLine,
+                    const engine::ClipRef& otherwise) {
+  const engine::ClipRef clip = Choose(language, voiceLine, otherwise);
+  if (!clip) return false;
+  source.setGroup(GroupOf(language));
+  return Play(source, clip);
+}
+
+void VoiceLine::Tag(engine::AudioSource& source) { source.setGroup(engine::SoundGroup::Voice); }
+
 engine::ClipRef VoiceLines::Draw(engine::Random& random, bool avoidRepeat) {
   const int n = int(clips.size());
   if (n == 0) return nullptr;

@@ -1,6 +1,7 @@
 // The voice-line rule every speaking screen follows: spoken lines exist in German only, so a
 // screen plays its voice line when the current language is exactly "de" and otherwise its plain
-// sound, or nothing.
+// sound, or nothing. A voice line plays in the voice group (its own switch), a plain sound in the
+// effects group.
 //
 //   source.setClip(VoiceLine::Choose(language, startLines.Draw(random, true), nullptr));
 //   VoiceLine::Play(source, VoiceLine::Choose(language, vo_de_fall, fallSound));
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_group.hpp"
 
 namespace engine {
 class AudioSource;
@@ -29,6 +31,13 @@ class VoiceLine {
                                 const engine::ClipRef& otherwise);
   /// Puts `clip` on `source` and plays it; false, leaving the source alone, for no clip.
   static bool Play(engine::AudioSource& source, const engine::ClipRef& clip);
+  /// The group of what Choose gives: the voice group in German, the effects group otherwise.
+  static engine::SoundGroup GroupOf(const Language& language);
+  /// Choose, on the group of the clip chosen, and Play.
+  static bool Say(const Language& language, engine::AudioSource& source, const engine::ClipRef& voiceLine,
+                  const engine::ClipRef& otherwise);
+  /// Marks a source that plays voice lines only.
+  static void Tag(engine::AudioSource& source);
 };
 
 /// A list of interchangeable voice lines drawn at random.

@@ -1,10 +1,12 @@
 #include "opponents/baby_character_view.hpp"
 
+#include "audio/voice_line.hpp"
 #include "engine/input/input.hpp"
 #include "engine/physics3d/physics3d.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/prefs.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "locale/language.hpp"
 #include "opponents/one_shot.hpp"
 #include "opponents/vertical_turn.hpp"
 
@@ -38,7 +40,7 @@ void BabyCharacterView::ShowBabay() {
 }
 
 void BabyCharacterView::SetBabyPosition() {
-  PlayOneShot(audioSource.get(), etnerSound);
+  PlayOneShot(audioSource.get(), etnerSound, VoiceLine::GroupOf(Language::Of(world())));
   _bottom = BottomOfView();
   const bool right = world().prefs().getString("Direction") == "Right";
   transform().setPosition(
@@ -92,7 +94,7 @@ engine::Routine BabyCharacterView::WaitToThrow(engine::Vec3 hit) {
 void BabyCharacterView::HideBaby() {
   _canThrow = false;
   VerticalTurn::Of(gameObject()).setAngle(0);
-  PlayOneShot(audioSource.get(), winSound);
+  PlayOneShot(audioSource.get(), winSound, VoiceLine::GroupOf(Language::Of(world())));
   if (engine::Animator* a = animator.get()) a->play(kExitState, 0);
   if (engine::GameObject* lump = handMud.get()) lump->setActive(false);
   if (gameObject().activeInHierarchy()) startRoutine(WaitToHide());

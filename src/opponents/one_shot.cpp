@@ -19,9 +19,10 @@ class DestroyWhenSilent : public engine::Component {
 
 }  // namespace
 
-void PlayOneShot(engine::AudioSource* source, const engine::ClipRef& clip) {
+void PlayOneShot(engine::AudioSource* source, const engine::ClipRef& clip, engine::SoundGroup group) {
   if (!source || !clip) return;
   if (!source->isPlaying()) {
+    source->setGroup(group);
     source->setClip(clip);
     source->play();
     return;
@@ -30,6 +31,7 @@ void PlayOneShot(engine::AudioSource* source, const engine::ClipRef& clip) {
   auto& extra = shot.addComponent<engine::AudioSource>();
   extra.setVolume(source->volume());
   extra.setPitch(source->pitch());
+  extra.setGroup(group);
   extra.setClip(clip);
   extra.play();
   shot.addComponent<DestroyWhenSilent>();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_group.hpp"
 
 namespace engine {
 class AudioSource;
@@ -11,7 +12,8 @@ class AudioSource;
 
 namespace game {
 
-/// Nothing for a null source or clip.
-void PlayOneShot(engine::AudioSource* source, const engine::ClipRef& clip);
+/// Nothing for a null source or clip. The clip plays in `group` (a voice line in the voice group).
+void PlayOneShot(engine::AudioSource* source, const engine::ClipRef& clip,
+                 engine::SoundGroup group = engine::SoundGroup::Effects);
 
 }  // namespace game

@@ -94,7 +94,7 @@ void VillainView::GenerateRandomVo(const std::vector<engine::ClipRef>& list, con
   if (!voice) return;
   engine::ClipRef line;
   if (!list.empty()) line = list[size_t(world().random().range(0, int(list.size())))];
-  VoiceLine::Play(*voice, VoiceLine::Choose(Language::Of(world()), line, defaultClip));
+  VoiceLine::Say(Language::Of(world()), *voice, line, defaultClip);
 }
 
 // --- attacking ---------------------------------------------------------------------------------

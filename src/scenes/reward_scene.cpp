@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/scene_names.hpp"
+#include "audio/voice_line.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
@@ -104,7 +105,9 @@ void buildRewardScene(engine::World& world, engine::Scene&) {
   view.maxY = maxY;
   view.cam = &camera;
   view.clickSound = &sound(canvas, "sounds/click");
-  view.audiosource = &canvas.addComponent<engine::AudioSource>();
+  auto& voice = canvas.addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(voice);
+  view.audiosource = &voice;
   if (auto* audio = world.findService<engine::Audio>())
     view.germanVo = {audio->clip("sounds/vo_de_rewards_1"), audio->clip("sounds/vo_de_rewards_2")};
 

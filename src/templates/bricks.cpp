@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/layers.hpp"
+#include "audio/voice_line.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/animation/skeleton_animation.hpp"
 #include "engine/audio/audio.hpp"
@@ -195,8 +196,11 @@ engine::GameObject* buildBrick(engine::World& w, engine::GameObject* parent, con
     source.playOnAwake = true;
     brick.specialBrickSound = source;
   }
-  if (!d.specialDESound.empty())
-    brick.specialBrickDESound = addSource(child(w, root, "special_de_sound", {}), d.specialDESound);
+  if (!d.specialDESound.empty()) {
+    auto& line = addSource(child(w, root, "special_de_sound", {}), d.specialDESound);
+    game::VoiceLine::Tag(line);
+    brick.specialBrickDESound = line;
+  }
   if (d.sticky) root.addComponent<game::StickyObject>();
   return &root;
 }

@@ -1,5 +1,6 @@
 #include "engine/animation/particle_system.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -8,6 +9,13 @@
 #include "engine/scene/world.hpp"
 
 namespace engine {
+
+namespace {
+float particleShare(const World& world) {
+  const ParticleAmount* amount = world.findLocal<ParticleAmount>();
+  return amount ? std::clamp(amount->share, 0.0f, 1.0f) : 1.0f;
+}
+}  // namespace
 
 void ParticleSystem::setDef(ParticleSystemDef def) {
   def_ = std::move(def);
@@ -123,7 +131,7 @@ void ParticleSystem::simulate(float dt) {
     const float d = def_.duration;
     for (int guard = 0; guard < 16; ++guard) {
       for (const auto& b : def_.bursts)
-        if (b.time > from && b.time <= std::min(to, d)) emit(b.count);
+        if (b.time > from && b.time <= std::min(to, d)) emit(burstCount(b.count));
       if (to < d || d <= 0) break;
       if (!def_.loop) {
         emitSeconds = std::max(0.0f, dt - (to - d));
@@ -135,7 +143,7 @@ void ParticleSystem::simulate(float dt) {
       from = -1;
     }
     time_ = to;
-    emitDebt_ += def_.rate * emitSeconds;
+    emitDebt_ += def_.rate * particleShare(world()) * emitSeconds;
     const int n = int(emitDebt_);
     emitDebt_ -= float(n);
     emit(n);
@@ -145,6 +153,12 @@ void ParticleSystem::simulate(float dt) {
     playing_ = false;
     if (def_.destroyOnFinish) world().destroy(gameObject());
   }
+}
+
+int ParticleSystem::burstCount(int count) {
+  const float share = particleShare(world());
+  if (count <= 0 || share >= 1) return count;
+  return std::max(1, int(std::lround(float(count) * share)));
 }
 
 namespace {

@@ -107,6 +107,13 @@ struct Particle {
   Color startColor;
 };
 
+/// The share of particles every system of a world emits, 0 to 1 (`World::local<ParticleAmount>()`):
+/// rates are scaled by it, and bursts too, keeping at least one particle of a burst so that an
+/// effect is still seen. A game's calmer setting lowers it; 1 by default.
+struct ParticleAmount {
+  float share = 1;
+};
+
 class ParticleSystem : public Component {
  public:
   ParticleSystem() { setDef({}); }
@@ -154,6 +161,8 @@ class ParticleSystem : public Component {
  private:
   void spawn();
   void seedIfNeeded();
+  /// `count` particles of a burst at the world's ParticleAmount.
+  int burstCount(int count);
 
   ParticleSystemDef def_;
   std::vector<Particle> pool_;  // the first alive_ are live

@@ -47,6 +47,13 @@ void Audio::setListenerVolume(float volume) {
   backend_->setListenerGain(listenerVolume_);
 }
 
+void Audio::setGroupVolume(SoundGroup group, float volume) {
+  groupVolumes_[soundGroupIndex(group)] = std::clamp(volume, 0.0f, 1.0f);
+  for (AudioSource* s : sources_) {
+    if (s->group() == group) s->applyGain();
+  }
+}
+
 void Audio::beginFrame() {
   clips_->uploadDecoded();
   const float dt = clock_.unscaledDeltaTime;

@@ -13,6 +13,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/backend.hpp"
+#include "engine/audio/sound_group.hpp"
 #include "engine/scene/service.hpp"
 
 namespace engine {
@@ -41,6 +42,11 @@ class Audio : public Service {
   void setListenerVolume(float volume);
   float listenerVolume() const { return listenerVolume_; }
 
+  /// A group's volume, 0 to 1 (clamped), heard at once by every source of the group, playing
+  /// or not. Every group starts at 1.
+  void setGroupVolume(SoundGroup group, float volume);
+  float groupVolume(SoundGroup group) const { return groupVolumes_[soundGroupIndex(group)]; }
+
   AudioClips& clips() { return *clips_; }
   /// Shorthand for clips().load(path).
   ClipRef clip(const std::string& path) { return clips_->load(path); }
@@ -51,6 +57,8 @@ class Audio : public Service {
   void beginFrame() override;
 
   AudioBackend& backend() { return *backend_; }
+  /// Every source that has woken and not yet gone, in no particular order.
+  const std::vector<AudioSource*>& sources() const { return sources_; }
 
  private:
   friend class AudioSource;
@@ -64,6 +72,7 @@ class Audio : public Service {
   std::unique_ptr<AudioBackend> backend_;
   std::unique_ptr<AudioClips> clips_;
   float listenerVolume_ = 1;
+  std::array<float, kSoundGroups.size()> groupVolumes_ = {1, 1, 1};
   std::vector<AudioSource*> sources_;
   std::vector<VoiceId> voices_;      // every voice created
   std::vector<VoiceId> freeVoices_;  // stopped, detached, ready for the next source

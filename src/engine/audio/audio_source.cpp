@@ -38,7 +38,16 @@ void AudioSource::setClip(ClipRef clip) {
 
 void AudioSource::setVolume(float volume) {
   volume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (voice_) audio_->backend().setGain(voice_, volume_);
+  applyGain();
+}
+
+void AudioSource::setGroup(SoundGroup group) {
+  group_ = group;
+  applyGain();
+}
+
+void AudioSource::applyGain() {
+  if (voice_) audio_->backend().setGain(voice_, volume_ * audio_->groupVolume(group_));
 }
 
 void AudioSource::setPitch(float pitch) {
@@ -81,7 +90,7 @@ void AudioSource::startVoice() {
     b.setBuffer(voice_, clip_->buffer());
     voiceBuffer_ = clip_->buffer();
   }
-  b.setGain(voice_, volume_);
+  applyGain();
   b.setPitch(voice_, pitch_);
   b.setLooping(voice_, loop_);
   b.play(voice_);

@@ -8,12 +8,15 @@
 // or a few later, and counts as playing meanwhile; the frame that asked is never held up.
 // Simulated sound waits for the decode instead (it reads only the length), so headless runs
 // repeat exactly.
+// Each source belongs to a sound group (effects unless told otherwise); the device hears it at
+// its volume times the group's volume (Audio::setGroupVolume).
 // Deactivating the object pauses a playing source and reactivating resumes it; with
 // playOnAwake it starts afresh every time it becomes active. Destroying it stops it.
 // Playing needs the world's Audio service; without one the source logs once and stays silent.
 #pragma once
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/sound_group.hpp"
 #include "engine/scene/component.hpp"
 
 namespace engine {
@@ -32,6 +35,9 @@ class AudioSource : public Component {
   void setVolume(float volume);  ///< 0..1, clamped
   float pitch() const { return pitch_; }
   void setPitch(float pitch);  ///< 1 = as recorded; 2 plays twice as fast and an octave up
+  SoundGroup group() const { return group_; }
+  /// Heard at once, also while playing.
+  void setGroup(SoundGroup group);
   bool loop() const { return loop_; }
   void setLoop(bool loop);
   bool playOnAwake = false;  ///< start whenever the object becomes active
@@ -59,6 +65,8 @@ class AudioSource : public Component {
   bool ensureVoice();
   void startVoice();
   void releaseVoice();
+  /// Hands the device this source's volume times its group's.
+  void applyGain();
   /// No clip, or one known to be silent; a clip still decoding on a device is not (yet).
   bool silentClip();
   void tick(float seconds);  // from Audio::beginFrame
@@ -66,6 +74,7 @@ class AudioSource : public Component {
   ClipRef clip_;
   float volume_ = 1;
   float pitch_ = 1;
+  SoundGroup group_ = SoundGroup::Effects;
   bool loop_ = false;
   Audio* audio_ = nullptr;
   bool registered_ = false;

@@ -1,5 +1,6 @@
 // The play camera's view on the camera object made by buildGameScene. Its idle place is a marker
 // under the camera rig, so a reset puts the camera back above whichever station the rig is at.
+#include "audio/voice_line.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/camera.hpp"
@@ -25,7 +26,9 @@ void buildGameCamera(GameScene& s) {
   view.cam = s.camera;
   view.initialPosition = &home;
   // No clip until a voice line is put on it: the zoom waits for nothing in other languages.
-  view.zoomSound = &world.createObject("ZoomSound", s.cameraObject).addComponent<engine::AudioSource>();
+  auto& zoomSound = world.createObject("ZoomSound", s.cameraObject).addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(zoomSound);
+  view.zoomSound = &zoomSound;
   if (auto* audio = world.findService<engine::Audio>())
     for (const char* line : kZoomVoiceLines) view.zoomVO.push_back(audio->clip(line));
 }

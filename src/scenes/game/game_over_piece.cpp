@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/game_event.hpp"
+#include "audio/voice_line.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/audio/audio.hpp"
@@ -149,7 +150,9 @@ void buildCharacters(GameScene& s) {
 void buildScoreVoice(GameScene& s, game::GameOverView& view) {
   GameObject& o = s.world.createObject("GameOverVoice", s.root);
   auto& manager = o.addComponent<game::WinningSoundsManager>();
-  manager.mainAudioSource = &o.addComponent<engine::AudioSource>();
+  auto& source = o.addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(source);
+  manager.mainAudioSource = &source;
   if (auto* audio = s.world.findService<engine::Audio>())
     manager.audioClips = {audio->clip("sounds/vo_de_score_1"), audio->clip("sounds/vo_de_score_2")};
   engine::Ref<game::WinningSoundsManager> ref(&manager);

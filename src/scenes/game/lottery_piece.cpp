@@ -14,6 +14,7 @@
 
 #include "app/game_event.hpp"
 #include "app/layers.hpp"
+#include "audio/voice_line.hpp"
 #include "engine/animation/animator.hpp"
 #include "engine/animation/animator_controller.hpp"
 #include "engine/animation/particle_system.hpp"
@@ -122,7 +123,9 @@ game::WinningSoundsManager& voices(engine::World& world, GameObject& parent, con
                                    std::initializer_list<const char*> clips) {
   GameObject& o = world.createObject(name, &parent);
   auto& manager = o.addComponent<game::WinningSoundsManager>();
-  manager.mainAudioSource = &o.addComponent<engine::AudioSource>();
+  auto& source = o.addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(source);
+  manager.mainAudioSource = &source;
   if (auto* audio = world.findService<engine::Audio>())
     for (const char* clip : clips) manager.audioClips.push_back(audio->clip(clip));
   return manager;

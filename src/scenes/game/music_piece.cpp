@@ -20,7 +20,7 @@ constexpr float kMaxPitch = 1.25f;  // from a tower of `pitchMaxScore` units up
 
 void buildMusic(GameScene& s) {
   engine::GameObject& object = s.world.createObject("BackgroundMusic", s.root);
-  sound(object, kMainTrack, 1, /*loop=*/true);
+  sound(object, kMainTrack, 1, /*loop=*/true).setGroup(engine::SoundGroup::Music);
   auto& playlist = object.addComponent<game::RandomSound>();
   if (auto* audio = s.world.findService<engine::Audio>()) playlist.backgroundSounds = {audio->clip(kMainTrack)};
   playlist.startWithFirst = true;
@@ -29,6 +29,7 @@ void buildMusic(GameScene& s) {
   view.minPitch = kMinPitch;
   view.maxPitch = kMaxPitch;
   auto& danger = soundObject(object, "DangerMusic", kDangerTrack, 0, /*loop=*/true);
+  danger.setGroup(engine::SoundGroup::Music);
   view.villainSound = &danger;
   view.gameEffects = &s.world.createObject("GameEffects", &object).addComponent<engine::AudioSource>();
 }

@@ -4,6 +4,7 @@
 //
 // Canvas values are pixels of the 720 x 1280 screen (y down); world values are world units.
 
+#include "audio/voice_line.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/button.hpp"
@@ -347,6 +348,7 @@ void buildStartMenu(GameScene& s) {
   click.setClip(clip(w, "sounds/click"));
   soundView.clickSound = &click;
   auto& voice = viewObject.addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(voice);
   for (int i = 1; i <= 4; ++i) view.startGameVO.push_back(clip(w, "sounds/vo_de_start_" + std::to_string(i)));
 
   view.audiosource = &voice;

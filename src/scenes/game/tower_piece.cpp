@@ -6,6 +6,7 @@
 // World layout (world units, y up): the ground is y = 0, the bottom edge of the play camera's
 // view at rest (camera at y 13, half-height 13); the dispenser starts at the top edge, y = 26.
 #include "app/layers.hpp"
+#include "audio/voice_line.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics2d/physics2d.hpp"
@@ -62,7 +63,9 @@ void buildFallZone(GameScene& s) {
   zone.addComponent<engine::BoxCollider2D>(kFallZoneSize, def);
   auto& view = zone.addComponent<game::CounterView>();
   view.brickFail = sound(zone, "sounds/brick_fail");
-  view.brickFailVoiceSource = s.world.createObject("FallVoice", &zone).addComponent<engine::AudioSource>();
+  auto& fallVoice = s.world.createObject("FallVoice", &zone).addComponent<engine::AudioSource>();
+  game::VoiceLine::Tag(fallVoice);
+  view.brickFailVoiceSource = &fallVoice;
   if (auto* audio = s.world.findService<engine::Audio>())
     for (int i = 1; i <= kFallVoiceLines; ++i)
       view.brickFailVo.push_back(audio->clip("sounds/vo_de_fall_" + std::to_string(i)));
