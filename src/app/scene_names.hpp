@@ -14,5 +14,6 @@ inline constexpr const char* Settings = "06_Settings";
 inline constexpr const char* Languages = "07_Languages";
 inline constexpr const char* Rewards = "08_Reward";
 inline constexpr const char* Credits = "09_Credits";
+inline constexpr const char* ParentsCorner = "10_ParentsCorner";
 
 }  // namespace game::SceneNames

@@ -69,6 +69,7 @@
 #include "screens/languages_mediator.hpp"
 #include "screens/more_apps_mediator.hpp"
 #include "screens/more_apps_view.hpp"
+#include "screens/parents_corner_mediator.hpp"
 #include "screens/pause_mediator.hpp"
 #include "screens/pause_view.hpp"
 #include "screens/settings_mediator.hpp"
@@ -119,6 +120,7 @@ void GameContext::mapBindings() {
   mediators().mapView<SkyView, SkyMediator>();
   mediators().mapView<StartView, StartMediator>();
   mediators().mapView<SettingsView, SettingsMediator>();
+  mediators().mapView<ParentsCornerView, ParentsCornerMediator>();
   mediators().mapView<LanguagesView, LanguagesMediator>();
   mediators().mapView<GameOverView, GameOverMediator>();
   mediators().mapView<LotteryView, LotteryMediator>();

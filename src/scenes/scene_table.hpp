@@ -30,6 +30,7 @@ void buildSettingsScene(engine::World& world, engine::Scene& scene);
 void buildLanguagesScene(engine::World& world, engine::Scene& scene);
 void buildRewardScene(engine::World& world, engine::Scene& scene);
 void buildCreditsScene(engine::World& world, engine::Scene& scene);
+void buildParentsCornerScene(engine::World& world, engine::Scene& scene);
 
 /// The game's scenes, in the order of their names.
 inline constexpr SceneRow kSceneTable[] = {
@@ -42,6 +43,7 @@ inline constexpr SceneRow kSceneTable[] = {
     {game::SceneNames::Languages, buildLanguagesScene},
     {game::SceneNames::Rewards, buildRewardScene},  // the rewards tower
     {game::SceneNames::Credits, buildCreditsScene},
+    {game::SceneNames::ParentsCorner, buildParentsCornerScene},  // from the settings
 };
 
 }  // namespace scenes

@@ -1,16 +1,14 @@
 // "06_Settings": the grown-ups' corner, reached from the start menu through the gate. A sky
 // with drifting clouds behind a window that holds the language dropdown, the privacy-policy
-// button (behind the gate again) and the reset button; the sound button in the corner and the
-// back button below. Canvas values are pixels of the 720 x 1280 screen (y down); world values
+// button (behind the gate again) and the reset button; below it the way to the parents' corner,
+// the sound button in the corner and the back button at the foot. Canvas values are pixels of the 720 x 1280 screen (y down); world values
 // are world units of the page camera (half-height 13).
 #include "app/scene_names.hpp"
 #include "data/app_settings.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/button.hpp"
-#include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/dropdown.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
@@ -19,12 +17,12 @@
 #include "screens/mb_gate_view.hpp"
 #include "screens/reset_confirmation.hpp"
 #include "screens/settings_view.hpp"
-#include "screens/sky_motion.hpp"
 #include "screens/sound_button_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/title_animation.hpp"
 #include "screens/ui_safe_area.hpp"
 #include "templates/gate.hpp"
+#include "templates/page_sky.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
@@ -50,42 +48,6 @@ GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, 
                  const std::string& colour, const std::string& textId, std::function<void()> onClick) {
   return ui::textButton(w, name, parent, {0.5f, 0}, offset, size, "art/ui/buttons/button_pill_" + colour, textId,
                         int(size.y * 0.3f), std::move(onClick));
-}
-
-/// The sky behind the page: the gradient and a few clouds that drift left and come round again.
-void buildSky(engine::World& w) {
-  GameObject& cameraObject = w.createObject("PageCamera");
-  cameraObject.setTag(engine::Camera::kMainTag);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<engine::Camera>();
-  camera.orthographicSize = 13;
-  camera.backgroundColor = *Color::fromHex("#7fc3ef");
-  GameObject& sky = w.createObject("Sky");
-  sky.transform().setLocalPosition({0, 0, 50});
-  auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
-  skySprite.setSprite("art/scenery/sky");
-  skySprite.size = Vec2{16, 28};
-  skySprite.sortingOrder = -100;
-  const struct {
-    const char* art;
-    float x, y, width;
-  } clouds[] = {
-      {"art/scenery/cloud_1", -3, 9, 4.5f},
-      {"art/scenery/cloud_2", 5, 4, 3.5f},
-      {"art/scenery/cloud_3", 1, -3, 4},
-      {"art/scenery/cloud_1", 8, -9, 3},
-  };
-  for (const auto& c : clouds) {
-    GameObject& o = w.createObject("Cloud", &sky);
-    o.transform().setPosition({c.x, c.y, 40});
-    auto& r = o.addComponent<engine::SpriteRenderer>();
-    r.setSprite(c.art);
-    r.size = Vec2{c.width, c.width * 0.55f};
-    r.sortingOrder = -90;
-    auto& motion = o.addComponent<game::SkyMotion>();
-    motion.minSpeed = 0.3f;
-    motion.maxSpeed = 0.8f;
-  }
 }
 
 /// The reset's second question over the whole screen: hold the button while its ring fills (the
@@ -142,7 +104,7 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
 void buildSettingsScene(engine::World& world, engine::Scene&) {
   engine::World& w = world;
   const game::AppSettings addresses = game::AppSettings::Load(w.resources());
-  buildSky(w);
+  buildPageSky(w);
 
   GameObject& canvas = ui::canvas(w, "SettingsCanvas");
   GameObject& safe = ui::fill(w, "SafeArea", canvas);
@@ -159,13 +121,15 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   view._policyLink = addresses.Address(game::AppAddress::PrivacyPolicy);
   view.clickSound = &sound(viewObject, "sounds/click");
 
-  // Below the sound button's corner, so that a long word ("Einstellungen") never runs into it.
-  GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 222}, {640, 100});
-  outlined(ui::label(title, game::Language::Of(world).GetText("ui.settings"), 64, Color::white()), 5);
+  // Beside the sound button's corner, narrow enough that a long word ("Einstellungen") shrinks
+  // rather than running into it.
+  GameObject& title = ui::rect(w, "Title", safe, {0.5f, 0}, {0, 190}, {420, 100});
+  outlined(ui::label(title, game::Language::Of(world).GetText("ui.settings"), 64, Color::white()), 5).shrinkToFit =
+      true;
   title.addComponent<game::TitleAnimation>();
 
   // The grown-ups' window.
-  GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, 25}, {600, 700});
+  GameObject& window = ui::rect(w, "Window", safe, {0.5f, 0.5f}, {0, -48}, {600, 700});
   ui::image(window, "art/ui/panels/panel_window");
   window.addComponent<game::StartButtonAnimation>().showDelay = 0.15f;
   // The window's title strip is y 14..125, its inner frame y 163..637 (inside its lines).
@@ -194,6 +158,11 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 614}, {480, 36});
   ui::label(resetNote, game::Language::Of(world).GetText("settings.reset.text"), 24, kPlum);
 
+  // The parents' corner: play time, the daily limit and the switches of the game's behaviour.
+  GameObject& corner = pill(w, "ParentsCornerButton", safe, {0, 1014}, {460, 120}, "blue", "parents.corner",
+                            call(&game::SettingsView::OnParentsCornerClick));
+  corner.addComponent<game::StartButtonAnimation>().showDelay = 0.3f;
+
   // The sound button in the corner, as on the start menu.
   GameObject& soundButton = ui::rect(w, "SoundButton", safe, {1, 0}, {-85, 85}, {120, 120});
   auto& soundIcon = ui::image(soundButton, "art/ui/buttons/button_sound_on");
@@ -208,7 +177,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   });
   soundButton.addComponent<game::StartButtonAnimation>().showDelay = 0.4f;
 
-  GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -160}, {170, 170});
+  GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -118}, {150, 150});
   ui::image(back, "art/ui/buttons/button_back");
   ui::button(back, call(&game::SettingsView::OnBackClick));
   back.addComponent<game::StartButtonAnimation>().showDelay = 0.5f;

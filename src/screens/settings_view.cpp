@@ -41,6 +41,10 @@ void SettingsView::OnBackClick() {
   exit_.Leave(*this, clickSound.get(), {.load = SceneNames::Game, .unload = SceneNames::Settings});
 }
 
+void SettingsView::OnParentsCornerClick() {
+  exit_.Leave(*this, clickSound.get(), {.load = SceneNames::ParentsCorner, .unload = SceneNames::Settings});
+}
+
 void SettingsView::OnClickPolicy() {
   engine::Ref<SettingsView> self(this);
   MarrowbyUtils::ShowGate(parentalGate.get(), [self](bool allowed) {

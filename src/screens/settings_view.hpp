@@ -1,7 +1,8 @@
 // The settings screen ("06_Settings"), opened from the start menu behind the grown-ups' gate:
 // the language dropdown, the reset button (which asks once more: a three-second hold and the
-// gate again), the privacy policy (behind the gate again), the sound button and the back button. Picking a language or going back plays the click, waits
-// for it to end and swaps this scene for the game scene.
+// gate again), the privacy policy (behind the gate again), the way to the parents' corner, the
+// sound button and the back button. Picking a language or going back plays the click, waits for
+// it to end and swaps this scene for the game scene.
 #pragma once
 
 #include <string>
@@ -46,6 +47,8 @@ class SettingsView : public fw::View {
   void OnResetClick();
   void OnBackClick();
   void OnClickPolicy();
+  /// Leaves for the parents' corner after the click (the gate was answered on the way here).
+  void OnParentsCornerClick();
 
   void update() override;
 

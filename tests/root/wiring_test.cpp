@@ -30,6 +30,7 @@ const std::vector<std::string> kWiringTable = {
     "SkyView SkyMediator",
     "StartView StartMediator",
     "SettingsView SettingsMediator",
+    "ParentsCornerView ParentsCornerMediator",
     "LanguagesView LanguagesMediator",
     "GameOverView GameOverMediator",
     "LotteryView LotteryMediator",
@@ -112,7 +113,7 @@ TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {
                                            game::SceneNames::PartnerIntro, game::SceneNames::StartMenu,
                                            game::SceneNames::Game,         game::SceneNames::Settings,
                                            game::SceneNames::Languages,    game::SceneNames::Rewards,
-                                           game::SceneNames::Credits};
+                                           game::SceneNames::Credits,      game::SceneNames::ParentsCorner};
   for (const char* scene : scenes) {
     SCOPED_TRACE(scene);
     // Looked at as soon as it is built: an intro hands over to the next scene by itself.

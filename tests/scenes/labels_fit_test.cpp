@@ -177,6 +177,19 @@ TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
   h.app().feed(engine::mouseDown({360, 1220}));  // beside the pills: closes the list
   h.app().feed(engine::mouseUp({360, 1220}));
   h.seconds(0.5);
+  test::press(h, "ParentsCornerButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::ParentsCorner) && !h.loaded(names::Settings); }, 2));
+  h.seconds(1.5);
+  checkScreen("parents' corner");
+  for (const char* name : {"StrongGateSwitch", "CalmModeSwitch", "PlayWithoutDraggingSwitch", "Limit30"})
+    test::press(h, name);  // the other words of the switches and the limit
+  h.frames(1);
+  checkScreen("parents' corner, every switch on");
+  for (const char* name : {"StrongGateSwitch", "CalmModeSwitch", "PlayWithoutDraggingSwitch", "Limit0"})
+    test::press(h, name);
+  test::press(h, "BackButton");
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Settings) && !h.loaded(names::ParentsCorner); }, 2));
+  h.seconds(1.5);
   test::press(h, "BackButton");
   ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Game) && !h.loaded(names::Settings); }, 2));
   h.seconds(1.5);

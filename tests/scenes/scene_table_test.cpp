@@ -25,10 +25,11 @@ namespace names = game::SceneNames;
 // A scene the game loads by name without a row would never come; two rows of one name would
 // leave one of them unreachable.
 TEST(SceneTable, EverySceneTheGameNamesHasOneRowAndIsRegistered) {
-  const char* const nine[] = {names::Init,     names::Intro,     names::PartnerIntro, names::StartMenu, names::Game,
-                              names::Settings, names::Languages, names::Rewards,      names::Credits};
+  const char* const named[] = {names::Init,    names::Intro,        names::PartnerIntro, names::StartMenu,
+                               names::Game,    names::Settings,     names::Languages,    names::Rewards,
+                               names::Credits, names::ParentsCorner};
   test::GameHarness h({.boot = false});
-  for (const char* name : nine) {
+  for (const char* name : named) {
     int rows = 0;
     for (const scenes::SceneRow& row : scenes::kSceneTable) rows += std::string(row.name) == name && row.build;
     EXPECT_EQ(rows, 1) << name;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ctime>
 #include <filesystem>
 #include <utility>
 
@@ -119,6 +120,16 @@ bool Platform::playMovie(const Resources& folder, const std::string& name) {
     return false;
   }
   return true;
+}
+
+std::chrono::year_month_day Platform::today() const {
+  if (today_) return *today_;
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return std::chrono::year_month_day{std::chrono::year{local.tm_year + 1900},
+                                     std::chrono::month{unsigned(local.tm_mon + 1)},
+                                     std::chrono::day{unsigned(local.tm_mday)}};
 }
 
 }  // namespace engine

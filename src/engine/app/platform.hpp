@@ -2,6 +2,8 @@
 // quitting and which platform this is. One service per world; tests set the language directly.
 #pragma once
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,11 @@ class Platform : public Service {
   bool developmentMode() const { return developmentMode_; }
   void setDevelopmentMode(bool on) { developmentMode_ = on; }
 
+  /// The device's calendar date in its own time zone, or the one a test has set.
+  std::chrono::year_month_day today() const;
+  /// Stands `date` in for the device's date; none: the device's again.
+  void setToday(std::optional<std::chrono::year_month_day> date) { today_ = date; }
+
   /// Asks the app to end after the current frame.
   void quit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -52,6 +59,7 @@ class Platform : public Service {
   bool headless_ = false;
   bool developmentMode_ = false;
   bool quitRequested_ = false;
+  std::optional<std::chrono::year_month_day> today_;
 };
 
 /// The engine's name of the language with this ISO 639-1 code ("de" → "German"), or "Unknown".
