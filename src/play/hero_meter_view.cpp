@@ -1,6 +1,7 @@
 #include "play/hero_meter_view.hpp"
 
 #include "data/user_state.hpp"
+#include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 
@@ -15,6 +16,16 @@ void HeroMeterView::onAwake() {
 
 void HeroMeterView::onDestroy() {
   if (engine::Button* b = button.get(); b && clickId_) b->removeOnClick(clickId_);
+}
+
+// The focus leaves this button alone in play (the pad's A drops the brick there): X or Y calls
+// the baby, while the button could be pressed and the game is not paused.
+void HeroMeterView::update() {
+  const auto* input = world().findService<engine::Input>();
+  if (!input || !(input->padButtonDown(engine::PadButton::X) || input->padButtonDown(engine::PadButton::Y))) return;
+  engine::Button* b = button.get();
+  if (!b || !b->interactable || !b->isActiveAndEnabled() || world().clock().timeScale == 0) return;
+  b->click();
 }
 
 void HeroMeterView::start() {

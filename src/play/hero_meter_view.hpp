@@ -64,6 +64,7 @@ class HeroMeterView : public fw::View {
   void onEnable() override;
   void onDisable() override;
   void start() override;
+  void update() override;
   void onDestroy() override;
 
  protected:

@@ -5,6 +5,7 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/canvas.hpp"
+#include "engine/render/focus_group.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
@@ -47,6 +48,9 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
 
   p.container = &ui::rect(w, "GatePanel", parent, {0.5f, 0.5f}, {0, 0}, {640, 820});
   ui::image(*p.container, "art/ui/gate/gate_panel");
+  // The keys and the close button are a loop for the pad's focus, come into at a random one: a
+  // child mashing the pad presses each key as often as a child tapping at random does.
+  p.container->addComponent<engine::FocusGroup>().rowLength = 3;
   // The headline keeps clear of the close button, which overlaps the strip's top-right corner;
   // long translations shrink to their box.
   GameObject& headline = ui::rect(w, "Headline", *p.container, {0.5f, 0}, {0, 88}, {440, 60});

@@ -161,8 +161,12 @@ void App::feed(const InputEvent& event) {
   // The interface takes the pointers that land on its buttons; the game's gestures then never
   // see them, so pressing a button does not steer a brick.
   if (const PointerEvent* p = pointerOf(event)) {
+    // A finger or the mouse hides the focus ring until a key or the pad is used again.
+    if (std::holds_alternative<PointerDown>(event)) render_->focus().hide();
     if (render_->ui().pointer(p->position, phaseOf(event), p->pointerId)) return;
   }
+  // Likewise the keys and pad that move or press the focus while there is a button to visit.
+  if (render_->focus().take(event)) return;
   input_->feed(event);
 }
 

@@ -15,6 +15,9 @@ namespace engine {
 class Button : public Component {
  public:
   bool interactable = true;
+  /// The keyboard and pad focus visits it (see ui_focus.hpp); off for a button that has a key
+  /// of its own in play, so that the keys stay the game's there.
+  bool focusable = true;
   Color pressedTint{0.78f, 0.78f, 0.78f, 1};
   Color disabledTint{0.78f, 0.78f, 0.78f, 0.5f};
 

@@ -27,7 +27,7 @@ struct UiWalk {
 };
 
 RenderService::RenderService(World& world, std::unique_ptr<RenderDevice> device, std::string fontFolder)
-    : world_(world), ui_(*this) {
+    : world_(world), ui_(*this), focus_(world, *this, ui_) {
   sprites_ = std::make_unique<SpriteCache>(world.resources().root());
   fonts_ = std::make_unique<FontLibrary>(fontFolder.empty() ? world.resources().root() + "/fonts" : fontFolder);
   attach(std::move(device));
@@ -146,6 +146,7 @@ void RenderService::sortRenderers() {
 }
 
 void RenderService::render() {
+  focus_.frame();
   const bool unshown = screenshotPath_.empty() && world_.scenes().buildsAtFrameEnd() &&
                        unshownInARow_ < kUnshownFramesInARow;
   const bool canDraw = pendingDevice_ || (device_ && batch_);  // a window waiting to open can
@@ -379,7 +380,10 @@ void RenderService::walkCanvases(bool draw, DrawBatch* batch) {
     // The canvas's own object is the whole screen; what is under it lays out inside.
     walkUi(walk, c->gameObject(), Affine2{}, {0, 0}, screenMax, 1, true, true, drawing);
   }
-  if (drawing) batch->flush();
+  if (drawing) {
+    focus_.draw(*batch);  // over every canvas
+    batch->flush();
+  }
 }
 
 void RenderService::walkUi(UiWalk& walk, GameObject& object, const Affine2& parent, Vec2 parentMin, Vec2 parentMax,

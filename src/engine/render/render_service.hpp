@@ -17,6 +17,7 @@
 #include "engine/render/render_device.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/ui_event_system.hpp"
+#include "engine/render/ui_focus.hpp"
 #include "engine/scene/service.hpp"
 
 namespace engine {
@@ -65,6 +66,8 @@ class RenderService : public Service {
   Sprite sprite(const std::string& path, const SpriteDef& def = {}) { return sprites_->get(path, def); }
   FontLibrary& fonts() { return *fonts_; }
   UiEventSystem& ui() { return ui_; }
+  /// The keyboard and pad focus over the interface.
+  UiFocus& focus() { return focus_; }
 
   /// A texture a camera can draw into and sprites can show; null without a device. One asked
   /// for while the window waits for the first frame gets its pixels when the window opens.
@@ -163,6 +166,7 @@ class RenderService : public Service {
   std::unique_ptr<FontLibrary> fonts_;
   std::unique_ptr<DrawBatch> batch_;
   UiEventSystem ui_;
+  UiFocus focus_;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Canvas*> canvases_;

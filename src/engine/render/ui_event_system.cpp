@@ -9,13 +9,11 @@
 
 namespace engine {
 
-namespace {
-GameObject& handlerOf(GameObject& hit) {
+GameObject& UiEventSystem::handlerOf(GameObject& hit) {
   for (GameObject* o = &hit; o; o = o->parent())
     if (o->getComponent<Button>()) return *o;
   return hit;
 }
-}  // namespace
 
 Vec2 UiEventSystem::Target::centre() const {
   const Affine2 toElement{inv[0], inv[1], inv[2], inv[3], inv[4], inv[5]};
@@ -29,6 +27,10 @@ bool UiEventSystem::Target::contains(Vec2 p) const {
 
 const UiEventSystem::Target* UiEventSystem::topmost(Vec2 p) {
   service_.walkCanvases(false);
+  return topmostLaidOut(p);
+}
+
+const UiEventSystem::Target* UiEventSystem::topmostLaidOut(Vec2 p) const {
   for (auto it = targets_.rbegin(); it != targets_.rend(); ++it)
     if (it->contains(p)) return &*it;
   return nullptr;

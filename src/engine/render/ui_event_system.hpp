@@ -45,6 +45,11 @@ class UiEventSystem {
     bool contains(Vec2 canvasPos) const;
   };
   std::vector<Target>& targets() { return targets_; }
+  /// The topmost element at a canvas point in the layout last walked (no new walk).
+  const Target* topmostLaidOut(Vec2 canvasPos) const;
+  /// What a pointer landing on `hit` presses: the nearest object with a Button (itself or a
+  /// parent), else `hit`.
+  static GameObject& handlerOf(GameObject& hit);
 
  private:
   struct Press {

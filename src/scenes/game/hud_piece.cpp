@@ -74,6 +74,7 @@ void buildHeroMeter(GameScene& s) {
   ui::image(buttonObject, "art/ui/hud/hero_button");
   auto& button = ui::button(buttonObject);
   button.interactable = false;
+  button.focusable = false;  // the pad's X or Y presses it (HeroMeterView)
   // The hand points down-right at the button from above its left shoulder.
   GameObject& hand = ui::rect(world, "TutorialHand", container, {0.5f, 0.5f}, {-110, -120}, {140, 170});
   ui::image(hand, "art/ui/hud/hand_pointer").raycastTarget = false;

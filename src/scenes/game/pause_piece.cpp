@@ -39,7 +39,9 @@ GameObject& choice(engine::World& w, GameObject& panel, const std::string& name,
 void buildPauseButton(GameScene& s) {
   GameObject& button = ui::rect(s.world, "PauseButton", *s.gamePlayUI, {1, 0}, {-85, 245}, {120, 120});
   ui::image(button, "art/ui/buttons/button_pause");
-  ui::button(button);  // the pause screen adds its Show
+  // The pause screen adds its Show. Not visited by the focus: in play the keys and the pad are
+  // the brick's, and the back key (the pad's B) pauses.
+  ui::button(button).focusable = false;
   s.pauseButton = &button;
 }
 
