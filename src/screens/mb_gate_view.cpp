@@ -1,10 +1,13 @@
 #include "screens/mb_gate_view.hpp"
 
 #include "app/back_key.hpp"
+#include "data/device_settings.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/button.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/label.hpp"
+#include "locale/language.hpp"
 #include "screens/fadeable_canvas_group.hpp"
 
 namespace game::MarrowbyUtils {
@@ -39,11 +42,23 @@ void MBGateView::ask() {
   stopRoutine(judging_);
   cutOff_ = false;
   _checkingResult = false;
-  _tasks = SceneGateSums();
+  const bool strong = DeviceSettings::Of(world()).strongGate();
+  _tasks = strong ? StrongGateSums() : SceneGateSums();
+  answer.Ask(strong ? 2 : 1);
   _taskIndex = world().random().range(0, int(_tasks.size()));
   if (result) result->text = "";
   if (task) task->text = _tasks[size_t(_taskIndex)].task;
   _correctResult = _tasks[size_t(_taskIndex)].result;
+  PlaceAnswerBox(task.get(), result.get(), answer.digits());
+  showRest();
+}
+
+void MBGateView::showRest() {
+  std::vector<engine::Button*> buttons;
+  for (const auto& key : keys) buttons.push_back(key.get());
+  const Language& language = Language::Of(world());
+  ShowRest(answer, buttons, question.get(), language.GetText("gate.question"),
+           language.GetText("gate.wait", {{"s", std::to_string(answer.RestSecondsLeft())}}));
 }
 
 void MBGateView::onDisable() {
@@ -58,15 +73,26 @@ void MBGateView::onEnable() {
 
 void MBGateView::OnNumberClick(const std::string& number) {
   if (_checkingResult || !IsShown()) return;
-  _checkingResult = true;
+  if (!answer.Press(number)) return;
   play();
-  ShowPressedDigit(result.get(), number, number == _correctResult);
-  judging_ = startRoutine(judge(number));
+  if (!answer.Whole()) {
+    ShowTypedAnswer(result.get(), answer.Shown());
+    return;
+  }
+  _checkingResult = true;
+  ShowPressedDigit(result.get(), answer.Typed(), answer.Typed() == _correctResult);
+  judging_ = startRoutine(judge(answer.Typed()));
 }
 
 engine::Routine MBGateView::judge(std::string number) {
   co_await engine::WaitSeconds{kJudgeSeconds};
   const bool right = _correctResult == number;
+  if (!right && answer.digits() == 2) {
+    // The panel stays up and the keys rest; the next sum comes when the rest is over.
+    answer.Rest();
+    showRest();
+    co_return;
+  }
   _onCancel = nullptr;
   if (right) {
     _onFailure = nullptr;
@@ -91,6 +117,14 @@ void MBGateView::OnCloseClick() {
 bool MBGateView::IsShown() const { return container && container->activeInHierarchy(); }
 
 void MBGateView::update() {
+  // Real seconds: the rest is the grown-up's wait, whatever the game's clock does.
+  if (answer.Resting()) {
+    if (answer.Pass(world().clock().unscaledDeltaTime) && IsShown()) {
+      ask();
+    } else {
+      showRest();
+    }
+  }
   if (backKeyHeld_ && !BackKey::IsDown(world())) backKeyHeld_ = false;
   if (IsShown() && BackKey::WentDown(world())) {
     backKeyHeld_ = true;

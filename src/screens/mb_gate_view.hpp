@@ -4,6 +4,11 @@
 // calls onSuccess, any other onFailure, the close button (or the back key) onCancel. One press
 // decides a showing; presses while an answer is judged are ignored.
 //
+// In the stronger form (a parent's choice) the answer has two digits, typed tens then units and
+// judged once both are in; a wrong answer keeps the panel up, greys the keys and counts a few
+// seconds down on the question line, then asks another sum. Closing the gate does not end the
+// rest: shown again, it goes on.
+//
 // Every outcome is called at most once per showing, and only while the showing is still the
 // current one: closing, a new Show, or the gate going away with its scene drops the pending
 // answer, so nothing that leaves the app can happen later.
@@ -20,6 +25,7 @@
 
 namespace engine {
 class AudioSource;
+class Button;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -37,6 +43,8 @@ class MBGateView : public engine::Component {
   engine::Ref<engine::GameObject> container;    ///< the gate panel
   engine::Ref<engine::GameObject> background;   ///< the dimming background
   engine::Ref<engine::AudioSource> clickSound;  ///< optional: a digit key or the close button
+  engine::Ref<engine::Label> question;          ///< optional: the line under the headline
+  std::vector<engine::Ref<engine::Button>> keys;  ///< the digit keys, greyed while they rest
 
   // State.
   std::string _correctResult;
@@ -44,6 +52,7 @@ class MBGateView : public engine::Component {
   std::vector<Sum> _tasks;
   bool _checkingResult = false;
   std::function<void()> _onSuccess, _onFailure, _onCancel;
+  GateAnswer answer;  ///< what has been typed, and the rest after a wrong answer
 
   /// Prepares a question and shows the panel. The caller activates this object first.
   void Show(std::function<void()> onSuccess, std::function<void()> onFailure, std::function<void()> onCancel);
@@ -63,6 +72,7 @@ class MBGateView : public engine::Component {
 
  private:
   void ask();
+  void showRest();
   engine::Routine judge(std::string number);
   void hide();
   void play();

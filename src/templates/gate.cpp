@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/button.hpp"
 #include "engine/render/canvas.hpp"
 #include "engine/render/focus_group.hpp"
 #include "engine/render/ui_image.hpp"
@@ -35,6 +37,8 @@ struct GatePanel {
   engine::Label* headline = nullptr;
   engine::Label* task = nullptr;
   engine::Label* result = nullptr;
+  engine::Label* question = nullptr;
+  std::vector<engine::Button*> keys;
 };
 
 // Digit keys in the panel's 3 x 4 field (y 320..780): 1-9 in rows, 0 in the middle below.
@@ -57,9 +61,10 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
   p.headline = &ui::label(headline, game::Language::Of(w).GetText("gate.headline"), 42, kPlum);
   p.headline->shrinkToFit = true;
   GameObject& question = ui::rect(w, "Question", *p.container, {0.5f, 0}, {0, 140}, {500, 40});
-  ui::label(question, game::Language::Of(w).GetText("gate.question"), 28, kSlate).shrinkToFit = true;
+  p.question = &ui::label(question, game::Language::Of(w).GetText("gate.question"), 28, kSlate);
+  p.question->shrinkToFit = true;
   // The sum and the pressed digit share the answer box (x 190..450, y 190..290 of the panel):
-  // the sum in its left 190 px, the digit in the rest.
+  // the sum in its left 190 px, the digit in the rest (PlaceAnswerBox gives a two-digit answer more).
   GameObject& task = ui::rect(w, "Task", *p.container, {0.5f, 0}, {-23, 240}, {186, 90});
   p.task = &ui::label(task, "", 44, kPlum);
   p.task->shrinkToFit = true;
@@ -75,7 +80,7 @@ GatePanel buildPanel(engine::World& w, GameObject& parent, const std::function<v
     ui::image(key, "art/ui/gate/gate_number_button");
     GameObject& caption = ui::rect(w, "Caption", key, {0.5f, 0}, {0, 52}, {120, 90});
     ui::label(caption, text, 60, kPlum);
-    ui::button(key, [onDigit, text] { onDigit(text); });
+    p.keys.push_back(&ui::button(key, [onDigit, text] { onDigit(text); }));
   }
 
   GameObject& close = ui::rect(w, "GateCloseButton", *p.container, {1, 0}, {-30, 30}, {120, 120});
@@ -99,6 +104,8 @@ GatePanel buildPanelFor(engine::World& w, GameObject& root, Gate& gate) {
   gate.headline = p.headline;
   gate.task = p.task;
   gate.result = p.result;
+  gate.question = p.question;
+  for (engine::Button* key : p.keys) gate.keys.emplace_back(key);
   return p;
 }
 

@@ -180,4 +180,27 @@ TEST_F(ParentsCornerFlow, TheChoicesOutliveARestartAndAProfileReset) {
   EXPECT_FALSE(settings().playWithoutDragging());
 }
 
+TEST_F(ParentsCornerFlow, OnceSwitchedOnTheStrongerGateGuardsTheWayBackIntoTheSettings) {
+  openCorner();
+  test::press(*h, std::string(ParentsCornerView::STRONG_GATE) + "Switch");
+  h->seconds(0.5);
+  test::press(*h, "BackButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Settings) && !h->loaded(names::ParentsCorner); }, 2));
+  h->seconds(1);
+  test::press(*h, "BackButton");
+  ASSERT_TRUE(h->runUntil([&] { return h->app().locate("SettingsButton").has_value(); }, 3));
+  h->seconds(1);
+
+  test::press(*h, "SettingsButton");
+  auto* gate = h->world().find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
+  ASSERT_TRUE(h->runUntil([&] { return gate->IsShown(); }, 1));
+  const std::string answer = gate->_correctResult;
+  ASSERT_EQ(answer.size(), 2u) << gate->task->text;
+  test::press(*h, "Digit" + answer.substr(0, 1));
+  h->seconds(1);
+  EXPECT_FALSE(h->loaded(names::Settings)) << "one digit of two";
+  test::press(*h, "Digit" + answer.substr(1, 1));
+  ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Settings) && !h->loaded(names::Game); }, 2));
+}
+
 }  // namespace

@@ -3,14 +3,18 @@
 // asked is still there.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iostream>
 #include <memory>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "data/device_settings.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/input/input.hpp"
+#include "engine/render/button.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/text/label.hpp"
@@ -445,6 +449,203 @@ TEST_F(GateTest, RandomPressesOpenAnAddressOnlyOnTheRightDigit) {
             << passRate * 100 << " %)\n";
   RecordProperty("random_digit_pass_rate", std::to_string(passRate));
   EXPECT_NEAR(passRate, 0.1, 0.02);
+}
+
+// --- the stronger form ---------------------------------------------------------------------------
+
+TEST(StrongGateSumsTest, EveryAnswerHasTwoDigitsNoneAloneOrZeroAndNoTwoAlike) {
+  const auto sums = game::MarrowbyUtils::StrongGateSums();
+  std::set<std::string> answers;
+  for (const auto& sum : sums) {
+    int a = 0, b = 0;
+    ASSERT_EQ(std::sscanf(sum.task.c_str(), "%d + %d =", &a, &b), 2) << sum.task;
+    EXPECT_EQ(sum.task, std::to_string(a) + " + " + std::to_string(b) + " =");
+    EXPECT_EQ(sum.result, std::to_string(a + b));
+    ASSERT_EQ(sum.result.size(), 2u) << sum.task;
+    EXPECT_NE(sum.result[0], sum.result[1]) << sum.task << ": one key pressed twice would pass";
+    EXPECT_EQ(sum.result.find('0'), std::string::npos) << sum.task;
+    EXPECT_TRUE(answers.insert(sum.result).second) << sum.task << " shares its answer";
+  }
+}
+
+TEST(GateAnswerTest, TwoDigitsAreTypedTensThenUnitsAndALeadingZeroIsNotTaken) {
+  struct Press {
+    const char* digit;
+    bool taken;
+    const char* shown;
+  };
+  struct Case {
+    const char* what;
+    int digits;
+    std::vector<Press> presses;
+    bool whole;
+  };
+  const Case cases[] = {
+      {"one digit decides", 1, {{"7", true, "7"}, {"3", false, "7"}}, true},
+      {"tens, then units", 2, {{"4", true, "4_"}, {"2", true, "42"}, {"9", false, "42"}}, true},
+      {"a zero first is no tens digit", 2, {{"0", false, ""}, {"3", true, "3_"}, {"0", true, "30"}}, true},
+      {"half typed", 2, {{"5", true, "5_"}}, false},
+      {"not a digit", 2, {{"x", false, ""}, {"12", false, ""}}, false},
+  };
+  for (const Case& c : cases) {
+    game::MarrowbyUtils::GateAnswer answer;
+    answer.Ask(c.digits);
+    for (const Press& p : c.presses) {
+      EXPECT_EQ(answer.Press(p.digit), p.taken) << c.what << ": " << p.digit;
+      EXPECT_EQ(answer.Shown(), p.shown) << c.what << ": " << p.digit;
+    }
+    EXPECT_EQ(answer.Whole(), c.whole) << c.what;
+  }
+}
+
+TEST(GateAnswerTest, TheRestTakesNoKeysAndEndsAfterItsSeconds) {
+  game::MarrowbyUtils::GateAnswer answer;
+  answer.Ask(2);
+  answer.Rest();
+  EXPECT_EQ(answer.RestSecondsLeft(), 3);
+  EXPECT_FALSE(answer.Press("4"));
+  EXPECT_FALSE(answer.Pass(1.5f));
+  EXPECT_EQ(answer.RestSecondsLeft(), 2);
+  answer.Ask(2);  // a new question does not end it
+  EXPECT_TRUE(answer.Resting());
+  EXPECT_TRUE(answer.Pass(1.5f));
+  EXPECT_FALSE(answer.Resting());
+  EXPECT_EQ(answer.RestSecondsLeft(), 0);
+  EXPECT_TRUE(answer.Press("4"));
+}
+
+// A child who mashes the keys: every press a key at random, until the answer is whole.
+TEST(GateAnswerTest, RandomPressesPassTheStrongerFormAboutOnceInNinety) {
+  constexpr int kTries = 180000;
+  std::mt19937 rng(20270103);
+  const auto sums = game::MarrowbyUtils::StrongGateSums();
+  int passes = 0;
+  for (int t = 0; t < kTries; ++t) {
+    const auto& sum = sums[std::uniform_int_distribution<size_t>(0, sums.size() - 1)(rng)];
+    game::MarrowbyUtils::GateAnswer answer;
+    answer.Ask(2);
+    while (!answer.Whole()) answer.Press(std::to_string(std::uniform_int_distribution<int>(0, 9)(rng)));
+    passes += answer.Typed() == sum.result;
+  }
+  const double rate = double(passes) / kTries;
+  std::cout << "[ gate     ] random presses passed the stronger form " << passes << " of " << kTries << " times (1 in "
+            << 1 / rate << ")\n";
+  RecordProperty("random_strong_gate_pass_rate", std::to_string(rate));
+  EXPECT_NEAR(rate, 1.0 / 90, 0.1 / 90);
+}
+
+class StrongGateTest : public GateTest {
+ protected:
+  StrongGateTest() {
+    game::DeviceSettings::Of(world).setStrongGate(true);
+    game::Language& language = game::Language::Of(world);
+    language.InjectLanguage(language.GetCurrent(), {{"gate.question", "What is it?"}, {"gate.wait", "wait ${s}"}});
+  }
+  /// The scene gate with its question line and keys, as the template gives them.
+  MBGateView& strongSceneGate() {
+    MBGateView& gate = sceneGate();
+    gate.question = &world.createObject("Question", gate.container.get()).addComponent<engine::Label>();
+    for (int d = 0; d <= 9; ++d)
+      gate.keys.emplace_back(
+          &world.createObject("Digit" + std::to_string(d), gate.container.get()).addComponent<engine::Button>());
+    return gate;
+  }
+  static bool keysTakePresses(const std::vector<engine::Ref<engine::Button>>& keys) {
+    for (const auto& key : keys)
+      if (!key->interactable) return false;
+    return true;
+  }
+  /// Types the two digits of `answer`.
+  template <class Gate>
+  static void type(Gate& gate, const std::string& answer) {
+    gate.OnNumberClick(answer.substr(0, 1));
+    gate.OnNumberClick(answer.substr(1, 1));
+  }
+  static std::string wrongTwo(const std::string& right) {
+    return right == "98" ? "97" : std::to_string(std::stoi(right) + 1);
+  }
+};
+
+TEST_F(StrongGateTest, TheAnswerIsTwoPressesShownAsTheyAreTypedAndJudgedWhenWhole) {
+  MBGateView& gate = strongSceneGate();
+  ask(gate);
+  ASSERT_EQ(gate._correctResult.size(), 2u);
+  gate.OnNumberClick(gate._correctResult.substr(0, 1));
+  EXPECT_EQ(gate.result->text, gate._correctResult.substr(0, 1) + "_");
+  seconds(2);
+  EXPECT_EQ(decisions, 0) << "half an answer is not judged";
+  EXPECT_TRUE(gate.IsShown());
+  gate.OnNumberClick(gate._correctResult.substr(1, 1));
+  EXPECT_EQ(gate.result->text, gate._correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u);
+  EXPECT_FALSE(gate.IsShown());
+}
+
+TEST_F(StrongGateTest, AWrongAnswerRestsTheKeysWithACountdownThenAsksAgain) {
+  MBGateView& gate = strongSceneGate();
+  ask(gate);
+  type(gate, wrongTwo(gate._correctResult));
+  seconds(0.6);
+  EXPECT_EQ(decisions, 0) << "a wrong answer does not close the stronger gate";
+  EXPECT_TRUE(gate.IsShown());
+  EXPECT_FALSE(keysTakePresses(gate.keys));
+  EXPECT_EQ(gate.question->text, "wait 3");
+  seconds(1);
+  EXPECT_EQ(gate.question->text, "wait 2");
+  const std::string before = gate._correctResult;
+  type(gate, before);  // pressed while resting: not taken
+  seconds(0.6);
+  EXPECT_EQ(opened(), 0u);
+  seconds(1.5);
+  EXPECT_TRUE(keysTakePresses(gate.keys));
+  EXPECT_EQ(gate.question->text, "What is it?");
+  EXPECT_EQ(gate.result->text, "") << "a new question";
+  type(gate, gate._correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u);
+  EXPECT_EQ(decisions, 1);
+}
+
+TEST_F(StrongGateTest, ClosingAndOpeningAgainDoesNotEndTheRest) {
+  MBGateView& gate = strongSceneGate();
+  ask(gate);
+  type(gate, wrongTwo(gate._correctResult));
+  seconds(0.6);
+  gate.OnCloseClick();
+  EXPECT_EQ(decisions, 1) << "closed: not allowed";
+  ask(gate);
+  EXPECT_FALSE(keysTakePresses(gate.keys));
+  type(gate, gate._correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 0u);
+  seconds(2.5);
+  type(gate, gate._correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u);
+}
+
+TEST_F(StrongGateTest, ThePromotionGateRestsOnAWrongAnswerInsteadOfClosing) {
+  MBGate& gate = makeGate(world);
+  step();
+  ASSERT_EQ(gate.correctResult.size(), 2u);
+  for (int d = 0; d <= 9; ++d)
+    gate.keys.emplace_back(&world.createObject("Key", &gate.gameObject()).addComponent<engine::Button>());
+  int closes = 0;
+  engine::Connection c = gate.OnCloseGate.connect([&] { ++closes; });
+  engine::Ref<MBGate> ref(&gate);
+  type(gate, wrongTwo(gate.correctResult));
+  seconds(0.6);
+  ASSERT_TRUE(ref) << "still there";
+  EXPECT_EQ(closes, 0);
+  EXPECT_FALSE(keysTakePresses(gate.keys));
+  seconds(3);
+  EXPECT_TRUE(keysTakePresses(gate.keys));
+  type(gate, gate.correctResult);
+  seconds(0.6);
+  EXPECT_EQ(opened(), 1u);
+  EXPECT_EQ(closes, 1);
+  EXPECT_FALSE(ref);
 }
 
 }  // namespace
