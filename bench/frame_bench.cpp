@@ -7,7 +7,8 @@
 //  - BM_LaunchToStartMenu: from the exec of a new process to its first presented frame of the
 //    start menu that shows its scenery (its drawing covers the screen; "coverage" counts the
 //    screens), the logo intro replaced by an empty scene that hands over at once, or the game's
-//    intro with its skip button pressed at once; against a bare SDL program's first frame
+//    intro with its skip button pressed at once (on a first launch, with nothing in the game's
+//    cache folder, and on a later one, with what an earlier launch kept there); against a bare SDL program's first frame
 //    (bare_first_frame: SDL alone; window, renderer, clear, present), also from its exec, in
 //    the same run, the two taking turns at going first. The game's side is this program run
 //    again as `frame_bench --launch-child`, which links what the game links and builds the app
@@ -79,8 +80,9 @@ struct Profile {
   }
 };
 
-std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless) {
+std::unique_ptr<engine::App> makeApp(const Profile& profile, bool headless, const std::string& cacheDir = "") {
   engine::AppConfig config;
+  config.cacheDir = cacheDir;
   config.headless = headless;
   config.seed = 7;
   config.language = "en";
@@ -202,10 +204,10 @@ struct LaunchTimes {
 /// skipped: `realIntro` false, the logo intro is an empty scene that hands over at once (the
 /// profile, tables and texts are then not loaded); true, the game's own intro, its skip button
 /// pressed as soon as it is shown (the profile, tables and texts load meanwhile).
-LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro) {
+LaunchTimes gameFirstMenuFrame(const Profile& profile, bool realIntro, const std::string& cacheDir) {
   LaunchTimes times;
   auto t0 = Clock::now();
-  auto app = makeApp(profile, false);
+  auto app = makeApp(profile, false, cacheDir);
   times.appMs = msSince(t0);
   t0 = Clock::now();
   engine::World& world = app->world();
@@ -245,15 +247,17 @@ long long monotonicNs() {
   return (long long)now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-/// `frame_bench --launch-child MODE EXEC_NS PROFILE`: one launch in this new process; prints
-/// the milliseconds from EXEC_NS (the parent's monotonic clock before the spawn) to the menu's
-/// first whole frame, then the app, scene and frame parts, the frames and the coverage.
+/// `frame_bench --launch-child MODE EXEC_NS PROFILE CACHE`: one launch in this new process;
+/// prints the milliseconds from EXEC_NS (the parent's monotonic clock before the spawn) to the
+/// menu's first whole frame, then the app, scene and frame parts, the frames and the coverage.
+/// CACHE is the game's cache folder ("-": the profile's own, new with it).
 int launchChild(char** argv) {
   engine::log::setQuiet(true);
-  const bool realIntro = std::string(argv[2]) == "1";
+  const bool realIntro = std::string(argv[2]) != "0";
   const long long execNs = std::atoll(argv[3]);
   Profile profile(argv[4]);
-  const LaunchTimes t = gameFirstMenuFrame(profile, realIntro);
+  const std::string cache = argv[5];
+  const LaunchTimes t = gameFirstMenuFrame(profile, realIntro, cache == "-" ? "" : cache);
   if (t.shown == Clock::time_point{}) return 1;
   const long long shownNs = std::chrono::duration_cast<std::chrono::nanoseconds>(t.shown.time_since_epoch()).count();
   std::printf("%.3f %.3f %.3f %.3f %ld %.3f\n", double(shownNs - execNs) / 1e6, t.appMs, t.initMs, t.framesMs, t.frames,
@@ -288,9 +292,20 @@ std::string spawnAndRead(std::vector<std::string> args) {
 /// The folder this program lies in, where the bare program is built beside it.
 fs::path ownFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); }
 
-/// Arg 0: the intro replaced by an empty scene; 1: the game's intro with its skip pressed.
+/// Arg 0: the intro replaced by an empty scene; 1: the game's intro with its skip pressed, a
+/// first launch (nothing in the cache folder); 2: the same, a later launch (the cache folder
+/// as an earlier launch left it: what the scenes showed, made once before the timed launches).
 void BM_LaunchToStartMenu(benchmark::State& state) {
   Profile profile;
+  const long mode = state.range(0);
+  static const fs::path keptCache = [] {
+    std::string pattern = (fs::temp_directory_path() / "bt-bench-cache-XXXXXX").string();
+    return fs::path(mkdtemp(pattern.data()));
+  }();
+  const std::string cache = mode == 2 ? keptCache.string() : "-";
+  if (mode == 2 && fs::is_empty(keptCache))
+    spawnAndRead({(ownFolder() / "frame_bench").string(), "--launch-child", "1", std::to_string(monotonicNs()),
+                  profile.folder.string(), cache});
   const std::string self = (ownFolder() / "frame_bench").string();
   const std::string bareProgram = (ownFolder() / "bare_first_frame").string();
   double bare = 0, game = 0, appMs = 0, initMs = 0, framesMs = 0, coverage = 0;
@@ -305,8 +320,8 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   };
   for (auto _ : state) {
     if (bareFirst) bare = runBare();
-    const std::string out = spawnAndRead({self, "--launch-child", state.range(0) == 1 ? "1" : "0",
-                                          std::to_string(monotonicNs()), profile.folder.string()});
+    const std::string out = spawnAndRead(
+        {self, "--launch-child", std::to_string(mode), std::to_string(monotonicNs()), profile.folder.string(), cache});
     if (!bareFirst) bare = runBare();
     if (out.empty() || bare < 0 ||
         std::sscanf(out.c_str(), "%lf %lf %lf %lf %ld %lf", &game, &appMs, &initMs, &framesMs, &frames, &coverage) !=
@@ -327,11 +342,14 @@ void BM_LaunchToStartMenu(benchmark::State& state) {
   state.counters["game_ms"] = game;
   state.counters["bare_ms"] = bare;
   state.counters["extra_ms"] = game - bare;
-  state.SetLabel(state.range(0) == 1 ? "intro skipped by its button" : "intro replaced");
+  state.SetLabel(mode == 2   ? "intro skipped by its button, a later launch"
+                 : mode == 1 ? "intro skipped by its button, a first launch"
+                             : "intro replaced");
 }
 BENCHMARK(BM_LaunchToStartMenu)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->Iterations(1)
     ->Repetitions(15)
     ->UseManualTime()
@@ -377,7 +395,7 @@ BENCHMARK(BM_BareWindowFrames)->Iterations(1800)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   setenv("ALSOFT_DRIVERS", "null", 0);
   if (!std::getenv("DISPLAY")) setenv("SDL_VIDEODRIVER", "dummy", 0);
-  if (argc == 5 && std::string(argv[1]) == "--launch-child") return launchChild(argv);
+  if (argc == 6 && std::string(argv[1]) == "--launch-child") return launchChild(argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -25,6 +25,8 @@ bool ScreenExit::Leave(engine::Component& screen, engine::AudioSource* click, Sw
   if (leaving_) return false;
   leaving_ = true;
   if (click) click->play();
+  // While the click is heard, the next screen's pictures are made.
+  screen.world().scenes().expect(swap.load);
   screen.startRoutine(
       swapAfterClick(screen.world(), engine::Ref<engine::AudioSource>(click), std::move(swap), std::move(beforeSwap)));
   return true;

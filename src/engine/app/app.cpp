@@ -98,6 +98,19 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
   // made on a thread of their own, and new art goes into the atlas at the start of the next
   // frame, where writing a page costs no wait.
   if (!config_.headless) {
+    // What each scene showed last time, so that the next scene's art is made while one idles;
+    // on a first launch, what the game ships (tools/scene_art writes it).
+    render_->sceneArt().load(config_.resourceRoot + "/art/scene_art.txt");
+    std::string cache = config_.cacheDir;
+    if (cache.empty() && !config_.noDataFolder) {
+      if (!config_.dataDir.empty()) cache = (std::filesystem::path(config_.dataDir) / "cache").string();
+      else if (const auto home = userCacheHome(); !home.empty() && !config_.userFolder.empty())
+        cache = (home / config_.userFolder).string();
+    }
+    if (!cache.empty()) {
+      sceneArtFile_ = (std::filesystem::path(cache) / "scene_art.txt").string();
+      render_->sceneArt().load(sceneArtFile_);
+    }
     render_->sprites().setRasterBudget(0.006);
     render_->sprites().setRasterWorker(true);
     render_->sprites().setDeferredUploads(true);
@@ -142,6 +155,8 @@ void App::adoptWindow() {
 
 App::~App() {
   if (frameTimes_) frameTimes_->finish(render_->spriteTextureBytes());
+  if (!sceneArtFile_.empty() && !render_->sceneArt().save(sceneArtFile_))
+    log::warning("cannot keep what the scenes show in " + sceneArtFile_);
   world_.reset();  // components first, while the services they talk to still exist
   translator_.reset();  // closes the controllers
   if (padsInitialised_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);

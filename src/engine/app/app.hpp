@@ -46,6 +46,10 @@ struct AppConfig {
   /// The program's folder in the user's data home ($XDG_DATA_HOME), and the one an earlier
   /// version used there, whose profile moves over once; the program names both.
   std::string userFolder, earlierUserFolder;
+  /// Where the window keeps what it learns to show scenes sooner (what each scene's first
+  /// frame shows); empty: `cache` in `dataDir` when that is given, else `userFolder` in the
+  /// user's cache home ($XDG_CACHE_HOME). Never read headless.
+  std::string cacheDir;
   /// Keep nothing on disk (tests that only look).
   bool noDataFolder = false;
   uint64_t seed = 0;       ///< 0: from the clock
@@ -134,6 +138,7 @@ class App final : public ScriptTarget {
   std::optional<std::chrono::steady_clock::time_point> lastPresentedAt_;  ///< the last present's end
   FramePacer pacer_;
   std::unique_ptr<FrameTimes> frameTimes_;
+  std::string sceneArtFile_;  ///< where what each scene's first frame shows is kept; "": nowhere
   double lastEventsMs_ = 0, lastWaitMs_ = 0;
 };
 

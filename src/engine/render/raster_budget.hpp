@@ -3,9 +3,12 @@
 // screen full of new pictures and texts spreads its work over a few frames instead of stalling one.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
 class RasterWorker;
+struct ArtSize;
 
 struct RasterBudget {
   double perFrameSeconds = 0;  ///< 0: no limit (headless: every frame drawn is complete)
@@ -17,6 +20,9 @@ struct RasterBudget {
   /// gathers): no later frame draws it again, so every picture and text it shows is made now
   /// and whole, the worker's waited for, whatever the share.
   bool whole = false;
+  /// When set, every picture drawn is noted here with its raster size (a scene's first frame,
+  /// which the window learns; see SceneArt).
+  std::vector<ArtSize>* record = nullptr;
   bool spent() const { return !whole && perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
   /// A text renders while the share lasts; the first of each frame always does, so none starves.
   bool textMayRender() const { return texts == 0 || !spent(); }

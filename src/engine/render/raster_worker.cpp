@@ -17,10 +17,8 @@ SDL_Surface* RasterJob::take() {
   return s;
 }
 
-namespace {
-
 /// Runs a job once; a job dropped unrun (the worker ended first) is marked so when let go.
-struct Task {
+struct RasterWorker::Task {
   std::shared_ptr<RasterJob> job;
   ~Task() {
     if (!job || job->done.load(std::memory_order_acquire)) return;
@@ -33,17 +31,33 @@ struct Task {
   }
 };
 
-}  // namespace
-
-std::shared_ptr<RasterJob> RasterWorker::submit(std::shared_ptr<const SvgImage> svg, int width, int height) {
+std::shared_ptr<RasterJob> RasterWorker::submit(std::shared_ptr<const SvgImage> svg, int width, int height,
+                                                bool ahead) {
   auto job = std::make_shared<RasterJob>();
   job->svg = std::move(svg);
   job->width = width;
   job->height = height;
   auto task = std::make_shared<Task>();
   task->job = job;
-  thread_.run([task] { task->run(); });
+  {
+    std::lock_guard lock(queues_);
+    (ahead ? ahead_ : now_).push_back(std::move(task));
+  }
+  // One turn of the thread for each picture; each turn takes the most urgent one waiting.
+  thread_.run([this] { makeNext(); });
   return job;
+}
+
+void RasterWorker::makeNext() {
+  std::shared_ptr<Task> task;
+  {
+    std::lock_guard lock(queues_);
+    auto& queue = now_.empty() ? ahead_ : now_;
+    if (queue.empty()) return;
+    task = std::move(queue.front());
+    queue.pop_front();
+  }
+  task->run();
 }
 
 }  // namespace engine

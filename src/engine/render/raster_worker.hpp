@@ -5,7 +5,9 @@
 #pragma once
 
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 
 #include "engine/core/background_workers.hpp"
 
@@ -32,12 +34,19 @@ class RasterWorker {
   /// Queues `svg` at `width` × `height`. The image must not be rasterised elsewhere until the
   /// job is done (a librsvg handle draws on one thread at a time). On the worker's end the
   /// picture in progress is finished and the rest are marked done and dropped.
-  std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height);
+  /// A picture asked for `ahead` (for a scene still to come) is made after every picture asked
+  /// for without, whenever these were asked for: what is drawn now comes first.
+  std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height, bool ahead = false);
   /// Waits until every picture asked for is made (tests).
   void waitUntilIdle() { thread_.waitUntilIdle(); }
 
  private:
-  BackgroundWorkers thread_{1};  // one: pictures come in the order asked for
+  struct Task;
+  /// Makes the first picture waiting: one asked for now, else one asked for ahead.
+  void makeNext();
+  std::mutex queues_;
+  std::deque<std::shared_ptr<Task>> now_, ahead_;
+  BackgroundWorkers thread_{1};  // one: pictures come in the order asked for; last, so it stops first
 };
 
 }  // namespace engine

@@ -147,6 +147,8 @@ void RenderService::sortRenderers() {
 
 void RenderService::render() {
   focus_.frame();
+  for (std::string& name : world_.scenes().takeBuilt())
+    if (std::find(arriving_.begin(), arriving_.end(), name) == arriving_.end()) arriving_.push_back(std::move(name));
   const bool unshown = screenshotPath_.empty() && world_.scenes().buildsAtFrameEnd() &&
                        unshownInARow_ < kUnshownFramesInARow;
   const bool canDraw = pendingDevice_ || (device_ && batch_);  // a window waiting to open can
@@ -156,6 +158,9 @@ void RenderService::render() {
     return;
   }
   ++unshownInARow_;
+  // The scene built at this frame's end has its pictures asked for now: its first frame
+  // finishes them (see welcomeBuiltScenes).
+  if (device_) askAheadForUpcoming();
   ++frame_;
   stats_ = {};
   stats_.renderers = int(renderers_.size());
@@ -166,9 +171,12 @@ void RenderService::draw() {
   const bool opening = pendingDevice_ && (drawFrames || !screenshotPath_.empty());
   if (opening) {
     requestFrameArt();
+    // The next scene's pictures are made meanwhile too, after these.
+    askAheadForUpcoming();
     openDevice();
-    // The first frame shows its art whole, unless the worker needs far longer than the window did.
-    sprites_->finishMaking(kFirstFrameArtWaitSeconds);
+    // The first frame shows its art whole, unless the worker needs far longer than the window
+    // did; the art made ahead for a scene still to come goes in later.
+    sprites_->finishMaking(kFirstFrameArtWaitSeconds, false);
   }
   ++frame_;
   stats_ = {};
@@ -182,6 +190,7 @@ void RenderService::draw() {
     return;
   }
   SDL_Renderer* r = device_->sdl();
+  welcomeBuiltScenes();
   batch_->resetCalls();
   batch_->countCoverage = measureCoverage;
   sprites_->beginFrame();
@@ -226,7 +235,7 @@ void RenderService::draw() {
     // made the last frame stays on the screen, for a few frames at most.
     ++heldForArt_;
     // Nothing waits on a frame that is not shown: what the worker is making goes in now.
-    sprites_->finishMaking(std::min(kHeldFrameArtWaitSeconds, holdForArtSeconds - heldSeconds));
+    sprites_->finishMaking(std::min(kHeldFrameArtWaitSeconds, holdForArtSeconds - heldSeconds), false);
     stats_.drawSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return;
   }
@@ -239,6 +248,48 @@ void RenderService::draw() {
   lastPresentAt_ = stats_.presentedAt;
   stats_.drawSeconds = std::chrono::duration<double>(drawn - started).count();
   stats_.presentSeconds = std::chrono::duration<double>(stats_.presentedAt - drawn).count();
+  learnAndMakeAhead();
+}
+
+void RenderService::welcomeBuiltScenes() {
+  RasterBudget& budget = sprites_->budget();
+  if (arriving_.empty() || !budget.worker || device_->headless()) return;
+  bool madeAhead = false;
+  for (const std::string& name : arriving_) {
+    const auto it = std::find(madeAhead_.begin(), madeAhead_.end(), name);
+    if (it == madeAhead_.end()) continue;
+    madeAhead = true;
+    madeAhead_.erase(it);
+  }
+  // A scene that came before its pictures were all made: they are finished now, so that its
+  // first frame is whole instead of held while they are.
+  if (madeAhead) sprites_->finishMaking(kArrivalArtWaitSeconds);
+  budget.record = &arrivingArt_;
+}
+
+void RenderService::askAheadForUpcoming() {
+  if (!sprites_->budget().worker) return;
+  for (const std::string& name : world_.scenes().upcoming()) {
+    if (std::find(madeAhead_.begin(), madeAhead_.end(), name) != madeAhead_.end()) continue;
+    madeAhead_.push_back(name);
+    if (const std::vector<ArtSize>* art = sceneArt_.of(name)) sprites_->makeAhead(*art);
+  }
+}
+
+void RenderService::learnAndMakeAhead() {
+  RasterBudget& budget = sprites_->budget();
+  if (!budget.worker || device_->headless()) {
+    arriving_.clear();
+    return;
+  }
+  if (budget.record) {
+    budget.record = nullptr;
+    for (const std::string& name : arriving_) sceneArt_.learn(name, arrivingArt_);
+    arriving_.clear();
+    arrivingArt_.clear();
+  }
+  askAheadForUpcoming();
+  if (stats_.drawSeconds < kBusyDrawSeconds) sprites_->storeMadeAhead(kAheadSecondsPerFrame);
 }
 
 long RenderService::spriteTextureBytes() const { return sprites_->textureBytes(); }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/render/render_device.hpp"
+#include "engine/render/scene_art.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/render/ui_event_system.hpp"
 #include "engine/render/ui_focus.hpp"
@@ -106,6 +107,16 @@ class RenderService : public Service {
   /// The side of the window's first atlas page (pixels): the first frame makes its page, and a
   /// full 2048 px one takes 8-12 ms of it on a software GL driver.
   static constexpr int kFirstAtlasPage = 1024;
+  /// How long a scene's first frame waits for the pictures made ahead for it that are still
+  /// on the raster worker: they are finished and stored before it is drawn.
+  static constexpr double kArrivalArtWaitSeconds = 0.25;
+  /// The time a frame that drew quickly gives, after its present, to storing pictures made
+  /// ahead for a scene still to come; a frame whose drawing took `kBusyDrawSeconds` gives none.
+  static constexpr double kAheadSecondsPerFrame = 0.004;
+  static constexpr double kBusyDrawSeconds = 0.008;
+  /// What each scene's first frame showed (learned in the window), by which the pictures of a
+  /// scene still to come are made ahead. The app reads and keeps it in the cache folder.
+  SceneArt& sceneArt() { return sceneArt_; }
   /// Draws one camera now (Camera::render); into a texture, with every picture it shows whole.
   void renderCamera(Camera& camera);
   /// Writes a PNG of the frame once the next frame is drawn.
@@ -150,6 +161,14 @@ class RenderService : public Service {
   }
   void attach(std::unique_ptr<RenderDevice> device, int firstAtlasPage = 0);
   void requestFrameArt();
+  /// Before a frame is drawn: the scenes built since the last one finish the art made ahead
+  /// for them, and their first frame is noted down as it is drawn.
+  void welcomeBuiltScenes();
+  /// After a frame is shown: what its new scenes showed is learned, the art of the scenes that
+  /// may come next is asked for, and what the worker made of it is stored in the time left.
+  void learnAndMakeAhead();
+  /// Asks the raster worker for the art of the scenes that may come next, once each.
+  void askAheadForUpcoming();
   void sortRenderers();
   /// `once`: drawn by itself, not again in the frames after (Camera::render).
   void drawCamera(Camera& camera, DrawBatch& batch, bool once = false);
@@ -182,6 +201,10 @@ class RenderService : public Service {
   std::chrono::steady_clock::time_point lastPresentAt_{};  ///< when the last frame was shown
   RenderStats stats_;
   std::string screenshotPath_;
+  SceneArt sceneArt_;
+  std::vector<std::string> madeAhead_;  ///< scenes to come whose art has been asked for
+  std::vector<std::string> arriving_;   ///< scenes whose first shown frame is being noted
+  std::vector<ArtSize> arrivingArt_;    ///< what those frames drew
   struct MaskRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     uint32_t stamp = 0;

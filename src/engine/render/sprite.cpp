@@ -12,6 +12,7 @@
 #include "engine/render/art_prefetch.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/render_work.hpp"
+#include "engine/render/scene_art.hpp"
 #include "engine/render/svg_raster.hpp"
 #include "engine/render/texture_atlas.hpp"
 
@@ -107,8 +108,9 @@ SpriteSource::SideSpan SpriteSource::rasterSideSpan(float drawn, float own, int 
 }
 
 TextureRegion SpriteSource::region(Vec2 drawn) {
+  // A frame that is noted down (see RasterBudget::record) takes the long way, which notes it.
   if (last_.valid && making_ == 0 && drawn.x > last_.loX && drawn.x <= last_.hiX && drawn.y > last_.loY &&
-      drawn.y <= last_.hiY)
+      drawn.y <= last_.hiY && !(budget_ && budget_->record))
     return last_.region;
   resolve();
   if (fixed_) return TextureRegion::whole(*fixed_);
@@ -116,6 +118,7 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   const SideSpan sw = rasterSideSpan(drawn.x, pixelSize_.x, maxSide_);
   const SideSpan sh = rasterSideSpan(drawn.y, pixelSize_.y, maxSide_);
   const int w = sw.side, h = sh.side;
+  if (budget_ && budget_->record) budget_->record->push_back({path_, w, h});
   auto shown = [&](const TextureRegion& whole) {
     last_ = {true, sw.lo, sw.hi, sh.lo, sh.hi, whole};
     return whole;
@@ -225,10 +228,11 @@ void SpriteSource::attach(SDL_Renderer* renderer, TextureAtlas* atlas, int maxSi
   maxSide_ = maxSide;
 }
 
-void SpriteSource::finishMaking(std::chrono::steady_clock::time_point until) {
+void SpriteSource::finishMaking(std::chrono::steady_clock::time_point until, bool aheadToo) {
   if (making_ == 0 || !renderer_) return;
   for (size_t i = 0; i < rasters_.size(); ++i) {
     Raster& r = rasters_[i];
+    if (r.ahead && !aheadToo) continue;
     if (r.job) {
       while (!r.job->done.load(std::memory_order_acquire) && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::microseconds(250));
@@ -369,10 +373,10 @@ void SpriteCache::attach(SDL_Renderer* renderer, int maxRasterSide, int firstPag
   }
 }
 
-void SpriteCache::finishMaking(double waitSeconds) {
+void SpriteCache::finishMaking(double waitSeconds, bool aheadToo) {
   const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                                                             std::chrono::duration<double>(waitSeconds));
-  for (auto& [path, source] : sources_) source->finishMaking(until);
+  for (auto& [path, source] : sources_) source->finishMaking(until, aheadToo);
   if (atlas_) atlas_->uploadPending();
 }
 

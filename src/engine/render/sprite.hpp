@@ -25,6 +25,7 @@ struct SDL_Surface;
 namespace engine {
 
 class ArtPrefetch;
+struct ArtSize;
 struct RasterJob;
 class SvgImage;
 class RasterWorker;
@@ -63,8 +64,16 @@ class SpriteSource {
   /// Gives a fixed picture made before there was a renderer (the missing-art checker) its texture.
   void attachFixed(std::shared_ptr<Texture> fixed);
   /// Waits until `until` for the rasters the worker is making, and puts every finished one
-  /// into its texture now, whatever the frame's share.
-  void finishMaking(std::chrono::steady_clock::time_point until);
+  /// into its texture now, whatever the frame's share; those made ahead (`makeAhead`) only
+  /// when `aheadToo`.
+  void finishMaking(std::chrono::steady_clock::time_point until, bool aheadToo = true);
+  /// Asks `worker` for the picture at `w` × `h` (clamped to the largest side) for a scene still
+  /// to come; it goes to its texture as `collectMade` is called. Nothing when it is made or asked for.
+  void makeAhead(RasterWorker& worker, int w, int h);
+  /// Stores what the worker has made and sends large pictures on, within the frame's share.
+  void collectMade() { collect(); }
+  /// Whether the worker still makes pictures of this art, or some have rows still to send.
+  bool making() const { return making_ > 0; }
   /// Rasterisations made so far (tests, memory checks).
   int rasterisedCount() const { return int(rasters_.size()); }
   /// The sizes (width, height) of the rasterisations that are whole on their textures (tests).
@@ -106,6 +115,7 @@ class SpriteSource {
     std::shared_ptr<RasterJob> job{};                    ///< set while the worker makes it
     std::unique_ptr<SDL_Surface, SurfaceFree> unsent{};  ///< pixels still to go to `own`
     int rowsSent = 0;                                    ///< of `unsent`, from the top
+    bool ahead = false;                                  ///< asked for a scene still to come
   };
   /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
   /// large picture is still being made).
@@ -204,8 +214,9 @@ class SpriteCache {
   void attach(SDL_Renderer* renderer, int maxRasterSide, int firstPageSize = 0);
   /// Waits up to `waitSeconds` for the pictures the worker is making and puts all that are
   /// done into their textures now, whatever the frame's share: the window's first frame shows
-  /// the art of the scene it opens on.
-  void finishMaking(double waitSeconds);
+  /// the art of the scene it opens on. Those made ahead for a scene still to come only when
+  /// `aheadToo`.
+  void finishMaking(double waitSeconds, bool aheadToo = true);
   /// Starts a frame: its rasterising share, and the atlas uploads held back from the last one.
   void beginFrame();
   /// Holds atlas uploads of pictures rasterised while a frame is drawn until the next frame
@@ -219,6 +230,13 @@ class SpriteCache {
   void waitForRasterWorker();
   /// Takes art parsed ahead from `prefetch` instead of parsing it on first use.
   void usePrefetch(std::shared_ptr<ArtPrefetch> prefetch) { prefetch_ = std::move(prefetch); }
+  /// Makes the pictures `art` names, at their sizes, on the raster worker for a scene still to
+  /// come, after whatever is drawn now asks of it (window only: nothing without the worker); art that is not there is
+  /// passed over. They go to their textures in `storeMadeAhead`, or all at once in `finishMaking`.
+  void makeAhead(const std::vector<ArtSize>& art);
+  /// Stores the pictures made ahead that the worker has finished, and sends large ones on, for
+  /// at most `seconds` (a frame's time left). Whether any made ahead are still in the making.
+  bool storeMadeAhead(double seconds);
   /// The atlas small rasters are packed into (null without a renderer).
   const TextureAtlas* atlas() const { return atlas_.get(); }
   /// Bytes of the atlas pages and of the rasters kept outside them (4 bytes a pixel).
@@ -241,6 +259,7 @@ class SpriteCache {
   std::shared_ptr<ArtPrefetch> prefetch_;
   std::unordered_map<std::string, std::shared_ptr<SpriteSource>> sources_;
   std::vector<std::shared_ptr<SpriteSource>> unopened_;  ///< art that opens when first needed
+  std::vector<std::shared_ptr<SpriteSource>> ahead_;     ///< art made ahead, not all stored yet
 };
 
 }  // namespace engine

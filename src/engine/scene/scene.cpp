@@ -72,6 +72,8 @@ Scene* SceneManager::loadNow(const std::string& name, LoadMode mode) {
     (*builder)(world_, *scene);
   }
   scene->loaded_ = true;
+  built_.push_back(name);
+  std::erase(expected_, name);
   return scene;
 }
 
@@ -112,6 +114,20 @@ bool SceneManager::buildsAtFrameEnd() const {
   for (const auto& op : async_)
     if (op->allowSceneActivation && std::min(kAsyncLoaded, op->progress_ + kAsyncStep) >= kAsyncLoaded) return true;
   return false;
+}
+
+void SceneManager::expect(const std::string& name) {
+  if (isRegistered(name) && std::find(expected_.begin(), expected_.end(), name) == expected_.end())
+    expected_.push_back(name);
+}
+
+std::vector<std::string> SceneManager::upcoming() const {
+  std::vector<std::string> names = expected_;
+  for (const Op& op : ops_)
+    if (op.kind == Op::Load && std::find(names.begin(), names.end(), op.name) == names.end()) names.push_back(op.name);
+  for (const auto& op : async_)
+    if (!op->done_ && std::find(names.begin(), names.end(), op->name_) == names.end()) names.push_back(op->name_);
+  return names;
 }
 
 void SceneManager::process() {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -84,6 +85,15 @@ class SceneManager {
   /// that may activate reaches its activation.
   bool buildsAtFrameEnd() const;
 
+  /// Names a scene that may come next (a screen's button was pressed, say), so that its
+  /// pictures can be made while the current scene idles; forgotten once it is built.
+  void expect(const std::string& name);
+  /// The scenes that may come next: those expected, the background loads not done and the
+  /// scenes loaded at this frame's end.
+  std::vector<std::string> upcoming() const;
+  /// The names of the scenes built since the last call, in the order built.
+  std::vector<std::string> takeBuilt() { return std::exchange(built_, {}); }
+
  private:
   struct Op {
     enum Kind { Load, Unload } kind;
@@ -95,6 +105,8 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<Op> ops_;
   std::vector<std::shared_ptr<AsyncLoad>> async_;
+  std::vector<std::string> expected_;
+  std::vector<std::string> built_;
   const SceneBuilder* builderFor(const std::string& name) const;
 };
 

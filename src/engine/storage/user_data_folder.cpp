@@ -33,6 +33,12 @@ bool moveEntry(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
+fs::path userCacheHome() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && fs::path(xdg).is_absolute()) return xdg;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache";
+  return {};
+}
+
 fs::path userDataHome() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && fs::path(xdg).is_absolute()) return xdg;
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local" / "share";

@@ -9,6 +9,9 @@ namespace engine {
 /// $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share; "" when neither is set.
 std::filesystem::path userDataHome();
 
+/// $XDG_CACHE_HOME when it is an absolute path, else $HOME/.cache; "" when neither is set.
+std::filesystem::path userCacheHome();
+
 /// The folder `name` inside `userDataHome()` ("" when there is none). Not created here.
 std::filesystem::path userDataFolder(const std::filesystem::path& name);
 

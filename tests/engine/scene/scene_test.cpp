@@ -101,3 +101,21 @@ TEST_F(SceneTest, MissingTemplateLogsAndYieldsNothing) {
 }
 
 }  // namespace
+
+TEST_F(SceneTest, TheScenesToComeAreTheExpectedTheHeldBackAndTheQueuedUntilBuilt) {
+  world.scenes().expect("01_Init");
+  world.scenes().expect("99_Nowhere");  // not a scene: never comes
+  auto held = world.scenes().loadAsync("05_Game");
+  held->allowSceneActivation = false;
+  world.scenes().load("02_Intro");
+  EXPECT_EQ(world.scenes().upcoming(), (std::vector<std::string>{"01_Init", "02_Intro", "05_Game"}));
+  frame();
+  EXPECT_EQ(world.scenes().upcoming(), (std::vector<std::string>{"01_Init", "05_Game"}));
+  EXPECT_EQ(world.scenes().takeBuilt(), (std::vector<std::string>{"02_Intro"}));
+  EXPECT_TRUE(world.scenes().takeBuilt().empty());
+  world.scenes().loadNow("01_Init");
+  held->allowSceneActivation = true;
+  frame();
+  EXPECT_TRUE(world.scenes().upcoming().empty());
+  EXPECT_EQ(world.scenes().takeBuilt(), (std::vector<std::string>{"01_Init", "05_Game"}));
+}
