@@ -9,7 +9,8 @@
 // and N textured quads of bricks from one 2048 x 2048 atlas page in one call, then presents.
 // Frames are paced to 60 a second as the game paces them, and recorded in the game's
 // `--frame-times` format with its summary (median, 99th percentile, worst, after the first
-// second), which is also printed at the end.
+// second), which is also printed at the end. F11 makes it cover the desktop and back, as the
+// game's window.
 #include <SDL.h>
 
 #include <cmath>
@@ -168,12 +169,17 @@ int main(int argc, char** argv) {
   uint64_t last = SDL_GetPerformanceCounter();
   uint64_t lastPresented = 0;
   double elapsed = 0;
-  bool quit = false;
+  bool quit = false, fullscreen = false;
   for (long frame = 0; !quit && elapsed < o.seconds; ++frame) {
     const uint64_t started = SDL_GetPerformanceCounter();
     SDL_Event e;
-    while (SDL_PollEvent(&e))
+    while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT || (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_ESCAPE)) quit = true;
+      if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_F11) {
+        fullscreen = !fullscreen;
+        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+      }
+    }
     const uint64_t polled = SDL_GetPerformanceCounter();
     engine::FrameSample f;
     f.waitMs = pacer.wait(kRate);
@@ -230,6 +236,7 @@ int main(int argc, char** argv) {
   times.finish();
 
   const engine::FrameSummary s = times.summaryAfterFirstSecond();
+  SDL_GetWindowSize(window, &winW, &winH);  // as it ended: full screen after F11
   std::printf(
       "bare window %dx%d (%s): %zu frames after the first second, median %.3f ms, 99th percentile %.3f ms, "
       "worst %.3f ms, %zu over 33 ms, peak resident memory %.1f MB\n",
