@@ -1,12 +1,11 @@
 #include "engine/audio/audio_clip.hpp"
 
-#include <sndfile.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "engine/audio/clip_stream.hpp"
 #include "engine/core/background_workers.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/once_job.hpp"
@@ -21,23 +20,12 @@ namespace {
 // window and the drawing.
 constexpr int kDecodeThreads = 2;
 
-// Ten minutes of stereo at 48 kHz: the game's longest clip is a minute of music, so a file that
-// claims more is damaged, and its claim must not size a buffer.
-constexpr sf_count_t kLongestClipSamples = sf_count_t(600) * 48000 * 2;
-constexpr sf_count_t kChunkFrames = 4096;
+constexpr size_t kChunkFrames = 4096;
 
-// OpenAL plays mono and stereo only; anything wider is mixed down to mono.
-void downmix(std::vector<int16_t>& samples, int& channels) {
-  if (channels <= 2) return;
-  const size_t frames = samples.size() / size_t(channels);
-  for (size_t f = 0; f < frames; ++f) {
-    int sum = 0;
-    for (int c = 0; c < channels; ++c) sum += samples[f * size_t(channels) + size_t(c)];
-    samples[f] = int16_t(sum / channels);
-  }
-  samples.resize(frames);
-  channels = 1;
-}
+// A clip at least this long plays from its file as it goes instead of decoded whole: the
+// music (27 s) took a megabyte of the device's memory each, a voice line or a click a few
+// dozen kilobytes.
+constexpr double kStreamedSeconds = 10;
 
 }  // namespace
 
@@ -52,43 +40,37 @@ struct AudioClip::Decode {
   int channels = 1;
   int sampleRate = 44100;
   PcmData pcm;
+  bool streamed = false;  ///< played from the file as it goes (see kStreamedSeconds)
   std::string problem;  ///< why the file plays silently; empty when it decoded
 
-  // Every file is decoded whole, also for a device that only needs its length: the frame
-  // count in a file's header is a claim, and a damaged file (an interrupted copy) claims
-  // nothing or too much. Headless runs so meet each file as the window does.
+  // Every file is decoded whole, also for a device that only needs its length or plays it
+  // from its file as it goes: the frame count in a file's header is a claim, and a damaged
+  // file (an interrupted copy) claims nothing or too much. Headless runs so meet each file as
+  // the window does. A long clip for a device is only counted here, not kept.
   void decode() {
-    SF_INFO info{};
-    SNDFILE* sf = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sf) return fail(sf_strerror(nullptr));
-    std::unique_ptr<SNDFILE, int (*)(SNDFILE*)> closing(sf, sf_close);
-    if (info.samplerate <= 0 || info.channels <= 0) return fail("it has no sample rate or no channels");
-    // libsndfile gives the largest count when the file's end was never written: it is cut short.
-    if (info.frames == SF_COUNT_MAX) return fail("its length is unknown (the file is cut short)");
-    if (info.frames <= 0) return fail("it holds no sound");
-    if (info.frames > kLongestClipSamples / info.channels)
-      return fail("it claims " + std::to_string(info.frames / info.samplerate) + " s, longer than any clip");
+    std::unique_ptr<ClipStream> stream = ClipStream::open(file, &problem);
+    if (!stream) return;
+    const long frames = stream->frames();
+    streamed = wantsSamples && double(frames) / stream->sampleRate() >= kStreamedSeconds;
+    const bool keep = wantsSamples && !streamed;
     std::vector<int16_t> samples;
-    samples.reserve(size_t(info.frames) * size_t(info.channels));
-    std::vector<int16_t> chunk(size_t(kChunkFrames) * size_t(info.channels));
-    sf_count_t got = 0;
-    while (got < info.frames) {
-      const sf_count_t n = sf_readf_short(sf, chunk.data(), std::min<sf_count_t>(kChunkFrames, info.frames - got));
-      if (n <= 0) break;
-      samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n * info.channels));
-      got += n;
+    if (keep) samples.reserve(size_t(frames) * size_t(stream->channels()));
+    std::vector<int16_t> chunk(kChunkFrames * size_t(stream->channels()));
+    long got = 0;
+    while (got < frames) {
+      const size_t n = stream->read(chunk.data(), std::min<size_t>(kChunkFrames, size_t(frames - got)), false);
+      if (n == 0) break;
+      if (keep) samples.insert(samples.end(), chunk.begin(), chunk.begin() + std::ptrdiff_t(n) * stream->channels());
+      got += long(n);
     }
-    if (got < info.frames)
-      return fail("it ends after " + std::to_string(got) + " of its " + std::to_string(info.frames) + " frames");
-    seconds = float(double(got) / info.samplerate);
-    channels = info.channels;
-    sampleRate = info.samplerate;
-    pcm.channels = info.channels;
-    pcm.sampleRate = info.samplerate;
-    if (wantsSamples) {
-      pcm.samples = std::move(samples);
-      downmix(pcm.samples, pcm.channels);
-    }
+    if (got < frames)
+      return fail("it ends after " + std::to_string(got) + " of its " + std::to_string(frames) + " frames");
+    seconds = float(double(got) / stream->sampleRate());
+    channels = stream->fileChannels();
+    sampleRate = stream->sampleRate();
+    pcm.channels = stream->channels();
+    pcm.sampleRate = sampleRate;
+    if (keep) pcm.samples = std::move(samples);
   }
 
  private:
@@ -205,7 +187,10 @@ void AudioClips::upload(const AudioClip& clip, AudioClip::Decode& decoded) const
     log::warning("audio: cannot read \"" + decoded.file + "\": " + decoded.problem + "; it plays silently");
     return;
   }
-  const AudioBufferId buffer = backend_.createBuffer(decoded.pcm, decoded.seconds);
+  const AudioBufferId buffer =
+      decoded.streamed
+          ? backend_.createStream([file = decoded.file] { return ClipStream::open(file); }, decoded.seconds)
+          : backend_.createBuffer(decoded.pcm, decoded.seconds);
   decoded.pcm = {};  // the device has its own copy
   if (buffer == 0) {
     log::warning("audio: the device refused \"" + decoded.file + "\"; it plays silently");

@@ -9,6 +9,10 @@
 // a clip is decoded and on the device without waiting; everything else about it (its length,
 // emptiness, buffer) waits for the decode, taking it over on the calling thread when no worker
 // has started it yet. Every call on a clip and on the cache is made on the main thread.
+//
+// A clip of ten seconds or more (the music) is only read through on a device, to know that it
+// holds what it claims, and then plays from its file as it goes (ClipStream): it never sits
+// decoded in memory.
 #pragma once
 
 #include <functional>

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class ClipStream;
+
 using AudioBufferId = uint32_t;
 using VoiceId = uint32_t;
 
@@ -37,6 +39,9 @@ class AudioBackend {
   /// Uploads a clip of `seconds` length (`pcm` may be empty when wantsSamples() is false).
   /// 0 when the device refuses.
   virtual AudioBufferId createBuffer(const PcmData& pcm, float seconds) = 0;
+  /// A clip of `seconds` played from its file as it goes: a voice given it reads its own
+  /// stream from `open` (a long clip, the music, is never decoded whole). Destroyed as a buffer.
+  virtual AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) = 0;
   virtual void destroyBuffer(AudioBufferId buffer) = 0;
 
   /// 0 when the device has no voice left.

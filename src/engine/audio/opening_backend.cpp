@@ -23,6 +23,9 @@ class OpeningBackend final : public AudioBackend {
   // Until the device is known a real one is assumed: clips are decoded for it.
   bool wantsSamples() const override { return opened() ? device_->wantsSamples() : true; }
   AudioBufferId createBuffer(const PcmData& pcm, float seconds) override { return device().createBuffer(pcm, seconds); }
+  AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) override {
+    return device().createStream(std::move(open), seconds);
+  }
   void destroyBuffer(AudioBufferId buffer) override { device().destroyBuffer(buffer); }
   VoiceId createVoice() override { return device().createVoice(); }
   void destroyVoice(VoiceId voice) override { device().destroyVoice(voice); }

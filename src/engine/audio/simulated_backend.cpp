@@ -22,6 +22,10 @@ class SimulatedBackend final : public AudioBackend {
     buffers_[id] = std::max(0.0f, seconds);
     return id;
   }
+  // Only the length counts here: the stream is never opened.
+  AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()>, float seconds) override {
+    return createBuffer({}, seconds);
+  }
   void destroyBuffer(AudioBufferId buffer) override { buffers_.erase(buffer); }
 
   VoiceId createVoice() override {

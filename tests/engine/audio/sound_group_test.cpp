@@ -19,6 +19,9 @@ class GainRecorder final : public AudioBackend {
   std::string name() const override { return inner_->name(); }
   bool wantsSamples() const override { return inner_->wantsSamples(); }
   AudioBufferId createBuffer(const PcmData& pcm, float seconds) override { return inner_->createBuffer(pcm, seconds); }
+  AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) override {
+    return inner_->createStream(std::move(open), seconds);
+  }
   void destroyBuffer(AudioBufferId buffer) override { inner_->destroyBuffer(buffer); }
   VoiceId createVoice() override { return inner_->createVoice(); }
   void destroyVoice(VoiceId voice) override { inner_->destroyVoice(voice); }
