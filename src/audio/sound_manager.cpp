@@ -35,4 +35,33 @@ void SoundManager::ApplySwitches(engine::World& world) {
   if (engine::Audio* audio = world.findService<engine::Audio>()) ApplySwitches(*audio, world);
 }
 
+bool SoundManager::SwitchOn(engine::World& world, engine::SoundGroup group) {
+  const DeviceSettings settings = DeviceSettings::Of(world);
+  switch (group) {
+    case engine::SoundGroup::Music:
+      return settings.music();
+    case engine::SoundGroup::Effects:
+      return settings.soundEffects();
+    case engine::SoundGroup::Voice:
+      return settings.voiceLines();
+  }
+  return true;
+}
+
+void SoundManager::SetSwitch(engine::World& world, engine::SoundGroup group, bool on) {
+  DeviceSettings settings = DeviceSettings::Of(world);
+  switch (group) {
+    case engine::SoundGroup::Music:
+      settings.setMusic(on);
+      break;
+    case engine::SoundGroup::Effects:
+      settings.setSoundEffects(on);
+      break;
+    case engine::SoundGroup::Voice:
+      settings.setVoiceLines(on);
+      break;
+  }
+  ApplySwitches(world);
+}
+
 }  // namespace game

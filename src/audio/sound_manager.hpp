@@ -3,6 +3,8 @@
 // device's switches for music, effects and voice lines set the volumes of the sound groups.
 #pragma once
 
+#include "engine/audio/sound_group.hpp"
+
 namespace engine {
 class Audio;
 class World;
@@ -26,6 +28,10 @@ class SoundManager {
   static void ApplySwitches(engine::Audio& audio, engine::World& world);
   /// The same through the world's Audio service; nothing in a world without one.
   static void ApplySwitches(engine::World& world);
+  /// The stored switch of `group`'s sounds.
+  static bool SwitchOn(engine::World& world, engine::SoundGroup group);
+  /// Stores the switch of `group`'s sounds and applies it at once.
+  static void SetSwitch(engine::World& world, engine::SoundGroup group, bool on);
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 // A slow red pulse on a button image while it is shown: red over 1 s, white over 1 s, again and
-// again. Hidden, it ends its pulse and leaves the image white.
+// again; in calm mode a steady pink instead. Hidden, it ends its pulse and leaves the image white.
 //
 // It stops only its own pulse (tween engine B), not every tween of the game: the image hides
 // while the run goes on (the villain escapes, the run ends), and a stop of everything then would

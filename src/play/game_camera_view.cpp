@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/calm_mode.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
@@ -59,15 +60,20 @@ void GameCameraView::MoveCamera(float height) {
 void GameCameraView::OnOpponent() {
   engine::Camera* c = cam.get();
   if (!c) return;
-  TweenSize(OPPONENT_SIZE, OPPONENT_SECONDS);
-  tweens(*this).moveY(c->transform(), std::max(currentHeight + OPPONENT_RISE, OPPONENT_SIZE), OPPONENT_SECONDS);
+  // Calm mode zooms out less, still far enough to show the villain beside the tower, and slower.
+  const CalmMode& calm = CalmMode::Of(world());
+  const float size = DEFAULT_SIZE + (OPPONENT_SIZE - DEFAULT_SIZE) * calm.zoomReach;
+  const float seconds = OPPONENT_SECONDS * calm.zoomSeconds;
+  TweenSize(size, seconds);
+  tweens(*this).moveY(c->transform(), std::max(currentHeight + OPPONENT_RISE, size), seconds);
 }
 
 void GameCameraView::OnCameraDefault() {
   engine::GameObject* camera = gameCamera.get();
   if (!camera) return;
-  TweenSize(DEFAULT_SIZE, DEFAULT_SECONDS);
-  tweens(*this).moveY(camera->transform(), std::max(currentHeight, DEFAULT_SIZE), DEFAULT_SECONDS);
+  const float seconds = DEFAULT_SECONDS * CalmMode::Of(world()).zoomSeconds;
+  TweenSize(DEFAULT_SIZE, seconds);
+  tweens(*this).moveY(camera->transform(), std::max(currentHeight, DEFAULT_SIZE), seconds);
 }
 
 void GameCameraView::StartGameOverZoom(int towerHeight) {
@@ -91,12 +97,14 @@ engine::Routine GameCameraView::VoiceThenZoom(int towerHeight) {
 }
 
 void GameCameraView::ZoomOut(int towerHeight) {
+  // The whole tower comes into view in calm mode too, only slower.
   const float size = GameOverSize(towerHeight);
-  TweenSize(size, GAME_OVER_ZOOM_SECONDS, [this, self = engine::Ref<GameCameraView>(this)] {
+  const float seconds = GAME_OVER_ZOOM_SECONDS * CalmMode::Of(world()).zoomSeconds;
+  TweenSize(size, seconds, [this, self = engine::Ref<GameCameraView>(this)] {
     if (self) startRoutine(FinishLater());
   });
   if (engine::GameObject* camera = gameCamera.get())
-    tweens(*this).moveY(camera->transform(), GameOverY(towerHeight), GAME_OVER_ZOOM_SECONDS);
+    tweens(*this).moveY(camera->transform(), GameOverY(towerHeight), seconds);
 }
 
 engine::Routine GameCameraView::FinishLater() {

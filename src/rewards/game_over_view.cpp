@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/game_event.hpp"
+#include "data/calm_mode.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
@@ -103,7 +104,9 @@ engine::Routine GameOverView::AnimateHighscore() {
       label->text = std::to_string(shown);
       engine::TweensB& tweens = world().service<engine::TweensB>();
       tweens.kill(label->transform(), true);
-      tweens.scale(label->transform(), kNumberPunch, float(kCountUpStep)).from();
+      // Each number swells in as it counts, except in calm mode.
+      const float punch = 1 + (kNumberPunch - 1) * CalmMode::Of(world()).punch;
+      if (punch > 1) tweens.scale(label->transform(), punch, float(kCountUpStep)).from();
     }
     shown += step;
     step += 1;

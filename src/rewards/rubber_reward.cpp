@@ -1,5 +1,6 @@
 #include "rewards/rubber_reward.hpp"
 
+#include "data/calm_mode.hpp"
 #include "engine/animation/particle_system.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
@@ -19,7 +20,9 @@ void RubberReward::Init() {
   if (engine::GameObject* prize = rewardView.get()) {
     engine::TweensB& tweens = world().service<engine::TweensB>();
     tweens.kill(prize->transform(), true);
-    tweens.punchScale(prize->transform(), {kPunch, kPunch, kPunch}, kPunchSeconds, kVibrato, kElasticity);
+    // Calm mode shows the prize without its bounce.
+    const float punch = kPunch * CalmMode::Of(world()).punch;
+    if (punch > 0) tweens.punchScale(prize->transform(), {punch, punch, punch}, kPunchSeconds, kVibrato, kElasticity);
   }
 }
 

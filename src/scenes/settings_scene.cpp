@@ -1,8 +1,11 @@
 // "06_Settings": the grown-ups' corner, reached from the start menu through the gate. A sky
 // with drifting clouds behind a window that holds the language dropdown, the privacy-policy
-// button (behind the gate again) and the reset button; below it the way to the parents' corner,
-// the sound button in the corner and the back button at the foot. Canvas values are pixels of the 720 x 1280 screen (y down); world values
+// button (behind the gate again), the switches for music, effects and voice lines and the reset
+// button; below it the way to the parents' corner, the sound button in the corner and the back
+// button at the foot. Canvas values are pixels of the 720 x 1280 screen (y down); world values
 // are world units of the page camera (half-height 13).
+#include <algorithm>
+
 #include "app/scene_names.hpp"
 #include "data/app_settings.hpp"
 #include "engine/audio/audio_source.hpp"
@@ -16,13 +19,14 @@
 #include "screens/hold_to_confirm.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "screens/reset_confirmation.hpp"
+#include "screens/settings_sound_switch.hpp"
 #include "screens/settings_view.hpp"
-#include "screens/sound_button_view.hpp"
 #include "screens/start_button_animation.hpp"
 #include "screens/title_animation.hpp"
 #include "screens/ui_safe_area.hpp"
 #include "templates/gate.hpp"
 #include "templates/page_sky.hpp"
+#include "templates/sound_button.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/palette.hpp"
 #include "templates/ui_elements.hpp"
@@ -48,6 +52,18 @@ GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, 
                  const std::string& colour, const std::string& textId, std::function<void()> onClick) {
   return ui::textButton(w, name, parent, {0.5f, 0}, offset, size, "art/ui/buttons/button_pill_" + colour, textId,
                         int(size.y * 0.3f), std::move(onClick));
+}
+
+/// The same on the long pill (five times as wide as high), which keeps its height in a tight
+/// window: the text gets the pill's face, clear of its round ends.
+GameObject& longPill(engine::World& w, const std::string& name, GameObject& parent, Vec2 offset, Vec2 size,
+                     const std::string& colour, const std::string& textId, std::function<void()> onClick) {
+  GameObject& button = ui::textButton(w, name, parent, {0.5f, 0}, offset, size, "art/ui/buttons/button_pill_wide_" + colour,
+                                      textId, int(size.y * 0.34f), std::move(onClick));
+  const float height = std::min(size.y, size.x / 5);
+  if (GameObject* label = button.findChild("Label"))
+    if (auto* rect = label->getComponent<engine::RectTransform>()) rect->size = {height * 5 - height * 0.8f, height * 0.7f};
+  return button;
 }
 
 /// The reset's second question over the whole screen: hold the button while its ring fills (the
@@ -99,6 +115,41 @@ game::ResetConfirmation& buildResetConfirmation(engine::World& w, GameObject& ca
   return confirmation;
 }
 
+/// The switches of the three kinds of sound in a row across the window (y 286..424 of it): a round
+/// button each, its name under it (shrunk, then on two lines, where a language needs it).
+void buildSoundSwitches(engine::World& w, GameObject& window, engine::AudioSource* click) {
+  const struct {
+    const char* name;
+    engine::SoundGroup group;
+    const char* art;
+    const char* textId;
+    float x;
+  } switches[] = {
+      {"MusicSwitch", engine::SoundGroup::Music, "music", "settings.music", -170},
+      {"EffectsSwitch", engine::SoundGroup::Effects, "effects", "settings.effects", 0},
+      {"VoiceSwitch", engine::SoundGroup::Voice, "voice", "settings.voices", 170},
+  };
+  for (const auto& s : switches) {
+    GameObject& button = ui::rect(w, s.name, window, {0.5f, 0}, {s.x, 328}, {84, 84});
+    auto& icon = ui::image(button, "");
+    auto& toggle = button.addComponent<game::SettingsSoundSwitch>();
+    toggle.group = s.group;
+    toggle.icon = &icon;
+    toggle.onIcon = std::string("art/ui/buttons/button_") + s.art + "_on";
+    toggle.offIcon = std::string("art/ui/buttons/button_") + s.art + "_off";
+    toggle.clickSound = click;
+    toggle.Refresh();
+    engine::Ref<game::SettingsSoundSwitch> ref(&toggle);
+    ui::button(button, [ref] {
+      if (ref) ref->OnClick();
+    });
+    GameObject& caption = ui::rect(w, std::string(s.name) + "Caption", window, {0.5f, 0}, {s.x, 398}, {164, 52});
+    auto& label = ui::label(caption, game::Language::Of(w).GetText(s.textId), 22, kPlum);
+    label.maxWidth = 164;
+    label.shrinkToFit = true;
+  }
+}
+
 }  // namespace
 
 void buildSettingsScene(engine::World& world, engine::Scene&) {
@@ -135,10 +186,10 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   // The window's title strip is y 14..125, its inner frame y 163..637 (inside its lines).
   GameObject& heading = ui::rect(w, "Heading", window, {0.5f, 0}, {0, 72}, {500, 80});
   ui::label(heading, game::Language::Of(world).GetText("settings.parents"), 44, kPlum);
-  GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 190}, {480, 40});
-  ui::label(languageCaption, game::Language::Of(world).GetText("settings.language"), 30, kPlum);
+  GameObject& languageCaption = ui::rect(w, "LanguageCaption", window, {0.5f, 0}, {0, 184}, {480, 32});
+  ui::label(languageCaption, game::Language::Of(world).GetText("settings.language"), 26, kPlum);
 
-  GameObject& dropdownObject = pill(w, "LanguageDropdown", window, {0, 275}, {420, 130}, "blue", "", {});
+  GameObject& dropdownObject = longPill(w, "LanguageDropdown", window, {0, 240}, {420, 84}, "blue", "", {});
   auto& dropdown = dropdownObject.addComponent<engine::Dropdown>();
   for (const auto& code : view.languages) dropdown.options.push_back(game::Language::Of(world).GetText("lang." + code));
   dropdown.captionText = dropdownObject.getComponentInChildren<engine::Label>();
@@ -151,12 +202,14 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   };
   view.dropdown = &dropdown;
 
-  pill(w, "PrivacyButton", window, {0, 408}, {420, 130}, "green", "settings.privacy",
+  buildSoundSwitches(w, window, view.clickSound.get());
+
+  longPill(w, "PrivacyButton", window, {0, 470}, {420, 84}, "green", "settings.privacy",
        call(&game::SettingsView::OnClickPolicy));
-  pill(w, "ResetButton", window, {0, 533}, {420, 130}, "yellow", "settings.reset",
+  longPill(w, "ResetButton", window, {0, 560}, {420, 84}, "yellow", "settings.reset",
        call(&game::SettingsView::OnResetClick));
-  GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 614}, {480, 36});
-  ui::label(resetNote, game::Language::Of(world).GetText("settings.reset.text"), 24, kPlum);
+  GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 622}, {480, 26});
+  ui::label(resetNote, game::Language::Of(world).GetText("settings.reset.text"), 22, kPlum).shrinkToFit = true;
 
   // The parents' corner: play time, the daily limit and the switches of the game's behaviour.
   GameObject& corner = pill(w, "ParentsCornerButton", safe, {0, 1014}, {460, 120}, "blue", "parents.corner",
@@ -164,17 +217,7 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   corner.addComponent<game::StartButtonAnimation>().showDelay = 0.3f;
 
   // The sound button in the corner, as on the start menu.
-  GameObject& soundButton = ui::rect(w, "SoundButton", safe, {1, 0}, {-85, 85}, {120, 120});
-  auto& soundIcon = ui::image(soundButton, "art/ui/buttons/button_sound_on");
-  auto& soundView = soundButton.addComponent<game::SoundButtonView>();
-  soundView.icon = &soundIcon;
-  soundView.clickSound = view.clickSound;
-  GameObject& soundCaption = ui::rect(w, "Caption", soundButton, {0.5f, 1.0f}, {0, 30}, {150, 56});
-  soundView.text = &outlined(ui::label(soundCaption, "", 24, Color::white()), 2);
-  engine::Ref<game::SoundButtonView> soundRef(&soundView);
-  ui::button(soundButton, [soundRef] {
-    if (soundRef) soundRef->OnSoundClick();
-  });
+  GameObject& soundButton = ui::soundButton(w, safe, {1, 0}, {-85, 85}, view.clickSound.get());
   soundButton.addComponent<game::StartButtonAnimation>().showDelay = 0.4f;
 
   GameObject& back = ui::rect(w, "BackButton", safe, {0.5f, 1}, {0, -118}, {150, 150});

@@ -17,10 +17,19 @@ void SoundButtonView::OnSoundClick() {
   Init();
 }
 
-void SoundButtonView::Init() {
+void SoundButtonView::ShowState() {
   const bool on = !userState || userState->soundIsOn;
   if (text) text->text = Language::Of(world()).GetText(on ? "ui.sound.on" : "ui.sound.off");
   if (icon) icon->setSprite(on ? onIcon : offIcon);
+}
+
+void SoundButtonView::onEnable() {
+  if (userState) ShowState();  // before its mediator came, Init will
+}
+
+void SoundButtonView::Init() {
+  ShowState();
+  const bool on = !userState || userState->soundIsOn;
   SoundManager::SetVolume(world(), on ? 1.0f : 0.0f);
   if (userState && storage) storage->Save(*userState);
 }

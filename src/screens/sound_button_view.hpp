@@ -1,5 +1,7 @@
 // The sound button: switches all sound on or off and remembers the choice in the profile. Its
-// caption reads "ui.sound.on" / "ui.sound.off"; its picture swaps between the two icons.
+// caption reads "ui.sound.on" / "ui.sound.off"; its picture swaps between the two icons. Several
+// screens carry one (the start menu, the settings, the pause screen): each shows the profile's
+// switch again whenever it is shown.
 #pragma once
 
 #include <string>
@@ -34,6 +36,10 @@ class SoundButtonView : public fw::View {
   void OnSoundClick();
   /// Caption, icon and global volume follow the profile; the profile is saved.
   void Init();
+  /// Caption and icon follow the profile (another screen's button may have changed it).
+  void ShowState();
+
+  void onEnable() override;
 };
 
 }  // namespace game

@@ -11,10 +11,12 @@
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
 #include "bot/play_bot.hpp"
+#include "data/calm_mode.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
 #include "opponents/villain_view.hpp"
+#include "play/game_camera_view.hpp"
 #include "support/menu_steps.hpp"
 
 namespace {
@@ -34,8 +36,11 @@ void startBotRun(test::GameHarness& h) {
   bot::attachBot(h.app());
 }
 
-TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
-  test::GameHarness h({.seed = 7});
+// Lively and in calm mode, whose slower game-over zoom still ends the run.
+class BotRunTo : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BotRunTo, PlaysARunToTheEndOfTheGameOverZoom) {
+  test::GameHarness h({.seed = 7, .calm = GetParam()});
   ASSERT_NO_FATAL_FAILURE(startBotRun(h));
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::GAMEOVER_ANIMATION_FINISHED) == 1; }, 1500));
 
@@ -61,7 +66,8 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
   }
   EXPECT_GT(landings, 3);
   EXPECT_EQ(h.count(events::GAME_OVER), 1);
-  EXPECT_NEAR(finishedAt - gameOverAt, 5.5, 0.5);
+  const float zoom = game::GameCameraView::GAME_OVER_ZOOM_SECONDS * game::CalmMode::Of(h.world()).zoomSeconds;
+  EXPECT_NEAR(finishedAt - gameOverAt, game::GameCameraView::GAME_OVER_PAUSE_SECONDS + zoom, 0.5);
 
   // The run ends reporting 0, which changes no score.
   bool zeroAfterGameOver = false;
@@ -78,6 +84,9 @@ TEST(BotRun, PlaysARunToTheEndOfTheGameOverZoom) {
   EXPECT_EQ(profile["sessions"], 1);
   EXPECT_EQ(profile["currentHighscore"], best);
 }
+
+INSTANTIATE_TEST_SUITE_P(BotRun, BotRunTo, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Calm" : "Lively"; });
 
 TEST(BotRun, ALaterRunGrowsOnlyWithItsOwnBricksAfterAnEarlyStinkyBrick) {
   constexpr int kTallRun = 40;        // world units: well above the opponent view's 22

@@ -10,6 +10,7 @@
 #include "app/scene_names.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/audio/audio.hpp"
+#include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "screens/mb_gate_view.hpp"
@@ -163,6 +164,52 @@ TEST_F(SettingsFlowTest, SoundOffAndOnAgainEndsAsItStarted) {
   h->frames(2);
   EXPECT_EQ(profile()["soundIsOn"], true);
   EXPECT_EQ(audio.listenerVolume(), 1.0f);
+}
+
+// Each switch of a kind of sound silences that kind at once and only it, shows it on its button,
+// and is kept by the device across a restart and a profile reset; the child's master switch is
+// not touched.
+TEST_F(SettingsFlowTest, EachSoundSwitchSilencesItsOwnSoundsAndIsKeptAcrossARestartAndAReset) {
+  const struct {
+    const char* button;
+    engine::SoundGroup group;
+    const char* offIcon;
+  } switches[] = {
+      {"MusicSwitch", engine::SoundGroup::Music, "art/ui/buttons/button_music_off"},
+      {"EffectsSwitch", engine::SoundGroup::Effects, "art/ui/buttons/button_effects_off"},
+      {"VoiceSwitch", engine::SoundGroup::Voice, "art/ui/buttons/button_voice_off"},
+  };
+  const auto volume = [&](engine::SoundGroup g) { return h->world().service<engine::Audio>().groupVolume(g); };
+  const auto icon = [&](const char* button) {
+    const auto* image = h->world().find(button)->getComponent<engine::UiImage>();
+    return image->sprite ? image->sprite.source()->path() : std::string();
+  };
+  for (const auto& off : switches) {
+    SCOPED_TRACE(off.button);
+    openSettings();
+    press(*h, off.button);
+    h->frames(1);
+    for (const auto& s : switches) EXPECT_FLOAT_EQ(volume(s.group), s.group == off.group ? 0 : 1) << s.button;
+    EXPECT_EQ(icon(off.button), off.offIcon);
+    EXPECT_EQ(h->world().service<engine::Audio>().listenerVolume(), 1.0f);
+
+    relaunch("en");
+    toMenu(*h);
+    EXPECT_FLOAT_EQ(volume(off.group), 0) << "after a restart";
+    h->dispatch(events::RESET_USER);
+    h->frames(2);
+    relaunch("en");
+    toMenu(*h);
+    EXPECT_FLOAT_EQ(volume(off.group), 0) << "after a profile reset";
+    openSettings();
+    EXPECT_EQ(icon(off.button), off.offIcon);
+    press(*h, off.button);  // on again for the next
+    h->frames(1);
+    EXPECT_FLOAT_EQ(volume(off.group), 1);
+    press(*h, "BackButton");
+    ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::Game) && !h->loaded(names::Settings); }, 2));
+    h->seconds(1.5);
+  }
 }
 
 TEST_F(SettingsFlowTest, ThePrivacyPolicyOpensOnlyAfterARightAnswer) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -33,10 +34,12 @@ std::string profileIn(const std::string& language) {
   return p.replace(p.find(from), from.size(), R"("language":")" + language + R"(")");
 }
 
-class LabelsFitTest : public ::testing::TestWithParam<std::string> {
+// Each language, lively and in calm mode (which changes how the screens move, not what they show).
+class LabelsFitTest : public ::testing::TestWithParam<std::tuple<std::string, bool>> {
  protected:
-  LabelsFitTest() : LabelsFitTest(profileIn(GetParam())) {}
-  explicit LabelsFitTest(const std::string& profile) : p(profile), h(p.h) {}
+  LabelsFitTest() : LabelsFitTest(profileIn(language())) {}
+  explicit LabelsFitTest(const std::string& profile) : p(profile, std::get<1>(GetParam())), h(p.h) {}
+  static std::string language() { return std::get<0>(GetParam()); }
 
   /// Draws the frame as it stands and checks every label drawn in it; `screen` names it.
   void checkScreen(const std::string& screen) {
@@ -141,7 +144,7 @@ class LabelsFitTest : public ::testing::TestWithParam<std::string> {
 
 TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
   ASSERT_NO_FATAL_FAILURE(test::skipToMenu(h));
-  ASSERT_EQ(game::Language::Of(h.world()).GetCurrent(), GetParam());
+  ASSERT_EQ(game::Language::Of(h.world()).GetCurrent(), language());
   h.seconds(1);  // the side tabs slide in
   checkScreen("start menu");
 
@@ -151,7 +154,7 @@ TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
   test::press(h, "MoreAppsCloseButton");
   h.seconds(3);
 
-  if (GetParam() == "en" || GetParam() == "de") {  // the books are in English and German only
+  if (language() == "en" || language() == "de") {  // the books are in English and German only
     ASSERT_NO_FATAL_FAILURE(pressWhenShown("MoreFriendsButton"));
     h.seconds(3.5);
     checkScreen("books");
@@ -241,7 +244,7 @@ TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
   test::press(h, "MoreAppsCloseButton");
   h.seconds(3);
 
-  if (GetParam() == "en" || GetParam() == "de") {
+  if (language() == "en" || language() == "de") {
     ASSERT_NO_FATAL_FAILURE(pressWhenShown("MoreFriendsButton"));
     h.seconds(3.5);
     h.app().drawFrame();
@@ -322,7 +325,7 @@ TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
 // A new player's first run: the tutorial's welcome card and its words.
 class FirstRunLabelsFitTest : public LabelsFitTest {
  protected:
-  FirstRunLabelsFitTest() : LabelsFitTest(R"({"language":")" + GetParam() + R"("})") {}
+  FirstRunLabelsFitTest() : LabelsFitTest(R"({"language":")" + language() + R"("})") {}
 };
 
 TEST_P(FirstRunLabelsFitTest, TheTutorialsWordsStayInTheirBoxesAndOnTheScreen) {
@@ -333,10 +336,13 @@ TEST_P(FirstRunLabelsFitTest, TheTutorialsWordsStayInTheirBoxesAndOnTheScreen) {
   checkScreen("tutorial welcome");
 }
 
-const auto kEveryLanguage = ::testing::Values("en", "de", "es", "fr", "it", "hu", "nl", "pt", "sv", "tr", "zh", "ru",
-                                              "ja", "ko");
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFitTest, kEveryLanguage, [](const auto& test) { return test.param; });
-INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstRunLabelsFitTest, kEveryLanguage,
-                         [](const auto& test) { return test.param; });
+const auto kEveryLanguage = ::testing::Combine(::testing::Values("en", "de", "es", "fr", "it", "hu", "nl", "pt", "sv",
+                                                                 "tr", "zh", "ru", "ja", "ko"),
+                                               ::testing::Bool());
+std::string caseName(const ::testing::TestParamInfo<std::tuple<std::string, bool>>& test) {
+  return std::get<0>(test.param) + (std::get<1>(test.param) ? "_calm" : "");
+}
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, LabelsFitTest, kEveryLanguage, caseName);
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, FirstRunLabelsFitTest, kEveryLanguage, caseName);
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include "app/scene_names.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input_event.hpp"
+#include "engine/text/label.hpp"
 #include "play/brick.hpp"
 #include "play/dispenser_view.hpp"
 #include "support/menu_steps.hpp"
@@ -121,6 +123,30 @@ TEST_F(PauseScreenTest, HomeResetsTheRunAndShowsTheStartMenu) {
   h.seconds(1.5);
   EXPECT_TRUE(h.app().locate("PlayButton"));
   EXPECT_EQ(h.world().find("PauseButton"), nullptr);
+}
+
+// The pause screen's sound button is the same master switch as the start menu's: pressed while
+// paused, it silences everything and is saved, the run stays paused, and the menu's button says so
+// when the menu shows again.
+TEST_F(PauseScreenTest, ItsSoundButtonIsTheMastersSwitchAndTheMenusButtonFollows) {
+  const auto caption = [&](const char* screen) {
+    engine::GameObject* button = h.world().find(screen)->findChild("SoundButton");
+    return button->findChild("Caption")->getComponent<engine::Label>()->text;
+  };
+  test::press(h, "PauseButton");
+  h.frames(1);
+  EXPECT_EQ(caption("PauseBackground"), "Sound on");
+  test::press(h, "SoundButton");
+  h.frames(1);
+  EXPECT_EQ(h.world().service<engine::Audio>().listenerVolume(), 0.0f);
+  EXPECT_NE(h.profileText().find(R"("soundIsOn":false)"), std::string::npos);
+  EXPECT_EQ(caption("PauseBackground"), "Sound off");
+  EXPECT_TRUE(paused());
+  EXPECT_EQ(timeScale(), 0.0f);
+  test::press(h, "PauseHomeButton");
+  h.seconds(1.5);
+  EXPECT_EQ(caption("StartMenu"), "Sound off");
+  EXPECT_EQ(h.world().service<engine::Audio>().listenerVolume(), 0.0f);
 }
 
 TEST_F(PauseScreenTest, RewardsLeavesTheGameSceneAfterTheClick) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "data/device_settings.hpp"
 #include "data/singleton.hpp"
 #include "engine/app/app.hpp"
 #include "framework/context.hpp"
@@ -39,6 +40,7 @@ struct HarnessOptions {
   std::optional<engine::Script> script{};       ///< play these input lines
   std::function<float()> frameLengths{};        ///< each frame's seconds, as a window's; empty: 1/60
   std::vector<scenes::SceneRow> extraScenes{};  ///< rows added to the table of scenes
+  bool calm = false;                            ///< calm mode stored on, as `--calm` does
 };
 
 class GameHarness {
@@ -59,6 +61,7 @@ class GameHarness {
     config.script = options_.script;
     config.frameLengths = options_.frameLengths;
     app_ = std::make_unique<engine::App>(config);
+    if (options_.calm) game::DeviceSettings::Of(app_->world()).setCalmMode(true);
     scenes::registerAll(app_->world(), options_.extraScenes);
     if (options_.boot) boot();
   }

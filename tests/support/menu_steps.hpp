@@ -52,7 +52,8 @@ inline const std::vector<std::string> kWholeTutorial = {"TUTORIAL_SWIPE_LEFT",  
 
 /// A harness whose profile file holds `profileJson` when the game launches.
 struct ProfiledHarness {
-  explicit ProfiledHarness(const std::string& profileJson) : h(HarnessOptions{.boot = false}) {
+  explicit ProfiledHarness(const std::string& profileJson, bool calm = false)
+      : h(HarnessOptions{.boot = false, .calm = calm}) {
     std::ofstream(h.profilePath()) << profileJson;
     h.boot();
   }

@@ -1,6 +1,6 @@
 // The pause button of the in-run interface (top right, under the score) and the pause screen:
 // a dimmed backdrop and a window with a big "Continue" button and, below it, "Play again",
-// "Home" and "My bricks". The play screen's back key reaches the screen through the scene's
+// "Home" and "My bricks", and the sound button under the window. The play screen's back key reaches the screen through the scene's
 // `showPause` event.
 //
 // Canvas values are pixels of the 720 x 1280 screen (y down).
@@ -11,6 +11,7 @@
 #include "engine/text/label.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/pause_view.hpp"
+#include "templates/sound_button.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 
@@ -61,6 +62,10 @@ void buildPauseScreen(GameScene& s) {
   view.pauseButton = s.pauseButton;
   view.clickSound = &sound(root, "sounds/click");
 
+  // The child's sound switch, the same as the start menu's, on the backdrop under the window: it
+  // shows and hides with the screen.
+  ui::soundButton(w, backdrop, {0.5f, 1}, {0, -190}, view.clickSound.get());
+
   ui::text(ui::rect(w, "Title", panel, {0.5f, 0}, {0, 76}, {540, 90}), "pause.title", 56, Color::white());
 
   auto call = [ref](void (game::PauseView::*operation)()) {
@@ -78,6 +83,7 @@ void buildPauseScreen(GameScene& s) {
          call(&game::PauseView::OnHome));
   choice(w, panel, "PauseRewardsButton", "art/ui/buttons/button_rewards", "ui.rewards", {165, 490}, 130, {160, 76}, 28,
          call(&game::PauseView::OnRewards));
+
 
   if (auto* b = s.pauseButton ? s.pauseButton->getComponent<engine::Button>() : nullptr)
     b->addOnClick(call(&game::PauseView::Show));

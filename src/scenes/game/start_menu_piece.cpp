@@ -32,6 +32,7 @@
 #include "screens/start_view.hpp"
 #include "templates/gate.hpp"
 #include "templates/palette.hpp"
+#include "templates/sound_button.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
 #include "templates/world_sprites.hpp"
@@ -312,20 +313,8 @@ void buildStartMenu(GameScene& s) {
   caption(w, moreFriends, "ui.morefriends", {-10, 5}, 24, 240);
   moreFriends.addComponent<game::MoreFriends>();
 
-  GameObject& sound = ui::rect(w, "SoundButton", startMenu, {1, 0}, {-85, 85}, {120, 120});
-  auto& soundIcon = ui::image(sound, "art/ui/buttons/button_sound_on");
-  auto& soundView = sound.addComponent<game::SoundButtonView>();
-  soundView.icon = &soundIcon;
-  // The button's centre is 85 px from the right edge: the caption's box keeps inside the screen.
-  GameObject& soundCaption = ui::rect(w, "Caption", sound, {0.5f, 1.0f}, {0, 30}, {150, 56});
-  auto& soundLabel = ui::label(soundCaption, "", 24, Color::white());
-  soundLabel.outlineWidth = 2;
-  soundLabel.outlineColor = kPlum;
-  soundView.text = &soundLabel;
-  engine::Ref<game::SoundButtonView> soundRef(&soundView);
-  ui::button(sound, [soundRef] {
-    if (soundRef) soundRef->OnSoundClick();
-  });
+  GameObject& sound = ui::soundButton(w, startMenu, {1, 0}, {-85, 85}, nullptr);
+  auto& soundView = *sound.getComponent<game::SoundButtonView>();
   sound.addComponent<game::StartButtonAnimation>().showDelay = 0.6f;
 
   // Above the menu and the play interface, below the pages: swallows taps while travelling.

@@ -91,6 +91,34 @@ TEST_F(ParticleTest, BurstsFireEachCycleOfALoop) {
   EXPECT_EQ(ps.aliveCount(), 8);
 }
 
+// A world that asks for fewer particles gets its share of every rate and burst, and a burst never
+// less than one particle, so an effect is still seen.
+TEST_F(ParticleTest, TheWorldsParticleAmountScalesRatesAndBursts) {
+  struct Case {
+    float share;
+    int fromBursts;  // bursts of 20 and 1
+    int fromRate;    // 100 a second for 0.5 s
+  };
+  for (const Case c : {Case{1, 21, 50}, Case{0.35f, 8, 17}, Case{0.01f, 2, 0}, Case{3, 21, 50}}) {
+    SCOPED_TRACE(c.share);
+    world.local<ParticleAmount>().share = c.share;
+    auto d = quiet();
+    d.bursts = {{0, 20}, {0, 1}};
+    d.lifetime = {10, 10};
+    d.maxParticles = 200;
+    auto& bursts = make(d);
+    bursts.play();
+    bursts.simulate(0.01f);
+    EXPECT_EQ(bursts.aliveCount(), c.fromBursts);
+    d.bursts.clear();
+    d.rate = 100;
+    auto& rate = make(d);
+    rate.play();
+    for (int i = 0; i < 5; ++i) rate.simulate(0.1f);
+    EXPECT_NEAR(rate.aliveCount(), c.fromRate, 1);
+  }
+}
+
 TEST_F(ParticleTest, WorldSpaceParticlesStayBehindLocalOnesFollow) {
   for (SimulationSpace space : {SimulationSpace::World, SimulationSpace::Local}) {
     auto d = quiet();
