@@ -38,12 +38,9 @@ void SoundManager::ApplySwitches(engine::World& world) {
 bool SoundManager::SwitchOn(engine::World& world, engine::SoundGroup group) {
   const DeviceSettings settings = DeviceSettings::Of(world);
   switch (group) {
-    case engine::SoundGroup::Music:
-      return settings.music();
-    case engine::SoundGroup::Effects:
-      return settings.soundEffects();
-    case engine::SoundGroup::Voice:
-      return settings.voiceLines();
+    case engine::SoundGroup::Music: return settings.music();
+    case engine::SoundGroup::Effects: return settings.soundEffects();
+    case engine::SoundGroup::Voice: return settings.voiceLines();
   }
   return true;
 }
@@ -51,15 +48,9 @@ bool SoundManager::SwitchOn(engine::World& world, engine::SoundGroup group) {
 void SoundManager::SetSwitch(engine::World& world, engine::SoundGroup group, bool on) {
   DeviceSettings settings = DeviceSettings::Of(world);
   switch (group) {
-    case engine::SoundGroup::Music:
-      settings.setMusic(on);
-      break;
-    case engine::SoundGroup::Effects:
-      settings.setSoundEffects(on);
-      break;
-    case engine::SoundGroup::Voice:
-      settings.setVoiceLines(on);
-      break;
+    case engine::SoundGroup::Music: settings.setMusic(on); break;
+    case engine::SoundGroup::Effects: settings.setSoundEffects(on); break;
+    case engine::SoundGroup::Voice: settings.setVoiceLines(on); break;
   }
   ApplySwitches(world);
 }

@@ -58,11 +58,13 @@ GameObject& pill(engine::World& w, const std::string& name, GameObject& parent, 
 /// window: the text gets the pill's face, clear of its round ends.
 GameObject& longPill(engine::World& w, const std::string& name, GameObject& parent, Vec2 offset, Vec2 size,
                      const std::string& colour, const std::string& textId, std::function<void()> onClick) {
-  GameObject& button = ui::textButton(w, name, parent, {0.5f, 0}, offset, size, "art/ui/buttons/button_pill_wide_" + colour,
-                                      textId, int(size.y * 0.34f), std::move(onClick));
+  GameObject& button = ui::textButton(w, name, parent, {0.5f, 0}, offset, size,
+                                      "art/ui/buttons/button_pill_wide_" + colour, textId, int(size.y * 0.34f),
+                                      std::move(onClick));
   const float height = std::min(size.y, size.x / 5);
   if (GameObject* label = button.findChild("Label"))
-    if (auto* rect = label->getComponent<engine::RectTransform>()) rect->size = {height * 5 - height * 0.8f, height * 0.7f};
+    if (auto* rect = label->getComponent<engine::RectTransform>())
+      rect->size = {height * 5 - height * 0.8f, height * 0.7f};
   return button;
 }
 
@@ -205,9 +207,9 @@ void buildSettingsScene(engine::World& world, engine::Scene&) {
   buildSoundSwitches(w, window, view.clickSound.get());
 
   longPill(w, "PrivacyButton", window, {0, 470}, {420, 84}, "green", "settings.privacy",
-       call(&game::SettingsView::OnClickPolicy));
+           call(&game::SettingsView::OnClickPolicy));
   longPill(w, "ResetButton", window, {0, 560}, {420, 84}, "yellow", "settings.reset",
-       call(&game::SettingsView::OnResetClick));
+           call(&game::SettingsView::OnResetClick));
   GameObject& resetNote = ui::rect(w, "ResetNote", window, {0.5f, 0}, {0, 622}, {480, 26});
   ui::label(resetNote, game::Language::Of(world).GetText("settings.reset.text"), 22, kPlum).shrinkToFit = true;
 
