@@ -88,8 +88,9 @@ std::string gameResourceRoot() {
 
 struct Options {
   engine::AppConfig config;
-  std::string dataRoot, scriptPath, logFile, eventLog, botSkill;
-  bool checkData = false, playBot = false, reportMemory = false, verbose = false, calm = false;
+  std::string dataRoot, scriptPath, logFile, eventLog, botSkill, botInput;
+  bool checkData = false, playBot = false, reportMemory = false, verbose = false, calm = false,
+       playWithoutDragging = false;
   long monkeyInputs = -1;
 };
 
@@ -245,6 +246,13 @@ int main(int argc, char** argv) {
                  "the bot plays with the hand of a four-year-old, a six-year-old or a grown-up (implies --bot)")
       ->type_name("LEVEL")
       ->check(CLI::IsMember(bot::skillNames()));
+  cli.add_option("--bot-input", o.botInput,
+                 "the bot steers by dragging, by tapping or with the single switch (implies --bot; tap and "
+                 "switch also set the device to play without dragging)")
+      ->type_name("FORM")
+      ->check(CLI::IsMember(bot::inputNames()));
+  cli.add_flag("--play-without-dragging", o.playWithoutDragging,
+               "set the device to play without dragging (taps and the single switch steer; kept in the preferences)");
   cli.add_flag("--dev", config.developmentMode, "development keys (A ends the run at once)");
   cli.add_flag("--calm", o.calm, "turn calm mode on and keep it on (a setting of the device)");
   cli.add_option("--monkey", o.monkeyInputs,
@@ -272,9 +280,13 @@ int main(int argc, char** argv) {
   engine::App app(config);
   if (o.calm) game::DeviceSettings::Of(app.world()).setCalmMode(true);
   scenes::registerAll(app.world());
-  if (!o.botSkill.empty()) bot::attachBot(app, *bot::skillNamed(o.botSkill));
-  else if (o.playBot)
-    bot::attachBot(app);
+  const bot::Input botInput = o.botInput.empty() ? bot::Input::Drag : *bot::inputNamed(o.botInput);
+  // A parent's choice, stored like the one the settings make; the bot's taps and presses need it.
+  if (o.playWithoutDragging || botInput != bot::Input::Drag)
+    game::DeviceSettings::Of(app.world()).setPlayWithoutDragging(true);
+  if (!o.botSkill.empty()) bot::attachBot(app, *bot::skillNamed(o.botSkill), botInput);
+  else if (o.playBot || !o.botInput.empty())
+    bot::attachBot(app, {}, botInput);
   std::shared_ptr<const bot::MonkeyResult> monkey;
   if (o.monkeyInputs >= 0) monkey = bot::attachMonkey(app, {.inputs = o.monkeyInputs, .seed = app.seed()});
   app.world().scenes().loadNow(game::SceneNames::Init);

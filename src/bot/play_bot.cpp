@@ -12,6 +12,11 @@
 // other than the exact one, on its own random numbers seeded by the app's seed, so a seed
 // repeats a run.
 //
+// Without dragging (--bot-input tap or switch) the same plan is played as nudges and a drop: a
+// tap on the side of the screen the brick should go to (clear of its shadow), a tap on the brick
+// to drop it once it is over the aim; or a press of the switch whenever the mark beside the brick
+// shows the move wanted.
+//
 // A skill (bot_skill.hpp) makes the hand a child's: for each brick it waits its reaction time,
 // may let the brick down unsteered, aims off by a random amount, drags past the aim and rests
 // before it comes back; it may leave a villain to the tower and taps beside it.
@@ -41,6 +46,7 @@
 #include "opponents/baby_character_view.hpp"
 #include "opponents/villain_view.hpp"
 #include "play/brick.hpp"
+#include "play/brick_actions.hpp"
 #include "play/dispenser_view.hpp"
 #include "play/hero_button_shine.hpp"
 #include "play/hero_meter_view.hpp"
@@ -75,17 +81,26 @@ constexpr double kWelcomeTap = 0.5;  // real seconds between taps on the tutoria
 constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
 constexpr double kHeroRetry = 1;        // real seconds between presses of the hero button
 constexpr double kOvershootGiveUp = 3;  // seconds a drag past the aim may take before the hand turns back
+constexpr double kNudgeGap = 0.15;  // real seconds between the taps or presses of a nudge, as a quick hand
+constexpr double kWakeGap = 0.8;    // real seconds between presses that bring the switch's mark up
 /// Where the bot taps a villain: the middle of its hit box, in its own units above its feet.
 constexpr engine::Vec3 kVillainAim{0, 1.9f, 0};
 
 class PlayBot : public engine::Service {
  public:
-  PlayBot(engine::App& app, Skill skill)
-      : app_(app), skill_(std::move(skill)), random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
+  PlayBot(engine::App& app, Skill skill, Input input)
+      : app_(app),
+        skill_(std::move(skill)),
+        input_(input),
+        random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
 
   void frameUpdate() override {
     const double now = app_.time();
     subscribe();
+    if (keyUp_) {
+      app_.feed(engine::KeyUp{*keyUp_});
+      keyUp_.reset();
+    }
     if (tapUp_) {
       app_.feed(engine::fingerUp(kFinger, *tapUp_));
       tapUp_.reset();
@@ -437,7 +452,10 @@ class PlayBot : public engine::Service {
       if (!blocker || !blocker->activeInHierarchy() || !view->isBlockerClickable) continue;
       if (now - lastWelcomeTap_ < kWelcomeTap) break;
       lastWelcomeTap_ = now;
-      tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
+      if (input_ == Input::Switch)
+        press();
+      else
+        tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
       break;
     }
     return {};
@@ -465,12 +483,14 @@ class PlayBot : public engine::Service {
     const float u = brick->UnitsPerPixel();
     if (u <= 0) return;
     float dx = 0, dy = 0;
+    float off = 0;  // world units to the aim, for nudges
     const auto* tutorial = dynamic_cast<const game::TutorialBrick*>(brick);
     if (tutorial) {
       const engine::Vec2 drag = tutorialDrag(*tutorial);
       if (drag.x == 0 && drag.y == 0) return;
       dx = drag.x;
       dy = drag.y;
+      off = dx * u;
     } else {
       float topY = 0;
       const float target = towerTop(dispenser, *brick, topY);
@@ -482,7 +502,7 @@ class PlayBot : public engine::Service {
         return;
       }
       const float aim = target + plan_.aimOffset;
-      float off = aim + plan_.overshootBy - p.x;
+      off = aim + plan_.overshootBy - p.x;
       if (plan_.overshootBy != 0) {
         if (std::fabs(off) < kAligned || off * plan_.overshootBy < 0 || now - plan_.since > kOvershootGiveUp) {
           plan_.overshootBy = 0;  // past the aim: rest, then come back
@@ -495,6 +515,21 @@ class PlayBot : public engine::Service {
       if (std::fabs(off) < kAligned) dx = 0;
       const bool high = p.y > topY + 1 + kSlowDownAbove;
       dy = (skill_.pushDown && std::fabs(off) < 0.3f && high) ? -kDownPixels : 0;  // y up: negative is down
+      if (input_ != Input::Drag) {
+        // A nudge goes a quarter of the brick's width: within half of one it is as near as it gets.
+        const bool near = std::fabs(off) <= brick->NudgeDistance() * 0.5f;
+        dx = near ? 0 : off;
+        dy = (skill_.pushDown && near && high) ? -1 : 0;
+      }
+    }
+
+    if (input_ != Input::Drag) {
+      lift();
+      std::optional<game::BrickAction> want;
+      if (dy < 0 && (tutorial || dx == 0)) want = game::BrickAction::Drop;
+      else if (dx != 0) want = off < 0 ? game::BrickAction::NudgeLeft : game::BrickAction::NudgeRight;
+      if (want) actWithoutDragging(*brick, *want);
+      return;
     }
 
     if (!fingerDown_) {
@@ -512,6 +547,44 @@ class PlayBot : public engine::Service {
     }
     finger_ = next;
     app_.feed(engine::fingerMove(kFinger, finger_));
+  }
+
+  /// The move `want` made by a tap or by the switch, no faster than a quick hand.
+  void actWithoutDragging(const game::Brick& brick, game::BrickAction want) {
+    if (brick.dropping()) return;  // on its way down
+    const double now = app_.time();
+    game::BrickActions& actions = game::BrickActions::Of(app_.world());
+    if (input_ == Input::Switch) {
+      if (actions.form() != game::SteeringForm::Switch) {
+        if (now - lastPress_ > kWakeGap) press();  // brings the mark up
+        return;
+      }
+      if (actions.switchAction() == want && now - lastPress_ > kNudgeGap) press();
+      return;
+    }
+    if (now - lastPress_ <= kNudgeGap) return;
+    const engine::Camera* camera = brick.cam.get();
+    if (!camera) return;
+    const engine::Vec3 at = camera->worldToScreenPoint(brick.transform().position());
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    if (want == game::BrickAction::Drop) {
+      // On the shadow just under the brick: the brick itself may still hang behind the panels.
+      tap({at.x, std::min(at.y + 0.08f * h, 0.9f * h)});
+    } else {
+      // On that half, as far from the brick's shadow as the half allows.
+      const bool left = want == game::BrickAction::NudgeLeft;
+      const float nearEdge = left ? 0.08f * w : 0.58f * w, nearMiddle = left ? 0.42f * w : 0.92f * w;
+      const float x = std::fabs(nearEdge - at.x) > std::fabs(nearMiddle - at.x) ? nearEdge : nearMiddle;
+      tap({x, 0.45f * h});
+    }
+    lastPress_ = now;
+  }
+
+  /// One press of the single switch (space): down now, up in the next frame.
+  void press() {
+    app_.feed(engine::KeyDown{engine::Key::Space});
+    keyUp_ = engine::Key::Space;
+    lastPress_ = app_.time();
   }
 
   /// Presses the close button of the card on screen; a tap in the middle when none is found.
@@ -538,7 +611,10 @@ class PlayBot : public engine::Service {
 
   engine::App& app_;
   Skill skill_;
+  Input input_;
   std::mt19937 random_;
+  std::optional<engine::Key> keyUp_;
+  double lastPress_ = -1e9;  ///< a tap or press of the switch that steered, real seconds
   struct BrickPlan {
     double since = 0, reaction = 0, restUntil = -1;
     bool steer = true;
@@ -582,8 +658,20 @@ class PlayBot : public engine::Service {
 
 }  // namespace
 
-void attachBot(engine::App& app, Skill skill) {
-  app.world().addService(std::make_unique<PlayBot>(app, std::move(skill)));
+const std::vector<std::string>& inputNames() {
+  static const std::vector<std::string> names = {"drag", "tap", "switch"};
+  return names;
+}
+
+std::optional<Input> inputNamed(std::string_view name) {
+  if (name == "drag") return Input::Drag;
+  if (name == "tap") return Input::Tap;
+  if (name == "switch") return Input::Switch;
+  return std::nullopt;
+}
+
+void attachBot(engine::App& app, Skill skill, Input input) {
+  app.world().addService(std::make_unique<PlayBot>(app, std::move(skill), input));
 }
 
 }  // namespace bot

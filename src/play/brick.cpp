@@ -6,6 +6,7 @@
 #include "app/layers.hpp"
 #include "app/scene_names.hpp"
 #include "data/camera_utils.hpp"
+#include "data/device_settings.hpp"
 #include "data/singleton.hpp"
 #include "data/stencil_id.hpp"
 #include "engine/animation/particle_system.hpp"
@@ -162,16 +163,55 @@ void Brick::update() {
   dragFrame_ = frame;
 }
 
-void Brick::Steer(engine::Vec2 drag) {
+void Brick::Steer(engine::Vec2 drag) { SteerBy(drag * UnitsPerPixel()); }
+
+void Brick::SteerBy(engine::Vec2 move) {
   engine::Rigidbody2D* b = body.get();
   if (!b) return;
   const float u = UnitsPerPixel();
   const engine::Vec3 p = transform().position();
-  float vertical = drag.y * u;
+  float vertical = move.y;
   if (vertical >= 0) vertical = -speed;  // no downward drag: the steady sink; never up
   const float half = u * float(engine::Screen::width()) * 0.5f;
-  const float x = std::clamp(p.x + drag.x * u, -half, half);
+  const float x = std::clamp(p.x + move.x, -half, half);
   MoveBodyTo(*b, {x, p.y + vertical});
+}
+
+// A dropped brick is on its way: nothing more is taken until the next brick hangs.
+bool Brick::Allows(BrickAction) const { return !displayCopy_ && !isDown && !dropping_ && canMove && body; }
+
+void Brick::Take(BrickAction action) {
+  switch (action) {
+    case BrickAction::NudgeLeft: pendingNudge_ -= NudgeDistance(); break;
+    case BrickAction::NudgeRight: pendingNudge_ += NudgeDistance(); break;
+    case BrickAction::Drop:
+      if (!dropping_) dropStep_ = 0;
+      dropping_ = true;
+      break;
+  }
+}
+
+float Brick::NudgeDistance() const {
+  const engine::SpriteRenderer* sprite = brickSprite.get();
+  const float width = sprite ? 2 * sprite->bounds().extents.x : 1.0f;
+  return width / 4;
+}
+
+engine::Vec2 Brick::TakeActionMove() {
+  engine::Vec2 move{};
+  move.x = std::clamp(pendingNudge_, -kNudgeStep, kNudgeStep);
+  pendingNudge_ -= move.x;
+  if (dropping_) {
+    dropStep_ = dropStep_ <= 0 ? kDropFirstStep : std::min(dropStep_ + kDropGainPerStep, kDropFastestStep);
+    float step = dropStep_;
+    // The fall ends as the steady sink just above what is below, so the brick sets down on the
+    // tower rather than striking it.
+    if (engine::Rigidbody2D* b = body.get())
+      if (auto below = b->cast({0, -1}, step + kDropSettleHeight))
+        step = std::min(step, std::max(STEP, below->distance - kDropSettleHeight));
+    move.y = -step;
+  }
+  return move;
 }
 
 void Brick::MoveBodyTo(engine::Rigidbody2D& b, engine::Vec2 to) {
@@ -210,7 +250,12 @@ void Brick::fixedUpdate() {
   // A brick knocked off a tall tower would take long to reach the fall zone.
   if (b && p.y < bottom - kRecoveryMargin && b->velocity().y < kFastFall) b->setPosition({p.x, kRecoveryY});
 
-  if (!isDown) Steer(TakeDrag());
+  if (!isDown) {
+    // Without dragging the finger's moves are taken and left: taps steer instead.
+    engine::Vec2 drag = TakeDrag();
+    if (DeviceSettings::Of(world()).playWithoutDragging()) drag = {};
+    SteerBy(drag * UnitsPerPixel() + TakeActionMove());
+  }
   if (!isDown) PlaceShadow(p);
 
   if (auto* r = rope.get(); r && r->activeSelf() && !isDown && p.y <= bottom) OnCollision(nullptr);
@@ -272,6 +317,8 @@ void Brick::OnCollision(const engine::Collision2D* collision) {
   if (auto* s = colliderSound.get(); s && !s->isPlaying() && !isDown) s->play();
   if (auto* a = alert.get()) world().destroy(*a);
   isDown = true;
+  pendingNudge_ = 0;
+  dropping_ = false;
   // Down, the per-step behaviour only watches a moving body (knocked off, or falling away).
   setRestsWithBody(true);
 }

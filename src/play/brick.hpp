@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "data/brick_kind.hpp"
+#include "play/brick_actions.hpp"
 #include "engine/core/object.hpp"
 #include "engine/scene/component.hpp"
 #include "engine/scene/game_object.hpp"
@@ -81,6 +82,27 @@ class Brick : public engine::Component {
   /// One step of steering from a drag of `drag` pixels (y up): sideways within the screen's
   /// half width, down with a downward drag, else the steady sink. Never up.
   void Steer(engine::Vec2 drag);
+  /// The same step from a move in world units (y up).
+  void SteerBy(engine::Vec2 move);
+  /// Whether the brick takes `action` now: while it hangs and may move. The tutorial brick
+  /// takes only what its step teaches.
+  virtual bool Allows(BrickAction action) const;
+  /// Takes a nudge or the drop (BrickActions calls it); done from the next physics step on.
+  void Take(BrickAction action);
+  /// World units of one nudge: a quarter of the brick's width.
+  float NudgeDistance() const;
+  /// This step's share of the nudges and the drop taken, world units (y up): a nudge is made
+  /// over a few steps, and a dropped brick falls ever faster, up to a limit, until it comes
+  /// close to what is below it.
+  engine::Vec2 TakeActionMove();
+  /// Whether a drop was taken: it falls on its own until it is down.
+  bool dropping() const { return dropping_; }
+  static constexpr float kNudgeStep = 0.12f;      ///< world units a nudge moves per physics step
+  static constexpr float kDropFirstStep = 0.1f;   ///< world units of a dropped brick's first step
+  static constexpr float kDropGainPerStep = 0.04f;
+  static constexpr float kDropFastestStep = 0.5f;  ///< world units per step (25 per second)
+  /// World units above what is below where a dropped brick goes on at the steady sink.
+  static constexpr float kDropSettleHeight = 0.3f;
   /// World units per screen pixel of the play camera (0 without a camera).
   float UnitsPerPixel() const;
   /// The drag of this frame for the brick's step: every frame's drag is used by exactly one
@@ -113,6 +135,9 @@ class Brick : public engine::Component {
   void ApplyMask();
   bool idleStarted_ = false;
   engine::Vec2 pendingDrag_{};
+  float pendingNudge_ = 0;  // world units still to go sideways, + right
+  bool dropping_ = false;
+  float dropStep_ = 0;      // world units of the dropped brick's last step
   int64_t dragFrame_ = -1;  // frame whose drag a step has already used
 };
 

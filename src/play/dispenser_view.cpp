@@ -1,6 +1,5 @@
 #include "play/dispenser_view.hpp"
 
-
 #include <cmath>
 
 #include "data/config_service.hpp"
@@ -16,6 +15,7 @@
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "play/brick.hpp"
+#include "play/brick_actions.hpp"
 #include "data/brick_kind.hpp"
 
 namespace game {
@@ -216,6 +216,7 @@ void DispenserView::CreateBrick() {
   }
 
   brick = created;
+  BrickActions::Of(world()).brick = created;  // the keys, taps and the switch steer this one
   if (auto* s = shadow.get()) {
     s->setActive(true);
     const engine::Vec3 b = object->transform().position();

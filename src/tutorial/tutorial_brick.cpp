@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "data/device_settings.hpp"
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/screen.hpp"
@@ -35,6 +36,15 @@ engine::Vec2 TutorialBrick::StepFor(std::string_view state, float y, engine::Vec
   return {drag.x, down};
 }
 
+bool TutorialBrick::Allows(BrickAction action) const {
+  if (!Brick::Allows(action)) return false;
+  if (tutorialState == WELCOME) return false;
+  if (tutorialState == SWIPE_LEFT) return action == BrickAction::NudgeLeft;
+  if (tutorialState == SWIPE_RIGHT) return action == BrickAction::NudgeRight;
+  if (tutorialState == SWIPE_DOWN) return action == BrickAction::Drop;
+  return true;
+}
+
 void TutorialBrick::PlaceShadowAt(engine::Vec3 position) {
   engine::GameObject* s = shadow.get();
   if (!s) return;
@@ -53,8 +63,11 @@ void TutorialBrick::fixedUpdate() {
   // Knocked off the tower and falling fast: back into view at the ground, not into the fall zone.
   if (b && p.y < bottom - kRecoveryMargin && b->velocity().y < kFastFall) b->setPosition({p.x, RECOVERY_Y});
 
-  // The drag is taken every step, so a drag the step ignores is not saved up for a later one.
-  const engine::Vec2 drag = TakeDrag() * UnitsPerPixel();
+  // The drag is taken every step, so a drag the step ignores is not saved up for a later one;
+  // without dragging it is taken and left, and the nudges and the drop move the brick instead.
+  engine::Vec2 drag = TakeDrag() * UnitsPerPixel();
+  if (DeviceSettings::Of(world()).playWithoutDragging()) drag = {};
+  drag += TakeActionMove();
   if (!isDown && b) {
     if (tutorialState == WELCOME && (p.x != 0 || p.z != 0)) {
       p.x = 0;

@@ -32,6 +32,9 @@ class TutorialBrick : public Brick {
   /// step asks for; in the first three states the brick never moves below its holding height.
   static engine::Vec2 StepFor(std::string_view state, float y, engine::Vec2 drag, float speed);
 
+  /// Only what the step teaches: left, then right, then the drop; nothing while the welcome shows.
+  bool Allows(BrickAction action) const override;
+
   void fixedUpdate() override;
 
  protected:

@@ -12,9 +12,12 @@
 #include "engine/physics2d/physics2d.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "play/brick_input.hpp"
 #include "play/counter_view.hpp"
 #include "play/dispenser_view.hpp"
+#include "play/switch_cue.hpp"
 #include "scenes/game/game_scene.hpp"
+#include "templates/sorting_layers.hpp"
 #include "templates/sound_sources.hpp"
 
 namespace scenes {
@@ -71,6 +74,26 @@ void buildFallZone(GameScene& s) {
       view.brickFailVo.push_back(audio->clip("sounds/vo_de_fall_" + std::to_string(i)));
 }
 
+// The switch's three marks, made from the swipe arrow (which points right).
+void buildSwitchCue(GameScene& s, engine::GameObject& parent) {
+  auto& cue = s.world.createObject("SwitchCue", &parent).addComponent<game::SwitchCue>();
+  const engine::Vec2 size{2 * cue.markHalfLength, 0.64f};
+  auto mark = [&](const char* name, float degrees, bool flipped) -> engine::GameObject& {
+    engine::GameObject& o = s.world.createObject(name, &cue.gameObject());
+    auto& sprite = o.addComponent<engine::SpriteRenderer>();
+    sprite.setSprite("art/ui/hud/swipe_arrow");
+    sprite.size = size;
+    sprite.flipX = flipped;
+    sprite.sortingLayer = sorting::kSwitchCue;
+    o.transform().setLocalRotation(degrees);
+    o.setActive(false);
+    return o;
+  };
+  cue.left = mark("SwitchLeft", 0, true);
+  cue.right = mark("SwitchRight", 0, false);
+  cue.drop = mark("SwitchDrop", -90, false);
+}
+
 }  // namespace
 
 void buildTower(GameScene& s) {
@@ -88,6 +111,11 @@ void buildTower(GameScene& s) {
   dispenser.GlowParticle = "Effects/GlowParticle";
   dispenser.spawnBelowTop = kSpawnBelowPanels;
   // Bricks play their own special sound; the dispenser adds none of its own.
+
+  auto& input = s.dispenser->addComponent<game::BrickInput>();
+  input.cam = s.camera;
+  input.topBandPixels = kTopPanelsBottom;
+  buildSwitchCue(s, *s.dispenser);
 
   buildFallZone(s);
 }

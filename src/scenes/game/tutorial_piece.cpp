@@ -39,7 +39,13 @@ engine::Label& hintText(engine::World& w, GameObject& parent, const std::string&
   return label;
 }
 
-GameObject& buildWelcome(engine::World& w, GameObject& root) {
+struct WelcomeCard {
+  GameObject* card;
+  GameObject* tapLine;
+  GameObject* tapOrPressLine;
+};
+
+WelcomeCard buildWelcome(engine::World& w, GameObject& root) {
   GameObject& card = ui::rect(w, "WelcomeText", root, {0.5f, 0.5f}, {0, 210}, {520, 360});
   ui::image(card, "art/ui/panels/tip_card").raycastTarget = false;
   // The brick the child is about to steer, in the card's round window.
@@ -47,10 +53,16 @@ GameObject& buildWelcome(engine::World& w, GameObject& root) {
       false;
   // Two lines at the most in every language: the words sit under the round window.
   translated(w, card, "Welcome", "tutorial.welcome", {0, 0}, {260, 292}, {480, 84}, 34, kPlum);
-  engine::Label& tap = translated(w, card, "Tap", "tutorial.tap", {0.5f, 1}, {0, 60}, {640, 70}, 40, Color::white());
-  tap.outlineWidth = 4;
-  tap.outlineColor = kPlum;
-  return card;
+  auto line = [&](const char* name, const char* id) -> GameObject& {
+    engine::Label& l = translated(w, card, name, id, {0.5f, 1}, {0, 60}, {640, 70}, 40, Color::white());
+    l.outlineWidth = 4;
+    l.outlineColor = kPlum;
+    return l.gameObject();
+  };
+  GameObject& tap = line("Tap", "tutorial.tap");
+  GameObject& tapOrPress = line("TapOrPress", "tutorial.tap_or_press");
+  tapOrPress.setActive(false);
+  return {&card, &tap, &tapOrPress};
 }
 
 struct Stroke {
@@ -82,6 +94,37 @@ GameObject& buildFinger(engine::World& w, GameObject& root, const std::string& n
   return hint;
 }
 
+/// A hint without dragging: a hand tapping at `at` (pixels from the screen's top middle), with
+/// an arrow beside it when `arrowAt` is given, and the step's words lower down.
+GameObject& buildTap(engine::World& w, GameObject& root, const std::string& name, const std::string& textId, Vec2 at,
+                     const Stroke* arrow) {
+  GameObject& hint = ui::fill(w, name, root);
+  if (arrow) {
+    GameObject& a = ui::rect(w, "Arrow", hint, {0.5f, 0}, arrow->arrowAt, {220, 100});
+    a.transform().setLocalRotation(arrow->arrowDegrees);
+    if (arrow->arrowFlipped) a.transform().setLocalScale({-1, 1, 1});
+    ui::image(a, "art/ui/hud/swipe_arrow").raycastTarget = false;
+  }
+  const Vec2 tipToCentre{70 - 46, 85 - 8};
+  GameObject& hand = ui::rect(w, "Hand", hint, {0.5f, 0}, at + tipToCentre, {140, 170});
+  ui::image(hand, "art/ui/hud/hand_pointer").raycastTarget = false;
+  // A short press onto the glass, again and again.
+  auto& motion = hand.addComponent<game::FingerHintMotion>();
+  motion.from = Vec3{at.x + tipToCentre.x, at.y + tipToCentre.y - 50, 0};
+  motion.to = Vec3{at.x + tipToCentre.x, at.y + tipToCentre.y, 0};
+  motion.seconds = 0.5f;
+  hintText(w, hint, textId, 1090);
+  return hint;
+}
+
+/// A hint for the single switch: only the words; the switch's own mark beside the brick shows
+/// what the press does.
+GameObject& buildPress(engine::World& w, GameObject& root, const std::string& name, const std::string& textId) {
+  GameObject& hint = ui::fill(w, name, root);
+  hintText(w, hint, textId, 1090);
+  return hint;
+}
+
 }  // namespace
 
 void buildTutorial(GameScene& s) {
@@ -96,7 +139,10 @@ void buildTutorial(GameScene& s) {
     if (ref) ref->OnBlockerClick();
   });
   view.blocker = &blocker;
-  view.welcomeText = &buildWelcome(w, root);
+  const WelcomeCard welcome = buildWelcome(w, root);
+  view.welcomeText = welcome.card;
+  view.tapLine = welcome.tapLine;
+  view.tapOrPressLine = welcome.tapOrPressLine;
 
   view.fingerLeft = &buildFinger(w, root, "FingerLeft", "tutorial.swipe_left",
                                  {{120, 720}, {-200, 720}, {-40, 860}, 0, true});
@@ -104,6 +150,16 @@ void buildTutorial(GameScene& s) {
                                   {{-160, 820}, {160, 820}, {0, 960}, 0, false});
   view.fingerDown = &buildFinger(w, root, "FingerDown", "tutorial.swipe_down",
                                  {{200, 620}, {200, 900}, {110, 760}, -90, false});
+
+  // Taps far out on each side, clear of the brick's shadow on its way there; the drop's tap on
+  // the shadow under the brick, which has just come back to the middle.
+  const Stroke leftArrow{{}, {}, {-200, 860}, 0, true}, rightArrow{{}, {}, {200, 860}, 0, false};
+  view.tapLeft = &buildTap(w, root, "TapLeft", "tutorial.tap_left", {-290, 760}, &leftArrow);
+  view.tapRight = &buildTap(w, root, "TapRight", "tutorial.tap_right", {290, 760}, &rightArrow);
+  view.tapDown = &buildTap(w, root, "TapDown", "tutorial.tap_drop", {20, 900}, nullptr);
+  view.pressLeft = &buildPress(w, root, "PressLeft", "tutorial.press_left");
+  view.pressRight = &buildPress(w, root, "PressRight", "tutorial.press_right");
+  view.pressDown = &buildPress(w, root, "PressDown", "tutorial.press_drop");
 
   view.stepSound = &soundObject(root, "StepSound", "sounds/pop");
   view.doneSound = &soundObject(root, "DoneSound", "sounds/yeah");
