@@ -81,18 +81,15 @@ constexpr double kWelcomeTap = 0.5;  // real seconds between taps on the tutoria
 constexpr const char* kCardButtons[] = {"TipCloseButton", "CloseButton"};
 constexpr double kHeroRetry = 1;        // real seconds between presses of the hero button
 constexpr double kOvershootGiveUp = 3;  // seconds a drag past the aim may take before the hand turns back
-constexpr double kNudgeGap = 0.15;  // real seconds between the taps or presses of a nudge, as a quick hand
-constexpr double kWakeGap = 0.8;    // real seconds between presses that bring the switch's mark up
+constexpr double kNudgeGap = 0.15;      // real seconds between the taps or presses of a nudge, as a quick hand
+constexpr double kWakeGap = 0.8;        // real seconds between presses that bring the switch's mark up
 /// Where the bot taps a villain: the middle of its hit box, in its own units above its feet.
 constexpr engine::Vec3 kVillainAim{0, 1.9f, 0};
 
 class PlayBot : public engine::Service {
  public:
   PlayBot(engine::App& app, Skill skill, Input input)
-      : app_(app),
-        skill_(std::move(skill)),
-        input_(input),
-        random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
+      : app_(app), skill_(std::move(skill)), input_(input), random_(static_cast<uint32_t>(app.seed() ^ 0x6b6f7421u)) {}
 
   void frameUpdate() override {
     const double now = app_.time();
@@ -452,8 +449,7 @@ class PlayBot : public engine::Service {
       if (!blocker || !blocker->activeInHierarchy() || !view->isBlockerClickable) continue;
       if (now - lastWelcomeTap_ < kWelcomeTap) break;
       lastWelcomeTap_ = now;
-      if (input_ == Input::Switch)
-        press();
+      if (input_ == Input::Switch) press();
       else
         tap({float(engine::Screen::width()) / 2, float(engine::Screen::height()) / 2});
       break;
@@ -527,7 +523,8 @@ class PlayBot : public engine::Service {
       lift();
       std::optional<game::BrickAction> want;
       if (dy < 0 && (tutorial || dx == 0)) want = game::BrickAction::Drop;
-      else if (dx != 0) want = off < 0 ? game::BrickAction::NudgeLeft : game::BrickAction::NudgeRight;
+      else if (dx != 0)
+        want = off < 0 ? game::BrickAction::NudgeLeft : game::BrickAction::NudgeRight;
       if (want) actWithoutDragging(*brick, *want);
       return;
     }

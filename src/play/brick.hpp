@@ -97,8 +97,8 @@ class Brick : public engine::Component {
   engine::Vec2 TakeActionMove();
   /// Whether a drop was taken: it falls on its own until it is down.
   bool dropping() const { return dropping_; }
-  static constexpr float kNudgeStep = 0.12f;      ///< world units a nudge moves per physics step
-  static constexpr float kDropFirstStep = 0.1f;   ///< world units of a dropped brick's first step
+  static constexpr float kNudgeStep = 0.12f;     ///< world units a nudge moves per physics step
+  static constexpr float kDropFirstStep = 0.1f;  ///< world units of a dropped brick's first step
   static constexpr float kDropGainPerStep = 0.04f;
   static constexpr float kDropFastestStep = 0.5f;  ///< world units per step (25 per second)
   /// World units above what is below where a dropped brick goes on at the steady sink.

@@ -12,9 +12,7 @@ BrickActions& BrickActions::Of(engine::World& world) {
   return actions;
 }
 
-bool BrickActions::withoutDragging() const {
-  return world_ && DeviceSettings::Of(*world_).playWithoutDragging();
-}
+bool BrickActions::withoutDragging() const { return world_ && DeviceSettings::Of(*world_).playWithoutDragging(); }
 
 SteeringForm BrickActions::form() const {
   if (!withoutDragging()) return SteeringForm::Drag;

@@ -35,8 +35,7 @@ void BrickInput::Tap(engine::Vec2 canvas) {
   if (!brick || !camera) return;
   // A brick that takes no drop now (the tutorial's sideways steps) takes the tap as a nudge.
   if (OnBrickOrShadow(*brick, *camera, canvas) && actions.drop()) return;
-  if (canvas.x < float(engine::Screen::width()) / 2)
-    actions.nudgeLeft();
+  if (canvas.x < float(engine::Screen::width()) / 2) actions.nudgeLeft();
   else
     actions.nudgeRight();
 }

@@ -57,6 +57,17 @@ expect 2 "--seed: must be a whole number from 0 to" --headless --seed -1
 expect 2 "--bot-skill: five not in {exact,four,six,grown-up}" --headless --bot-skill five
 # A skill plays its runs as --bot does, and each run's line names the kinds the profile may be dealt.
 expect 0 "unlocked brick_red brick_blue" --headless --bot-skill four --seconds 400
+expect 2 "--bot-input: fling not in {drag,tap,switch}" --headless --bot-input fling
+# The bot plays whole runs by taps and by the switch; either form sets the device to play without
+# dragging, as the option of its own does, in the stored preferences a restart reads.
+for form in tap switch; do
+  expect 0 "run 1: height" --headless --bot-input "$form" --seconds 600
+  grep -q '"PlayWithoutDragging": *1' "data.$n/prefs.json" ||
+    { echo "FAILED: --bot-input $form left the device dragging" >&2; failures=$((failures + 1)); }
+done
+expect 0 "" --headless --play-without-dragging --frames 1
+grep -q '"PlayWithoutDragging": *1' "data.$n/prefs.json" ||
+  { echo "FAILED: --play-without-dragging was not kept" >&2; failures=$((failures + 1)); }
 expect 2 "--data-dir: needs a name" --headless --frames 1 --data-dir ''
 # Scripts that were read as empty, read until memory ran out, or stopped the clock.
 expect 2 "cannot read the script /etc: it is a folder" --headless --script /etc

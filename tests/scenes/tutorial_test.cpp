@@ -7,6 +7,8 @@
 
 #include "app/event_types.hpp"
 #include "data/config_service.hpp"
+#include "data/device_settings.hpp"
+#include "engine/render/camera.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
 #include "play/dispenser_view.hpp"
@@ -195,6 +197,92 @@ TEST(TutorialPastIt, AProfilePastTheTutorialNeverSeesItsWelcomeBlockerOrFingers)
         [](game::Brick& b) { EXPECT_EQ(dynamic_cast<game::TutorialBrick*>(&b), nullptr) << b.gameObject().name(); });
   EXPECT_NE(h.world().find("PauseButton"), nullptr);
   EXPECT_EQ(h.count(events::TUTORIAL_SWIPE_LEFT), 0);
+}
+
+// Without dragging the same steps are taught by taps or by the single switch: the welcome takes
+// either, each step shows its own hint in place of the dragging finger, and the brick moves by
+// the taps or presses the hint asks for.
+TEST(TutorialWithoutDragging, TeachesTapsOrTheSwitchInPlaceOfDrags) {
+  struct Case {
+    const char* what;
+    bool bySwitch;
+    const char* hints[3];
+  };
+  for (const Case& c : {Case{"taps", false, {"TapLeft", "TapRight", "TapDown"}},
+                        Case{"switch", true, {"PressLeft", "PressRight", "PressDown"}}}) {
+    SCOPED_TRACE(c.what);
+    test::GameHarness h({.boot = false});
+    game::DeviceSettings::Of(h.world()).setPlayWithoutDragging(true);
+    h.boot();
+    ASSERT_NO_FATAL_FAILURE(test::skipToMenu(h));
+    ASSERT_NO_FATAL_FAILURE(test::startRun(h));
+    h.seconds(2.2);
+    const auto shown = [&](const char* name) { return h.world().find(name) != nullptr; };
+    EXPECT_TRUE(shown("TapOrPress"));
+    EXPECT_FALSE(shown("Tap"));
+
+    const auto tapAt = [&](Vec2 at) {
+      h.app().feed(engine::fingerDown(0, at));
+      h.frames(1);
+      h.app().feed(engine::fingerUp(0, at));
+      h.frames(8);
+    };
+    const auto pressSwitch = [&] {
+      h.app().feed(engine::KeyDown{engine::Key::Space});
+      h.frames(1);
+      h.app().feed(engine::KeyUp{engine::Key::Space});
+      h.frames(8);
+    };
+    game::TutorialBrick* brick = nullptr;
+    for (auto* d : h.world().findAll<game::DispenserView>())
+      if (auto* b = dynamic_cast<game::TutorialBrick*>(d->brick.get())) brick = b;
+    ASSERT_NE(brick, nullptr);
+    // Steps: what a tap is at (canvas pixels; the drop's on the shadow under the brick), and the
+    // event that ends the step.
+    const auto dropAt = [&] {
+      const engine::Vec3 at = engine::Camera::main(h.world())->worldToScreenPoint(brick->transform().position());
+      return Vec2{at.x, at.y + 150};
+    };
+    struct Step {
+      const char* done;
+      std::function<Vec2()> tapAt;
+    };
+    const Step steps[] = {{events::TUTORIAL_SWIPE_LEFT_DONE,
+                           [] {
+                             return Vec2{60, 800};
+                           }},
+                          {events::TUTORIAL_SWIPE_RIGHT_DONE,
+                           [] {
+                             return Vec2{660, 800};
+                           }},
+                          {events::TUTORIAL_SWIPE_DOWN_DONE, dropAt}};
+
+    if (c.bySwitch) pressSwitch();
+    else
+      tapAt({360, 640});
+    EXPECT_FALSE(shown("WelcomeText")) << "the welcome took the " << (c.bySwitch ? "press" : "tap");
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE(c.hints[i]);
+      h.seconds(1.1);
+      EXPECT_TRUE(shown(c.hints[i]));
+      for (const char* finger : {"FingerLeft", "FingerRight", "FingerDown"}) EXPECT_FALSE(shown(finger)) << finger;
+      if (i == 0 && !c.bySwitch) {
+        // Taps the step does not ask for (the right half, the brick) move it not at all.
+        const float x0 = brick->transform().position().x;
+        tapAt({660, 800});
+        tapAt(dropAt());
+        EXPECT_FLOAT_EQ(brick->transform().position().x, x0);
+        EXPECT_FALSE(brick->dropping());
+      }
+      for (int n = 0; n < 20 && h.count(steps[i].done) == 0; ++n) {
+        if (c.bySwitch) pressSwitch();
+        else
+          tapAt(steps[i].tapAt());
+      }
+      EXPECT_EQ(h.count(steps[i].done), 1);
+    }
+    EXPECT_EQ(test::tutorialEvents(h), test::kWholeTutorial);
+  }
 }
 
 }  // namespace
