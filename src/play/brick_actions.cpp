@@ -34,6 +34,13 @@ bool BrickActions::act(BrickAction action) {
 
 void BrickActions::tapped() { switchInUse_ = false; }
 
+void BrickActions::switchUsed() {
+  if (!withoutDragging() || switchInUse_) return;
+  switchInUse_ = true;
+  turnFor_ = {};
+  settleTurn();
+}
+
 void BrickActions::settleTurn() {
   if (turnFor_.get() != brick.get()) {
     turnFor_ = brick;
@@ -70,10 +77,7 @@ void BrickActions::switchPress() {
     return;
   }
   if (!switchInUse_) {
-    // The first press shows the turn: the child sees what the next press will do.
-    switchInUse_ = true;
-    turnFor_ = {};
-    settleTurn();
+    switchUsed();  // the first press shows the turn: the child sees what the next press will do
     return;
   }
   settleTurn();

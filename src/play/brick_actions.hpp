@@ -54,6 +54,9 @@ class BrickActions {
   void switchPress();
   /// A tap on the play field while playing without dragging: taps steer from now on.
   void tapped();
+  /// A press of the switch that the interface took (the key or the pad's A pressed the button
+  /// with the focus): while playing without dragging the switch steers from now on.
+  void switchUsed();
 
   SteeringForm form() const;
   /// The action a switch press would do now; nothing while no brick allows one.

@@ -2,6 +2,8 @@
 
 #include "data/device_settings.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/render/render_service.hpp"
+#include "engine/render/ui_focus.hpp"
 #include "engine/scene/world.hpp"
 #include "play/brick_actions.hpp"
 
@@ -85,6 +87,9 @@ engine::Routine TutorialView::BecomeClickable() {
 
 void TutorialView::OnBlockerClick() {
   if (!isBlockerClickable) return;
+  // A key or the pad pressed the blocker through the focus: the child steers with the switch.
+  if (auto* render = world().findService<engine::RenderService>(); render && render->focus().shown())
+    BrickActions::Of(world()).switchUsed();
   setActive(blocker, false);
   setActive(welcomeText, false);
   ShowSwipeLeft();
