@@ -2,6 +2,9 @@
 // effect sound asks here for the strength it plays at; calm mode keeps each of them working and
 // shown, only quieter: no punches, slower zooms that travel less, fewer particles, colours held
 // steady instead of pulsing, and softer effects with the loudest lower still.
+// Read where each effect starts; what is set once for the world (the effects group's volume, the
+// particle share) is set at start-up and again when calm mode is switched: SoundManager's
+// ApplySwitches and ApplyParticles here.
 #pragma once
 
 #include <string_view>

@@ -1,5 +1,7 @@
 #include "screens/parents_corner_mediator.hpp"
 
+#include "audio/sound_manager.hpp"
+#include "data/calm_mode.hpp"
 #include "data/device_settings.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/scene/world.hpp"
@@ -39,6 +41,9 @@ void ParentsCornerMediator::onSwitchFlipped(const fw::Event& e) {
     view->ShowSwitch(name, settings.strongGate());
   } else if (name == ParentsCornerView::CALM_MODE) {
     settings.setCalmMode(!settings.calmMode());
+    // Calm mode's softer effects and fewer particles hold from now on.
+    SoundManager::ApplySwitches(view->world());
+    CalmMode::ApplyParticles(view->world());
     view->ShowSwitch(name, settings.calmMode());
   } else if (name == ParentsCornerView::PLAY_WITHOUT_DRAGGING) {
     settings.setPlayWithoutDragging(!settings.playWithoutDragging());

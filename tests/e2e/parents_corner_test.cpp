@@ -9,7 +9,10 @@
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "data/calm_mode.hpp"
 #include "data/device_settings.hpp"
+#include "engine/animation/particle_system.hpp"
+#include "engine/audio/audio.hpp"
 #include "engine/app/platform.hpp"
 #include "engine/input/input_event.hpp"
 #include "engine/scene/world.hpp"
@@ -124,6 +127,24 @@ TEST_F(ParentsCornerFlow, EachChoiceIsStoredAsItIsPressedAndShown) {
     EXPECT_FALSE((settings().*s.stored)());
     EXPECT_EQ(switchState(s.name), "Off");
   }
+}
+
+// Calm mode switched in the corner softens the effects and thins the particles at once, not only
+// from the next start.
+TEST_F(ParentsCornerFlow, CalmModeTakesHoldAsItIsSwitched) {
+  openCorner();
+  const auto effects = [&] { return h->world().service<engine::Audio>().groupVolume(engine::SoundGroup::Effects); };
+  const auto particles = [&] { return h->world().local<engine::ParticleAmount>().share; };
+  ASSERT_FLOAT_EQ(effects(), 1);
+  ASSERT_FLOAT_EQ(particles(), 1);
+  test::press(*h, std::string(ParentsCornerView::CALM_MODE) + "Switch");
+  h->frames(1);
+  EXPECT_FLOAT_EQ(effects(), game::CalmMode::kCalm.effectsVolume);
+  EXPECT_FLOAT_EQ(particles(), game::CalmMode::kCalm.particles);
+  test::press(*h, std::string(ParentsCornerView::CALM_MODE) + "Switch");
+  h->frames(1);
+  EXPECT_FLOAT_EQ(effects(), 1);
+  EXPECT_FLOAT_EQ(particles(), 1);
 }
 
 TEST_F(ParentsCornerFlow, ThePlayTimeOfTodayAndTheLastSevenDaysIsShownInWholeMinutes) {
