@@ -15,5 +15,7 @@ inline constexpr const char* Languages = "07_Languages";
 inline constexpr const char* Rewards = "08_Reward";
 inline constexpr const char* Credits = "09_Credits";
 inline constexpr const char* ParentsCorner = "10_ParentsCorner";
+/// Shown in place of the next run once the day's play time has reached its limit.
+inline constexpr const char* Goodbye = "11_Goodbye";
 
 }  // namespace game::SceneNames

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/app/platform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/storage/prefs.hpp"
 
@@ -148,6 +149,11 @@ void DeviceSettings::addPlayedSeconds(Date today, int seconds) {
   }
   prefs_.setString(kPlayTimeKey, text);
   prefs_.flush();
+}
+
+bool DeviceSettings::TimeLimitReachedToday(engine::World& world) {
+  const auto* platform = world.findService<engine::Platform>();
+  return platform && Of(world).timeLimitReached(platform->today());
 }
 
 bool DeviceSettings::timeLimitReached(Date today) const {

@@ -71,6 +71,8 @@ class DeviceSettings {
   void addPlayedSeconds(Date today, int seconds);
   /// A limit is chosen and today's play has reached it.
   bool timeLimitReached(Date today) const;
+  /// The same for the device's today (the world's platform; none: not reached).
+  static bool TimeLimitReachedToday(engine::World& world);
 
  private:
   bool flag(const char* key, bool fallback) const;

@@ -6,6 +6,7 @@
 #include "app/scene_names.hpp"
 #include "data/brick_kind.hpp"
 #include "data/config_service.hpp"
+#include "data/device_settings.hpp"
 #include "data/game_model.hpp"
 #include "data/storage_service.hpp"
 #include "data/user_state.hpp"
@@ -247,6 +248,11 @@ void LotteryView::Close() {
 void LotteryView::OnRestart() {
   if (LeavingForRewards()) return;
   if (restartInLottery && !restartInLottery->interactable) return;
+  if (DeviceSettings::TimeLimitReachedToday(world())) {
+    // The day's play has reached its limit: the goodbye instead of the next run.
+    leaveGameFor(SceneNames::Goodbye);
+    return;
+  }
   ResetData();
   dispatcher().dispatch(ON_RESTART_GAME);
   Close();
@@ -267,10 +273,15 @@ bool LotteryView::LeavingForRewards() const { return exit_.leaving(); }
 
 void LotteryView::OnRewards() {
   if (LeavingForRewards()) return;  // already on the way
+  leaveGameFor(SceneNames::Rewards);
+}
+
+void LotteryView::leaveGameFor(const std::string& scene) {
   CleanUpEffects();
   world().clock().timeScale = 1;
-  nextScene = SceneNames::Rewards;
-  // The game scene, which holds the prize brick, goes before the rewards tower looks for its bricks.
+  nextScene = scene;
+  // The game scene, which holds the prize brick, goes before the rewards tower looks for its bricks;
+  // the goodbye leaves the same way.
   exit_.Leave(*this, clickSound.get(),
               {.load = nextScene, .unload = SceneNames::Game, .order = ScreenExit::Order::UnloadThenLoad});
 }

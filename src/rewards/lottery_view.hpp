@@ -107,6 +107,8 @@ class LotteryView : public fw::View {
   void ResetData();
   void Close();
   bool LeavingForRewards() const;
+  /// Leaves the game scene for `scene` (the rewards tower, the goodbye) after the click.
+  void leaveGameFor(const std::string& scene);
   engine::Routine AppearLater();
   engine::Routine ShineLater();
   engine::Routine EnableRestartLater();

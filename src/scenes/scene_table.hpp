@@ -31,6 +31,7 @@ void buildLanguagesScene(engine::World& world, engine::Scene& scene);
 void buildRewardScene(engine::World& world, engine::Scene& scene);
 void buildCreditsScene(engine::World& world, engine::Scene& scene);
 void buildParentsCornerScene(engine::World& world, engine::Scene& scene);
+void buildGoodbyeScene(engine::World& world, engine::Scene& scene);
 
 /// The game's scenes, in the order of their names.
 inline constexpr SceneRow kSceneTable[] = {
@@ -44,6 +45,7 @@ inline constexpr SceneRow kSceneTable[] = {
     {game::SceneNames::Rewards, buildRewardScene},  // the rewards tower
     {game::SceneNames::Credits, buildCreditsScene},
     {game::SceneNames::ParentsCorner, buildParentsCornerScene},  // from the settings
+    {game::SceneNames::Goodbye, buildGoodbyeScene},              // the day's play time is up
 };
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 
 #include "app/event_types.hpp"
 #include "app/scene_names.hpp"
+#include "data/device_settings.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/scene/world.hpp"
@@ -13,7 +14,9 @@ constexpr float kShownProgress = 0.98f;  // the background load counts as shown 
 }
 
 void IntroView::start() {
-  startMenuLoading = world().scenes().loadAsync(SceneNames::Game);
+  // A day whose play time has reached its limit starts at the goodbye, not at the menu.
+  startMenuLoading = world().scenes().loadAsync(DeviceSettings::TimeLimitReachedToday(world()) ? SceneNames::Goodbye
+                                                                                               : SceneNames::Game);
   startMenuLoading->allowSceneActivation = false;
   introAnimation = startRoutine(IntroAnimation());
 }

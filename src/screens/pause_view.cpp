@@ -2,6 +2,7 @@
 
 #include "app/scene_names.hpp"
 #include "data/config_service.hpp"
+#include "data/device_settings.hpp"
 #include "data/game_model.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -56,6 +57,11 @@ void PauseView::ResetRun() {
 
 void PauseView::OnRestart() {
   if (exit_.leaving()) return;
+  if (DeviceSettings::TimeLimitReachedToday(world())) {
+    // A new run is what the day's limit holds back: the goodbye comes instead.
+    leaveGameFor(SceneNames::Goodbye);
+    return;
+  }
   ResetRun();
   dispatcher().dispatch(OnRestartGame);
   Hide();
@@ -70,9 +76,13 @@ void PauseView::OnHome() {
 
 void PauseView::OnRewards() {
   if (exit_.leaving()) return;
+  leaveGameFor(SceneNames::Rewards);
+}
+
+void PauseView::leaveGameFor(const std::string& scene) {
   world().clock().timeScale = 1;
-  nextScene = SceneNames::Rewards;
-  // The game scene goes first, then the rewards scene comes; both after the click has been heard.
+  nextScene = scene;
+  // The game scene goes first, then the next scene comes; both after the click has been heard.
   exit_.Leave(*this, clickSound.get(),
               {.load = nextScene, .unload = SceneNames::Game, .order = ScreenExit::Order::UnloadThenLoad});
 }

@@ -50,8 +50,10 @@ class PauseView : public fw::View {
 
  private:
   void ResetRun();
+  /// Leaves the game scene for `scene` after the click, the game scene first.
+  void leaveGameFor(const std::string& scene);
   int64_t shownFrame_ = -1;  // the back-key press that opened the screen does not close it
-  ScreenExit exit_;          // on its way to the rewards scene: the choice is made
+  ScreenExit exit_;          // on its way to the rewards scene or the goodbye: the choice is made
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "app/scene_names.hpp"
 #include "data/config_service.hpp"
+#include "data/device_settings.hpp"
 #include "data/game_model.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -45,6 +46,11 @@ void StartView::start() {
 // --- buttons -------------------------------------------------------------------------------------
 
 void StartView::OnStartClicked() {
+  // Today's play has reached its limit: no new run, the goodbye instead.
+  if (DeviceSettings::TimeLimitReachedToday(world())) {
+    OpenScene(SceneNames::Goodbye);
+    return;
+  }
   hideAnimationItems();
   setActive(uiBlocker, true);
   startRoutine(playRoutine());

@@ -19,6 +19,7 @@
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
 #include "screens/mb_gate_view.hpp"
+#include "screens/start_view.hpp"
 #include "support/menu_steps.hpp"
 
 namespace {
@@ -227,6 +228,17 @@ TEST_P(LabelsFitTest, EveryScreensLabelsStayInTheirBoxesAndOnTheScreen) {
 // lines at x 47..553, y 163..637: titles sit in the strip (clear of a close button), texts of the
 // window's body inside the frame. On the rewards tower the best-tower caption keeps off its plate,
 // the number inside the plate's window, and the title off the bricks in view.
+TEST_P(LabelsFitTest, TheGoodbyesLinesFit) {
+  test::skipToMenu(h);
+  h.world().findAll<game::StartView>().front()->OpenScene(names::Goodbye);
+  ASSERT_TRUE(h.runUntil([&] { return h.loaded(names::Goodbye) && !h.loaded(names::Game); }, 2));
+  h.seconds(1);
+  checkScreen("goodbye");
+  test::press(h, "GrownUpsButton");
+  h.seconds(0.6);
+  checkScreen("goodbye's gate");
+}
+
 TEST_P(LabelsFitTest, TitlesSitInTheirStripAndTextsInsideTheirFrames) {
   auto strip = [](const Box& window) { return window.part(60 / 600.0f, 14 / 700.0f, 540 / 600.0f, 125 / 700.0f); };
   auto frame = [](const Box& window) { return window.part(47 / 600.0f, 163 / 700.0f, 553 / 600.0f, 637 / 700.0f); };

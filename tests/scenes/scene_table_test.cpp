@@ -25,9 +25,9 @@ namespace names = game::SceneNames;
 // A scene the game loads by name without a row would never come; two rows of one name would
 // leave one of them unreachable.
 TEST(SceneTable, EverySceneTheGameNamesHasOneRowAndIsRegistered) {
-  const char* const named[] = {names::Init,    names::Intro,        names::PartnerIntro, names::StartMenu,
-                               names::Game,    names::Settings,     names::Languages,    names::Rewards,
-                               names::Credits, names::ParentsCorner};
+  const char* const named[] = {names::Init,    names::Intro,         names::PartnerIntro, names::StartMenu,
+                               names::Game,    names::Settings,      names::Languages,    names::Rewards,
+                               names::Credits, names::ParentsCorner, names::Goodbye};
   test::GameHarness h({.boot = false});
   for (const char* name : named) {
     int rows = 0;

@@ -5,6 +5,7 @@
 // at rest it sees the ground (y 0) at the bottom of its 26-unit-high view.
 #include "engine/render/camera.hpp"
 #include "engine/render/canvas.hpp"
+#include "play/play_time_counter.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "scenes/scene_table.hpp"
 #include "templates/ui_elements.hpp"
@@ -29,6 +30,8 @@ void buildGameScene(engine::World& world, engine::Scene& scene) {
   s.camera->orthographicSize = kCameraHeight;
   s.camera->backgroundColor = *engine::Color::fromHex("#7fc3ef");  // the sky's middle blue
   s.playArea = &world.createObject("PlayArea", s.root);
+  // Today's play time, for the parents' corner and its daily limit.
+  world.createObject("PlayTime", s.root).addComponent<game::PlayTimeCounter>();
 
   s.canvas = &ui::canvas(world, "GameCanvas");
   s.gamePlayUI = &ui::fill(world, "GamePlayUI", *s.canvas);
