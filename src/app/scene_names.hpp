@@ -17,5 +17,6 @@ inline constexpr const char* Credits = "09_Credits";
 inline constexpr const char* ParentsCorner = "10_ParentsCorner";
 /// Shown in place of the next run once the day's play time has reached its limit.
 inline constexpr const char* Goodbye = "11_Goodbye";
+inline constexpr const char* Album = "12_Album";  ///< the tower album, opened from the rewards tower
 
 }  // namespace game::SceneNames

@@ -2,11 +2,15 @@
 
 #include "app/event_types.hpp"
 #include "data/game_model.hpp"
+#include "data/tower_album.hpp"
 #include "play/brick.hpp"
 
 namespace game {
 
-void GameCameraMediator::inject(fw::Injector& in) { gameModel_ = &in.get<GameModel>(); }
+void GameCameraMediator::inject(fw::Injector& in) {
+  gameModel_ = &in.get<GameModel>();
+  album_ = in.find<TowerAlbum>();
+}
 
 void GameCameraMediator::onRegister() {
   listen(EventTypes::UPDATE_SCORE, &GameCameraMediator::onUpdateScore);
@@ -18,6 +22,7 @@ void GameCameraMediator::onRegister() {
   listen(EventTypes::RELOAD_SCENE, &GameCameraMediator::onReset);
   listen(EventTypes::Home, &GameCameraMediator::onReset);
   listenTo(view->dispatcher(), GameCameraView::ON_ANIMATION_FINISHED, &GameCameraMediator::onAnimationFinished);
+  listenTo(view->dispatcher(), GameCameraView::ON_TOWER_FRAMED, &GameCameraMediator::onTowerFramed);
 }
 
 void GameCameraMediator::onUpdateScore(const fw::Event& event) { view->MoveCamera(float(event.data.integer())); }
@@ -36,5 +41,9 @@ void GameCameraMediator::onAnimationFinishedShared() { view->SetSize(GameCameraV
 void GameCameraMediator::onReset() { view->Reset(); }
 
 void GameCameraMediator::onAnimationFinished() { dispatch(EventTypes::GAMEOVER_ANIMATION_FINISHED); }
+
+void GameCameraMediator::onTowerFramed() {
+  if (album_) album_->Keep(view->TowerPicture(), gameModel_->currentHight, gameModel_->brickCount);
+}
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// Moves the play camera on the run's events and turns the end of the game-over zoom into
+// Moves the play camera on the run's events, keeps the picture of the whole tower in the album
+// when the game-over zoom frames it, and turns the end of the zoom into
 // "GAMEOVER_ANIMATION_FINISHED".
 #pragma once
 
@@ -8,6 +9,7 @@
 namespace game {
 
 struct GameModel;
+class TowerAlbum;
 
 class GameCameraMediator : public fw::Mediator<GameCameraView> {
  public:
@@ -22,8 +24,10 @@ class GameCameraMediator : public fw::Mediator<GameCameraView> {
   void onAnimationFinishedShared();
   void onReset();
   void onAnimationFinished();
+  void onTowerFramed();
 
   GameModel* gameModel_ = nullptr;
+  TowerAlbum* album_ = nullptr;  // none in worlds without one (tests of the camera alone)
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "data/calm_mode.hpp"
 #include "engine/core/log.hpp"
+#include "engine/render/render_service.hpp"
 #include "engine/scene/transform.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
@@ -101,6 +102,8 @@ void GameCameraView::ZoomOut(int towerHeight) {
   const float size = GameOverSize(towerHeight);
   const float seconds = GAME_OVER_ZOOM_SECONDS * CalmMode::Of(world()).zoomSeconds;
   TweenSize(size, seconds, [this, self = engine::Ref<GameCameraView>(this)] {
+    if (!self) return;
+    dispatcher().dispatch(ON_TOWER_FRAMED);
     if (self) startRoutine(FinishLater());
   });
   if (engine::GameObject* camera = gameCamera.get())
@@ -110,6 +113,13 @@ void GameCameraView::ZoomOut(int towerHeight) {
 engine::Routine GameCameraView::FinishLater() {
   co_await engine::WaitSeconds{GAME_OVER_PAUSE_SECONDS};
   dispatcher().dispatch(ON_ANIMATION_FINISHED);
+}
+
+engine::Picture GameCameraView::TowerPicture() {
+  engine::Camera* c = cam.get();
+  auto* render = world().findService<engine::RenderService>();
+  if (!c || !render) return {};
+  return render->capture(*c);
 }
 
 void GameCameraView::PlayZoomSound() {

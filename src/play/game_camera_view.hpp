@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/object.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/picture.hpp"
 #include "engine/scene/game_object.hpp"
 #include "framework/view.hpp"
 
@@ -21,6 +22,8 @@ class GameCameraView : public fw::View {
  public:
   /// Private notification: the game-over zoom and its pause are over.
   static constexpr std::string_view ON_ANIMATION_FINISHED = "onAnimationFinished";
+  /// Private notification: the game-over zoom frames the whole tower (its pause begins).
+  static constexpr std::string_view ON_TOWER_FRAMED = "onTowerFramed";
 
   static constexpr float DEFAULT_SIZE = 13;   ///< view half-height at rest, world units
   static constexpr float OPPONENT_SIZE = 22;  ///< half-height while the opponent is shown
@@ -60,6 +63,9 @@ class GameCameraView : public fw::View {
   void StartGameOverZoom(int towerHeight);
   /// Sets the half-height at once.
   void SetSize(float size);
+  /// What the camera sees now, without the screen's buttons over it: the album's picture of
+  /// the tower. Empty without a camera or anything to draw on.
+  engine::Picture TowerPicture();
   /// Fades the zoom sound in from silence over 1 s (for scene content; the game never calls it).
   void PlayZoomSound();
 

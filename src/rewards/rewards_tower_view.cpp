@@ -77,4 +77,11 @@ void RewardsTowerView::OnBack() {
   });
 }
 
+void RewardsTowerView::OnAlbum() {
+  // One way out: the album and the back button together leave once.
+  exit_.Leave(*this, clickSound.get(), {.load = SceneNames::Album, .unload = SceneNames::Rewards}, [this] {
+    for (RewardTower* brick : world().findAll<RewardTower>()) world().destroy(brick->gameObject());
+  });
+}
+
 }  // namespace game

@@ -43,6 +43,8 @@ class RewardsTowerView : public fw::View {
   /// Covers the bricks not in `availableBricks` and shows the best height.
   void Init();
   void OnBack();
+  /// Opens the tower album in place of the rewards tower.
+  void OnAlbum();
   /// The camera's y after a frame's drag of `dragPixels` (y up) at `unitsPerPixel`, kept from
   /// kMinY to `maxY`.
   static float ScrolledY(float y, float dragPixels, float unitsPerPixel, float maxY);

@@ -10,6 +10,7 @@
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/storage_service.hpp"
+#include "data/tower_album.hpp"
 #include "data/user_state.hpp"
 #include "engine/scene/world.hpp"
 #include "locale/language.hpp"
@@ -51,6 +52,8 @@
 #include "play/score_view.hpp"
 #include "play/brick.hpp"
 #include "play/update_score_command.hpp"
+#include "rewards/album_mediator.hpp"
+#include "rewards/album_view.hpp"
 #include "rewards/game_over_characters_mediator.hpp"
 #include "rewards/game_over_characters_view.hpp"
 #include "rewards/game_over_mediator.hpp"
@@ -103,6 +106,7 @@ void GameContext::mapBindings() {
   injector().bindValue(holder.Share<UserState>());
   injector().bindValue(Language::Of(world_));
   injector().bindSingleton<StorageService>([this] { return std::make_unique<StorageService>(world_.dataFolder()); });
+  injector().bindSingleton<TowerAlbum>([this] { return std::make_unique<TowerAlbum>(world_.dataFolder().path()); });
   // The bricks are drawn from the world's generator, so a seeded run repeats.
   injector().bindSingleton<ConfigService>([this] {
     auto config = std::make_unique<ConfigService>();
@@ -149,6 +153,7 @@ void GameContext::mapBindings() {
   mediators().mapView<BucketcharacterView, BucketCharacterMediator>();
   mediators().mapView<IntrosView, IntrosMediator>();
   mediators().mapView<RewardsTowerView, RewardsTowerMediator>();
+  mediators().mapView<AlbumView, AlbumMediator>();
   mediators().mapView<TutorialView, TutorialMediator>();
   mediators().mapView<TutorialBrickView, TutorialBrickMediator>();
   mediators().mapView<TutorialLotteryView, TutorialLotteryMediator>();

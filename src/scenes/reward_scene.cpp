@@ -135,6 +135,15 @@ void buildRewardScene(engine::World& world, engine::Scene&) {
   });
   GameObject& caption = ui::rect(world, "BackCaption", back, {0.5f, 1}, {0, 5}, {240, 50});
   outlined(caption, "ui.back", 30, Color::white()).outlineWidth = 3;
+
+  // The tower album, top right across from the best height, clear of the bricks in view.
+  GameObject& album = ui::rect(world, "AlbumButton", canvas, {1, 0}, {-120, 240}, {150, 150});
+  ui::image(album, "art/ui/buttons/button_album");
+  ui::button(album, [ref] {
+    if (ref) ref->OnAlbum();
+  });
+  GameObject& albumCaption = ui::rect(world, "AlbumCaption", album, {0.5f, 1}, {0, 5}, {220, 50});
+  outlined(albumCaption, "album.button", 30, Color::white()).outlineWidth = 3;
 }
 
 }  // namespace scenes

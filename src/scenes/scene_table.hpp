@@ -32,6 +32,7 @@ void buildRewardScene(engine::World& world, engine::Scene& scene);
 void buildCreditsScene(engine::World& world, engine::Scene& scene);
 void buildParentsCornerScene(engine::World& world, engine::Scene& scene);
 void buildGoodbyeScene(engine::World& world, engine::Scene& scene);
+void buildAlbumScene(engine::World& world, engine::Scene& scene);
 
 /// The game's scenes, in the order of their names.
 inline constexpr SceneRow kSceneTable[] = {
@@ -46,6 +47,7 @@ inline constexpr SceneRow kSceneTable[] = {
     {game::SceneNames::Credits, buildCreditsScene},
     {game::SceneNames::ParentsCorner, buildParentsCornerScene},  // from the settings
     {game::SceneNames::Goodbye, buildGoodbyeScene},              // the day's play time is up
+    {game::SceneNames::Album, buildAlbumScene},  // the tower album, from the rewards tower
 };
 
 }  // namespace scenes

@@ -59,6 +59,7 @@ const std::vector<std::string> kWiringTable = {
     "BucketcharacterView BucketCharacterMediator",
     "IntrosView IntrosMediator",
     "RewardsTowerView RewardsTowerMediator",
+    "AlbumView AlbumMediator",
     "TutorialView TutorialMediator",
     "TutorialBrickView TutorialBrickMediator",
     "TutorialLotteryView TutorialLotteryMediator",
@@ -114,7 +115,8 @@ TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {
                                            game::SceneNames::Game,         game::SceneNames::Settings,
                                            game::SceneNames::Languages,    game::SceneNames::Rewards,
                                            game::SceneNames::Credits,      game::SceneNames::ParentsCorner,
-                                           game::SceneNames::Goodbye};
+                                           game::SceneNames::Goodbye,
+                                           game::SceneNames::Album};
   for (const char* scene : scenes) {
     SCOPED_TRACE(scene);
     // Looked at as soon as it is built: an intro hands over to the next scene by itself.

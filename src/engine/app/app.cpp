@@ -27,6 +27,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/transform.hpp"
+#include "engine/storage/pictures_folder.hpp"
 #include "engine/storage/user_data_folder.hpp"
 #include "engine/tween/tween_engine.hpp"
 
@@ -55,6 +56,12 @@ std::string defaultDataFolder(const AppConfig& config) {
   return folder.string();
 }
 
+std::string picturesFolder(const AppConfig& config) {
+  if (!config.picturesDir.empty()) return config.picturesDir;
+  if (!config.dataDir.empty()) return (std::filesystem::path(config.dataDir) / "pictures").string();
+  return userPicturesFolder().string();
+}
+
 App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerformanceCounter()) {
   WorldConfig wc;
   wc.resourceRoot = config_.resourceRoot;
@@ -66,6 +73,7 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
     wc.dataFolder = config_.dataDir.empty() ? defaultDataFolder(config_) : config_.dataDir;
   }
   world_ = std::make_unique<World>(wc);
+  if (!config_.noDataFolder) world_->setPicturesFolder(picturesFolder(config_));
   // The art is parsed on other cores while the window and the sound device open. Headless runs
   // (tests, the bot) parse on first use: most draw nothing, and their cores run other tests.
   std::shared_ptr<ArtPrefetch> art;

@@ -50,6 +50,9 @@ struct AppConfig {
   /// frame shows); empty: `cache` in `dataDir` when that is given, else `userFolder` in the
   /// user's cache home ($XDG_CACHE_HOME). Never read headless.
   std::string cacheDir;
+  /// Where pictures the user keeps go; empty: with `dataDir` given, its folder "pictures" (a
+  /// session kept to one folder writes nothing beside it), else the user's pictures folder.
+  std::string picturesDir;
   /// Keep nothing on disk (tests that only look).
   bool noDataFolder = false;
   uint64_t seed = 0;       ///< 0: from the clock
@@ -68,6 +71,9 @@ struct AppConfig {
   /// still take precedence.
   std::function<float()> frameLengths;
 };
+
+/// Where the world keeps pictures the user asks for (see `AppConfig::picturesDir`).
+std::string picturesFolder(const AppConfig& config);
 
 class App final : public ScriptTarget {
  public:

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -14,6 +15,7 @@ struct LogState {
   bool quiet = false;
   bool verbose = false;
   bool fileFailed = false;
+  std::mutex lines;  // background work (file writes) logs too: one line at a time
 };
 LogState& state() {
   static LogState s;
@@ -30,6 +32,7 @@ const char* prefix(LogLevel level) {
 
 void writeLog(LogLevel level, std::string_view text) {
   auto& s = state();
+  std::lock_guard lock(s.lines);
   if (!s.quiet && (s.verbose || level != LogLevel::Info)) std::cerr << prefix(level) << text << '\n';
   if (s.file) {
     *s.file << prefix(level) << text << '\n' << std::flush;

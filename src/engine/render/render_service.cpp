@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/render/button.hpp"
@@ -90,6 +91,43 @@ std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int width, int
   }
   if (!device_) return nullptr;
   return std::make_shared<RenderTexture>(device_->sdl(), width, height);
+}
+
+Picture RenderService::capture(Camera& camera) {
+  Picture picture;
+  if (!device_ || !batch_) return picture;
+  const int w = device_->width(), h = device_->height();
+  auto target = std::make_shared<RenderTexture>(device_->sdl(), w, h);
+  if (!target->sdl()) return picture;
+  std::shared_ptr<RenderTexture> own = std::exchange(camera.targetTexture, target);
+  renderCamera(camera);
+  camera.targetTexture = std::move(own);
+  SDL_Renderer* r = device_->sdl();
+  SDL_Texture* before = SDL_GetRenderTarget(r);
+  SDL_SetRenderTarget(r, target->sdl());
+  picture.width = w;
+  picture.height = h;
+  picture.rgba.resize(size_t(w) * size_t(h) * 4);
+  // ABGR8888 is R, G, B, A in memory on little- and big-endian machines alike.
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), w * 4) != 0) {
+    log::error(std::string("cannot read a camera's picture back: ") + SDL_GetError());
+    picture = {};
+  }
+  SDL_SetRenderTarget(r, before);
+  return picture;
+}
+
+std::shared_ptr<Texture> RenderService::upload(const Picture& picture) {
+  if (!device_ || picture.empty()) return nullptr;
+  SDL_Texture* t = SDL_CreateTexture(device_->sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                     picture.width, picture.height);
+  if (!t) {
+    log::error(std::string("cannot make a texture for a picture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_UpdateTexture(t, nullptr, picture.rgba.data(), picture.width * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return std::make_shared<Texture>(t, picture.width, picture.height);
 }
 
 void RenderService::add(Renderer& r) {

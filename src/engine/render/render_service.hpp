@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/picture.hpp"
 #include "engine/render/render_device.hpp"
 #include "engine/render/scene_art.hpp"
 #include "engine/render/sprite.hpp"
@@ -119,6 +120,12 @@ class RenderService : public Service {
   SceneArt& sceneArt() { return sceneArt_; }
   /// Draws one camera now (Camera::render); into a texture, with every picture it shows whole.
   void renderCamera(Camera& camera);
+  /// What `camera` sees now, drawn into a texture of the canvas's size in place of its own
+  /// target (the screen and the camera are left as they were) and read back; empty without a
+  /// device. The pictures of the frame shown are reused, so it costs a draw and a read-back.
+  Picture capture(Camera& camera);
+  /// A texture holding `picture`, for sprites and UI images; null without a device or pixels.
+  std::shared_ptr<Texture> upload(const Picture& picture);
   /// Writes a PNG of the frame once the next frame is drawn.
   void requestScreenshot(std::string path) { screenshotPath_ = std::move(path); }
 

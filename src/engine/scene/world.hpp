@@ -90,6 +90,9 @@ class World {
   Random& random() { return random_; }
   Resources& resources() { return resources_; }
   DataFolder& dataFolder() { return dataFolder_; }
+  /// Where a picture the user asks to keep is written (not made until then); "" for none.
+  const std::string& picturesFolder() const { return picturesFolder_; }
+  void setPicturesFolder(std::string folder) { picturesFolder_ = std::move(folder); }
   Prefs& prefs() { return prefs_; }
 
   // --- services ------------------------------------------------------------------------------
@@ -181,6 +184,7 @@ class World {
   Random random_;
   Resources resources_;
   DataFolder dataFolder_;
+  std::string picturesFolder_;
   Prefs prefs_;
 
   std::vector<GameObject*> objects_;  // owned; null slots are reused

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -124,22 +125,20 @@ std::optional<std::string> DataFolder::readText(const std::string& fileName) con
   return std::move(r.text);
 }
 
-bool DataFolder::writeText(const std::string& fileName, const std::string& text, bool syncToDisk) {
-  if (path_.empty()) {
-    log::error("cannot write " + fileName + ": there is no data folder");
-    return false;
-  }
-  const std::string target = pathOf(fileName);
-  std::string temp;
+namespace {
+
+// Writes `bytes` into a new temporary file beside `target` (flushed to the device with
+// `syncToDisk`); its name in `temp`. False with the system's reason in `why` (nothing is left).
+bool writeTemporary(const std::string& target, const std::string& bytes, bool syncToDisk, std::string& temp,
+                    std::string& why) {
   const int fd = createTemporary(target, temp);
   if (fd < 0) {
-    log::error("cannot write a temporary file beside " + target + ": " + systemError());
+    why = "cannot write a temporary file beside it: " + systemError();
     return false;
   }
-  const char* data = text.data();
-  size_t left = text.size();
+  const char* data = bytes.data();
+  size_t left = bytes.size();
   bool ok = true;
-  std::string why;
   while (left > 0) {
     const ssize_t n = ::write(fd, data, left);
     if (n < 0 && errno == EINTR) continue;
@@ -159,23 +158,77 @@ bool DataFolder::writeText(const std::string& fileName, const std::string& text,
     ok = false;
     why = systemError();
   }
+  if (!ok) ::unlink(temp.c_str());
+  return ok;
+}
+
+// Makes a rename or link in `folder` durable.
+void syncFolder(const std::string& folder) {
+  const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
+}  // namespace
+
+bool DataFolder::writeText(const std::string& fileName, const std::string& text, bool syncToDisk) {
+  if (path_.empty()) {
+    log::error("cannot write " + fileName + ": there is no data folder");
+    return false;
+  }
+  const std::string target = pathOf(fileName);
+  std::string temp, why;
+  bool ok = writeTemporary(target, text, syncToDisk, temp, why);
   if (ok && ::rename(temp.c_str(), target.c_str()) != 0) {
     ok = false;
     why = systemError();
+    ::unlink(temp.c_str());
   }
   if (!ok) {
     log::error("cannot replace " + target + ": " + why);
-    ::unlink(temp.c_str());
     return false;
   }
-  if (syncToDisk) {  // make the rename itself durable
-    const int dir = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
-  }
+  if (syncToDisk) syncFolder(path_);
   return true;
+}
+
+NewFile DataFolder::writeNew(const std::string& fileName, const std::string& bytes) {
+  if (path_.empty()) {
+    log::error("cannot write " + fileName + ": there is no folder");
+    return NewFile::Failed;
+  }
+  const std::string target = pathOf(fileName);
+  if (occupied(fileName)) return NewFile::Taken;
+  std::string temp, why;
+  if (!writeTemporary(target, bytes, true, temp, why)) {
+    log::error("cannot write " + target + ": " + why);
+    return NewFile::Failed;
+  }
+  // A link, unlike a rename, fails when the name is taken: a file that came meanwhile is kept.
+  const int linked = ::link(temp.c_str(), target.c_str());
+  const int linkError = errno;
+  ::unlink(temp.c_str());
+  if (linked != 0) {
+    if (linkError == EEXIST) return NewFile::Taken;
+    log::error("cannot write " + target + ": " + std::strerror(linkError));
+    return NewFile::Failed;
+  }
+  syncFolder(path_);
+  return NewFile::Written;
+}
+
+std::vector<std::string> DataFolder::fileNames() const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  if (path_.empty()) return names;
+  for (fs::directory_iterator it(path_, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code typeError;
+    if (it->is_regular_file(typeError) && !it->is_symlink(typeError)) names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
 bool DataFolder::remove(const std::string& fileName) {

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +16,10 @@ struct FileRead {
   std::string text;   ///< the whole file, when Read
   std::string error;  ///< the system's reason, when Failed
 };
+
+/// What writing a new file gave: written, not written because the name is taken (by a file or
+/// anything else), or failed (logged).
+enum class NewFile { Written, Taken, Failed };
 
 class DataFolder {
  public:
@@ -39,6 +44,12 @@ class DataFolder {
   /// device) and renamed over the old one. False on failure, with the file and the system's
   /// reason logged as an error.
   bool writeText(const std::string& fileName, const std::string& text, bool syncToDisk = true);
+  /// Writes a file of a name that is free, never over anything that is there (also not over
+  /// one that comes while it is written): a temporary file, flushed to the device, then
+  /// linked under the name.
+  NewFile writeNew(const std::string& fileName, const std::string& bytes);
+  /// The names of the regular files in the folder (not links, not folders), sorted.
+  std::vector<std::string> fileNames() const;
   bool remove(const std::string& fileName);
   /// Renames a file inside the folder (keeping a damaged profile aside).
   bool rename(const std::string& from, const std::string& to);

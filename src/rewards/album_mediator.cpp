@@ -1,0 +1,7 @@
+#include "rewards/album_mediator.hpp"
+
+namespace game {
+
+void AlbumMediator::inject(fw::Injector& in) { view->album = in.find<TowerAlbum>(); }
+
+}  // namespace game
