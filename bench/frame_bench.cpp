@@ -4,6 +4,12 @@
 //    the same calls (recorded from that frame: textures, blend modes, triangles) replayed bare
 //    with SDL_RenderGeometry. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
+//  - BM_GameOverZoomFrameKeepingThePicture: the same frame alone, and the frame in which the
+//    zoom has framed the tower and the album's picture is taken (the camera drawn offscreen
+//    and read back on the main thread, the PNG encoded and written on the album's thread
+//    meanwhile), in turns. Counters: "frame_ms", "with_picture_ms", "added_ms" (the main
+//    thread's extra in that frame), "written_ms" (how long the album's thread still worked
+//    after that frame ended).
 //  - BM_LaunchToStartMenu: from the exec of a new process to its first presented frame of the
 //    start menu that shows its scenery (its drawing covers the screen; "coverage" counts the
 //    screens), the logo intro replaced by an empty scene that hands over at once, or the game's
@@ -44,6 +50,9 @@
 #include "engine/render/render_service.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/game_object.hpp"
+#include "data/tower_album.hpp"
+#include "framework/context.hpp"
+#include "play/game_camera_view.hpp"
 #include "recorded_calls.hpp"
 #include "scenes/scenes.hpp"
 
@@ -192,6 +201,43 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
   state.counters["triangles"] = double(bench::trianglesIn(recorded));
 }
 BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void BM_GameOverZoomFrameKeepingThePicture(benchmark::State& state) {
+  engine::log::setQuiet(true);
+  ZoomedTower tower;
+  engine::World& world = tower.app->world();
+  const auto views = world.findAll<game::GameCameraView>();
+  fw::Context* context = fw::Context::of(world);
+  game::TowerAlbum* album = context ? context->injector().find<game::TowerAlbum>() : nullptr;
+  if (!tower.ok || views.empty() || !album) {
+    state.SkipWithError("could not reach a run with its camera and album");
+    return;
+  }
+  game::GameCameraView& camera = *views.front();
+  double plain = 0, keeping = 0, written = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    tower.app->drawFrame();
+    const auto t1 = Clock::now();
+    album->Keep(camera.TowerPicture(), 100, 100);
+    tower.app->drawFrame();
+    const auto t2 = Clock::now();
+    album->WaitForWrites();
+    const auto t3 = Clock::now();
+    plain += std::chrono::duration<double>(t1 - t0).count();
+    keeping += std::chrono::duration<double>(t2 - t1).count();
+    written += std::chrono::duration<double>(t3 - t2).count();
+  }
+  const double n = double(state.iterations());
+  state.counters["frame_ms"] = plain * 1e3 / n;
+  state.counters["with_picture_ms"] = keeping * 1e3 / n;
+  state.counters["added_ms"] = (keeping - plain) * 1e3 / n;
+  state.counters["written_ms"] = written * 1e3 / n;
+}
+BENCHMARK(BM_GameOverZoomFrameKeepingThePicture)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 struct LaunchTimes {
   double appMs = 0, initMs = 0, framesMs = 0;
