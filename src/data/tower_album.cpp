@@ -102,8 +102,8 @@ std::optional<AlbumPage> TowerAlbum::FromFacts(long number, const std::string& t
   const json facts = json::parse(text, nullptr, false);
   if (facts.is_discarded() || !facts.is_object()) {
     why = "it is not a JSON object";
-  } else if (const auto date = facts.find("date"); date == facts.end() || !date->is_string() ||
-                                                    !plainDate(date->get<std::string>())) {
+  } else if (const auto date = facts.find("date");
+             date == facts.end() || !date->is_string() || !plainDate(date->get<std::string>())) {
     why = "'date' is missing or not a date";
   } else {
     page.date = date->get<std::string>();

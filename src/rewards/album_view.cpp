@@ -79,8 +79,7 @@ void AlbumView::SaveShown() {
   const std::string path = album->SaveCopy(pages_[size_t(index_)], world().picturesFolder());
   if (!saved) return;
   const Language& texts = Language::Of(world());
-  saved->text = path.empty() ? texts.GetText("album.notsaved")
-                             : texts.GetText("album.saved", {{"file", path}});
+  saved->text = path.empty() ? texts.GetText("album.notsaved") : texts.GetText("album.saved", {{"file", path}});
 }
 
 void AlbumView::OnBack() {

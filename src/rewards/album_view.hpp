@@ -35,9 +35,9 @@ class AlbumView : public fw::View {
   // Scene values.
   engine::Ref<engine::UiImage> picture;
   engine::Ref<engine::Label> date, height, bricks;
-  engine::Ref<engine::Label> saved;             ///< where the last picture went, or why not
-  engine::Ref<engine::GameObject> page;         ///< the frame, the facts and the save button
-  engine::Ref<engine::GameObject> empty;        ///< the line an empty album shows
+  engine::Ref<engine::Label> saved;       ///< where the last picture went, or why not
+  engine::Ref<engine::GameObject> page;   ///< the frame, the facts and the save button
+  engine::Ref<engine::GameObject> empty;  ///< the line an empty album shows
   engine::Ref<engine::GameObject> previous, next;
   engine::Ref<engine::AudioSource> clickSound;  ///< the back button's and the arrows'
   engine::Ref<MarrowbyUtils::MBGateView> parentalGate;

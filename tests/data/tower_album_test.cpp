@@ -116,7 +116,8 @@ TEST(TowerAlbum, DamagedOrMissingFilesArePassedOverWithAWarning) {
     album.WaitForWrites();
     const std::string good = fileText(f.album() / "tower-000001.png");
     if (c.facts) std::ofstream(f.album() / "tower-000002.json") << c.facts;
-    if (c.picture) std::ofstream(f.album() / "tower-000002.png", std::ios::binary) << (c.pictureAs ? c.pictureAs : good);
+    if (c.picture)
+      std::ofstream(f.album() / "tower-000002.png", std::ios::binary) << (c.pictureAs ? c.pictureAs : good);
     engine::LogCapture log;
     const std::vector<AlbumPage> pages = album.Pages();
     ASSERT_EQ(pages.size(), 1u);
@@ -146,9 +147,14 @@ TEST(TowerAlbum, FileNamesTheAlbumDidNotMakeAreNoPages) {
     const char* file;
     std::optional<long> number;
   } cases[] = {
-      {"tower-000012.json", 12}, {"tower-1.json", 1},       {"tower-.json", std::nullopt},
-      {"tower-12.png", std::nullopt}, {"tower-1a.json", std::nullopt}, {"Tower-000012.json", std::nullopt},
-      {"tower-000012.json.tmp", std::nullopt}, {"tower--3.json", std::nullopt},
+      {"tower-000012.json", 12},
+      {"tower-1.json", 1},
+      {"tower-.json", std::nullopt},
+      {"tower-12.png", std::nullopt},
+      {"tower-1a.json", std::nullopt},
+      {"Tower-000012.json", std::nullopt},
+      {"tower-000012.json.tmp", std::nullopt},
+      {"tower--3.json", std::nullopt},
       {"tower-9999999999999.json", std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(TowerAlbum::NumberOf(c.file, ".json"), c.number) << c.file;

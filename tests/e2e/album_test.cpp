@@ -124,8 +124,8 @@ TEST_F(AlbumPageTest, ShowsTheTallestFirstAndLeafsThroughTheRestInOrder) {
     const char* height;
     const char* date;
   } steps[] = {
-      {nullptr, 0, "Height: 31", "2027-01-02 10:00"},     {"AlbumNext", 1, "Height: 12", "2027-01-01 10:00"},
-      {"AlbumNext", 2, "Height: 7", "2027-01-03 10:00"},  {"AlbumPrevious", 1, "Height: 12", "2027-01-01 10:00"},
+      {nullptr, 0, "Height: 31", "2027-01-02 10:00"},         {"AlbumNext", 1, "Height: 12", "2027-01-01 10:00"},
+      {"AlbumNext", 2, "Height: 7", "2027-01-03 10:00"},      {"AlbumPrevious", 1, "Height: 12", "2027-01-01 10:00"},
       {"AlbumPrevious", 0, "Height: 31", "2027-01-02 10:00"},
   };
   for (const auto& s : steps) {

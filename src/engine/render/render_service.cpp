@@ -119,8 +119,8 @@ Picture RenderService::capture(Camera& camera) {
 
 std::shared_ptr<Texture> RenderService::upload(const Picture& picture) {
   if (!device_ || picture.empty()) return nullptr;
-  SDL_Texture* t = SDL_CreateTexture(device_->sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
-                                     picture.width, picture.height);
+  SDL_Texture* t = SDL_CreateTexture(device_->sdl(), SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, picture.width,
+                                     picture.height);
   if (!t) {
     log::error(std::string("cannot make a texture for a picture: ") + SDL_GetError());
     return nullptr;

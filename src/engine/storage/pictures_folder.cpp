@@ -60,11 +60,10 @@ fs::path userPicturesFolder() {
   const char* homeVar = std::getenv("HOME");
   const fs::path home = homeVar && fs::path(homeVar).is_absolute() ? fs::path(homeVar) : fs::path();
   if (const char* dir = std::getenv("XDG_PICTURES_DIR"); dir && fs::path(dir).is_absolute()) return dir;
-  fs::path config;
-  if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && fs::path(xdg).is_absolute())
-    config = xdg;
-  else if (!home.empty())
-    config = home / ".config";
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  const fs::path config = xdg && fs::path(xdg).is_absolute() ? fs::path(xdg)
+                          : home.empty()                     ? fs::path()
+                                                             : home / ".config";
   std::string text;
   if (!config.empty()) {
     std::ifstream in(config / "user-dirs.dirs");
