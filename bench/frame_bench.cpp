@@ -4,12 +4,12 @@
 //    the same calls (recorded from that frame: textures, blend modes, triangles) replayed bare
 //    with SDL_RenderGeometry. Both on the headless software renderer at 720 × 1280. Counter "ratio" is
 //    game / bare per frame (target: at most 1.2); "draw_calls" the game's calls per frame.
-//  - BM_GameOverZoomFrameKeepingThePicture: the same frame alone, and the frame in which the
-//    zoom has framed the tower and the album's picture is taken (the camera drawn offscreen
-//    and read back on the main thread, the PNG encoded and written on the album's thread
-//    meanwhile), in turns. Counters: "frame_ms", "with_picture_ms", "added_ms" (the main
-//    thread's extra in that frame), "written_ms" (how long the album's thread still worked
-//    after that frame ended).
+//  - BM_GameOverZoomFrameKeepingThePicture: the same frame alone, and the frames of the album's
+//    picture: the one in which the zoom has framed the tower (the camera drawn offscreen too),
+//    and two frames later its read-back, handed to the album's thread, which encodes and
+//    writes the PNG; headless (argument 1) and in a window on $DISPLAY (0). Counters:
+//    "frame_ms", "with_picture_ms", "added_ms" (the main thread's extra in the framing frame),
+//    "read_ms" (the read-back and the hand-off), "written_ms" (the album's thread after that).
 //  - BM_LaunchToStartMenu: from the exec of a new process to its first presented frame of the
 //    start menu that shows its scenery (its drawing covers the screen; "coverage" counts the
 //    screens), the logo intro replaced by an empty scene that hands over at once, or the game's
@@ -124,10 +124,10 @@ bool runUntil(engine::App& app, F done, double seconds) {
 /// The game scene in a run with a 100-brick tower seen whole.
 struct ZoomedTower {
   Profile profile;
-  std::unique_ptr<engine::App> app = makeApp(profile, true);
+  std::unique_ptr<engine::App> app;
   bool ok = false;
 
-  ZoomedTower() {
+  explicit ZoomedTower(bool headless = true) : app(makeApp(profile, headless)) {
     engine::World& world = app->world();
     world.scenes().loadNow(game::SceneNames::Init);
     app->frame();
@@ -202,39 +202,56 @@ void BM_GameOverZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_GameOverZoomFrame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// Argument 1: headless; 0: in a window on $DISPLAY (skipped without one).
 void BM_GameOverZoomFrameKeepingThePicture(benchmark::State& state) {
   engine::log::setQuiet(true);
-  ZoomedTower tower;
+  const bool headless = state.range(0) != 0;
+  if (!headless && !std::getenv("DISPLAY")) {
+    state.SkipWithError("no DISPLAY for the window");
+    return;
+  }
+  ZoomedTower tower(headless);
   engine::World& world = tower.app->world();
-  const auto views = world.findAll<game::GameCameraView>();
+  engine::Camera* camera = engine::Camera::main(world);
   fw::Context* context = fw::Context::of(world);
   game::TowerAlbum* album = context ? context->injector().find<game::TowerAlbum>() : nullptr;
-  if (!tower.ok || views.empty() || !album) {
+  if (!tower.ok || !camera || !album) {
     state.SkipWithError("could not reach a run with its camera and album");
     return;
   }
-  game::GameCameraView& camera = *views.front();
-  double plain = 0, keeping = 0, written = 0;
+  engine::RenderService& render = tower.app->render();
+  double plain = 0, keeping = 0, reading = 0, written = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
     tower.app->drawFrame();
     const auto t1 = Clock::now();
-    album->Keep(camera.TowerPicture(), 100, 100);
+    // The frame the zoom frames the tower in: the camera drawn offscreen too.
+    const std::shared_ptr<engine::RenderTexture> drawn =
+        render.drawOffscreen(*camera, game::GameCameraView::TOWER_PICTURE_SCALE);
     tower.app->drawFrame();
     const auto t2 = Clock::now();
-    album->WaitForWrites();
+    tower.app->drawFrame();
     const auto t3 = Clock::now();
-    plain += std::chrono::duration<double>(t1 - t0).count();
+    // Two frames later: read back and handed to the album's thread.
+    album->Keep(drawn ? render.readBack(*drawn) : engine::Picture{}, 100, 100);
+    const auto t4 = Clock::now();
+    album->WaitForWrites();
+    const auto t5 = Clock::now();
+    plain += std::chrono::duration<double>(t1 - t0).count() + std::chrono::duration<double>(t3 - t2).count();
     keeping += std::chrono::duration<double>(t2 - t1).count();
-    written += std::chrono::duration<double>(t3 - t2).count();
+    reading += std::chrono::duration<double>(t4 - t3).count();
+    written += std::chrono::duration<double>(t5 - t4).count();
   }
   const double n = double(state.iterations());
-  state.counters["frame_ms"] = plain * 1e3 / n;
+  state.counters["frame_ms"] = plain * 1e3 / (2 * n);
   state.counters["with_picture_ms"] = keeping * 1e3 / n;
-  state.counters["added_ms"] = (keeping - plain) * 1e3 / n;
+  state.counters["added_ms"] = (keeping - plain / 2) * 1e3 / n;
+  state.counters["read_ms"] = reading * 1e3 / n;
   state.counters["written_ms"] = written * 1e3 / n;
 }
 BENCHMARK(BM_GameOverZoomFrameKeepingThePicture)
+    ->Arg(1)
+    ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);

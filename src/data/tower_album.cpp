@@ -215,7 +215,7 @@ void TowerAlbum::WaitForWrites() {
 }
 
 void TowerAlbum::Write(const engine::Picture& picture, int height, int bricks, const std::string& date) {
-  const std::string png = engine::encodePng(engine::halved(picture));
+  const std::string png = engine::encodePng(picture);
   if (png.empty()) return;
   long last = 0;
   for (const std::string& name : folder_->fileNames())

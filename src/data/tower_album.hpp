@@ -45,8 +45,8 @@ class TowerAlbum {
   TowerAlbum(const TowerAlbum&) = delete;
   TowerAlbum& operator=(const TowerAlbum&) = delete;
 
-  /// Keeps `picture` (halved along each side) with its run's facts; returns at once, the
-  /// picture is encoded and written on the album's thread. An empty picture keeps nothing.
+  /// Keeps `picture` with its run's facts; returns at once, the picture is encoded and written
+  /// on the album's thread. An empty picture keeps nothing.
   void Keep(engine::Picture picture, int height, int bricks, std::string date = Now());
   /// The pages kept, best first: taller, then newer. A file of facts that cannot be read, or
   /// whose picture is missing or is no PNG, is passed over with a warning.

@@ -43,7 +43,10 @@ void GameCameraMediator::onReset() { view->Reset(); }
 void GameCameraMediator::onAnimationFinished() { dispatch(EventTypes::GAMEOVER_ANIMATION_FINISHED); }
 
 void GameCameraMediator::onTowerFramed() {
-  if (album_) album_->Keep(view->TowerPicture(), gameModel_->currentHight, gameModel_->brickCount);
+  if (!album_) return;
+  // The run's facts as the zoom frames it; the picture comes a frame or two later.
+  view->TakeTowerPicture([album = album_, height = gameModel_->currentHight, bricks = gameModel_->brickCount](
+                             engine::Picture picture) { album->Keep(std::move(picture), height, bricks); });
 }
 
 }  // namespace game

@@ -115,11 +115,18 @@ engine::Routine GameCameraView::FinishLater() {
   dispatcher().dispatch(ON_ANIMATION_FINISHED);
 }
 
-engine::Picture GameCameraView::TowerPicture() {
+void GameCameraView::TakeTowerPicture(std::function<void(engine::Picture)> done) {
   engine::Camera* c = cam.get();
   auto* render = world().findService<engine::RenderService>();
-  if (!c || !render) return {};
-  return render->capture(*c);
+  std::shared_ptr<engine::RenderTexture> drawn = c && render ? render->drawOffscreen(*c, TOWER_PICTURE_SCALE) : nullptr;
+  if (drawn) startRoutine(ReadTowerPicture(std::move(drawn), std::move(done)));
+}
+
+engine::Routine GameCameraView::ReadTowerPicture(std::shared_ptr<engine::RenderTexture> drawn,
+                                                 std::function<void(engine::Picture)> done) {
+  co_await engine::NextFrame{};
+  co_await engine::NextFrame{};  // two frames presented since: a GL driver has drawn it
+  if (auto* render = world().findService<engine::RenderService>()) done(render->readBack(*drawn));
 }
 
 void GameCameraView::PlayZoomSound() {

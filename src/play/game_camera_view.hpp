@@ -37,6 +37,9 @@ class GameCameraView : public fw::View {
   static constexpr float OPPONENT_SECONDS = 2;
   static constexpr float DEFAULT_SECONDS = 1;
   static constexpr float GAME_OVER_ZOOM_SECONDS = 2;
+  /// The album's picture of the tower is drawn at this part of the canvas's size (360 x 640):
+  /// a quarter of the pixels to draw and read back.
+  static constexpr float TOWER_PICTURE_SCALE = 0.5f;
   /// Pause after the game-over zoom before the game-over screen opens.
   static constexpr float GAME_OVER_PAUSE_SECONDS = 3.5f;
 
@@ -64,8 +67,9 @@ class GameCameraView : public fw::View {
   /// Sets the half-height at once.
   void SetSize(float size);
   /// What the camera sees now, without the screen's buttons over it: the album's picture of
-  /// the tower. Empty without a camera or anything to draw on.
-  engine::Picture TowerPicture();
+  /// the tower. Drawn now and read back a frame later (a GL driver has drawn it by then, so the
+  /// read waits for nothing), when `done` gets it; it is not called when the camera goes first.
+  void TakeTowerPicture(std::function<void(engine::Picture)> done);
   /// Fades the zoom sound in from silence over 1 s (for scene content; the game never calls it).
   void PlayZoomSound();
 
@@ -80,6 +84,8 @@ class GameCameraView : public fw::View {
   void TweenSize(float size, float seconds, std::function<void()> done = {});
   engine::Routine VoiceThenZoom(int towerHeight);
   engine::Routine FinishLater();
+  engine::Routine ReadTowerPicture(std::shared_ptr<engine::RenderTexture> drawn,
+                                   std::function<void(engine::Picture)> done);
 };
 
 }  // namespace game

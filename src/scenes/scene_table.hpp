@@ -47,7 +47,7 @@ inline constexpr SceneRow kSceneTable[] = {
     {game::SceneNames::Credits, buildCreditsScene},
     {game::SceneNames::ParentsCorner, buildParentsCornerScene},  // from the settings
     {game::SceneNames::Goodbye, buildGoodbyeScene},              // the day's play time is up
-    {game::SceneNames::Album, buildAlbumScene},  // the tower album, from the rewards tower
+    {game::SceneNames::Album, buildAlbumScene},                  // the tower album, from the rewards tower
 };
 
 }  // namespace scenes

@@ -57,12 +57,12 @@ TEST(TowerAlbum, KeepsTheBestByHeightAndOfTwoAsTallTheNewer) {
   std::set<int> bricks;
   for (const AlbumPage& p : pages) bricks.insert(p.bricks);
   for (int run : {0, 1, 2, 15, 16, 17}) EXPECT_EQ(bricks.count(100 + run), 0u) << run;
-  // Each page's picture is its own run's, halved, and nothing else is left in the folder.
+  // Each page's picture is its own run's, and nothing else is left in the folder.
   for (const AlbumPage& p : pages) {
     const std::optional<engine::Picture> picture = album.LoadPicture(p);
     ASSERT_TRUE(picture.has_value());
-    EXPECT_EQ(picture->width, 4);
-    EXPECT_EQ(picture->height, 6);
+    EXPECT_EQ(picture->width, 8);
+    EXPECT_EQ(picture->height, 12);
     EXPECT_EQ(picture->rgba[0], uint8_t(p.bricks - 100));
   }
   size_t files = 0;

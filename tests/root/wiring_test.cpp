@@ -115,8 +115,7 @@ TEST(Wiring, EveryViewInEveryBuiltSceneHasTheTablesMediator) {
                                            game::SceneNames::Game,         game::SceneNames::Settings,
                                            game::SceneNames::Languages,    game::SceneNames::Rewards,
                                            game::SceneNames::Credits,      game::SceneNames::ParentsCorner,
-                                           game::SceneNames::Goodbye,
-                                           game::SceneNames::Album};
+                                           game::SceneNames::Goodbye,      game::SceneNames::Album};
   for (const char* scene : scenes) {
     SCOPED_TRACE(scene);
     // Looked at as soon as it is built: an intro hands over to the next scene by itself.

@@ -27,7 +27,7 @@ namespace names = game::SceneNames;
 TEST(SceneTable, EverySceneTheGameNamesHasOneRowAndIsRegistered) {
   const char* const named[] = {names::Init,    names::Intro,         names::PartnerIntro, names::StartMenu,
                                names::Game,    names::Settings,      names::Languages,    names::Rewards,
-                               names::Credits, names::ParentsCorner, names::Goodbye, names::Album};
+                               names::Credits, names::ParentsCorner, names::Goodbye,      names::Album};
   test::GameHarness h({.boot = false});
   for (const char* name : named) {
     int rows = 0;

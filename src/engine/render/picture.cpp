@@ -117,25 +117,4 @@ std::optional<Picture> decodePng(std::string_view bytes) {
   return picture;
 }
 
-Picture halved(const Picture& picture) {
-  Picture out;
-  if (picture.empty()) return out;
-  out.width = std::max(1, picture.width / 2);
-  out.height = std::max(1, picture.height / 2);
-  out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
-  const auto at = [&](int x, int y, int c) {
-    x = std::min(x, picture.width - 1);
-    y = std::min(y, picture.height - 1);
-    return unsigned(picture.rgba[(size_t(y) * size_t(picture.width) + size_t(x)) * 4 + size_t(c)]);
-  };
-  for (int y = 0; y < out.height; ++y)
-    for (int x = 0; x < out.width; ++x)
-      for (int c = 0; c < 4; ++c) {
-        const unsigned sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
-                             at(2 * x + 1, 2 * y + 1, c);
-        out.rgba[(size_t(y) * size_t(out.width) + size_t(x)) * 4 + size_t(c)] = uint8_t((sum + 2) / 4);
-      }
-  return out;
-}
-
 }  // namespace engine

@@ -1,6 +1,6 @@
 // Pictures as plain bytes (RGBA, row by row from the top) and their PNG form, for what the game
-// keeps on disk: the tower album's pictures. Encoding, decoding and halving touch no renderer,
-// so they may run on any thread.
+// keeps on disk: the tower album's pictures. Encoding and decoding touch no renderer, so they
+// may run on any thread.
 #pragma once
 
 #include <cstdint>
@@ -25,8 +25,5 @@ std::string encodePng(const Picture& picture);
 std::optional<Picture> decodePng(std::string_view bytes);
 /// Whether `bytes` start as a PNG does (its signature and header chunk), without decoding it.
 bool looksLikePng(std::string_view bytes);
-/// Half the size along each side (rounded down, at least 1), each pixel the mean of the 2 × 2
-/// it covers.
-Picture halved(const Picture& picture);
 
 }  // namespace engine

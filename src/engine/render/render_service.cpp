@@ -93,24 +93,30 @@ std::shared_ptr<RenderTexture> RenderService::createRenderTexture(int width, int
   return std::make_shared<RenderTexture>(device_->sdl(), width, height);
 }
 
-Picture RenderService::capture(Camera& camera) {
-  Picture picture;
-  if (!device_ || !batch_) return picture;
-  const int w = device_->width(), h = device_->height();
+std::shared_ptr<RenderTexture> RenderService::drawOffscreen(Camera& camera, float scale) {
+  if (!device_ || !batch_) return nullptr;
+  const int w = std::max(1, int(std::lround(float(device_->width()) * scale)));
+  const int h = std::max(1, int(std::lround(float(device_->height()) * scale)));
   auto target = std::make_shared<RenderTexture>(device_->sdl(), w, h);
-  if (!target->sdl()) return picture;
+  if (!target->sdl()) return nullptr;
   std::shared_ptr<RenderTexture> own = std::exchange(camera.targetTexture, target);
   renderCamera(camera);
   camera.targetTexture = std::move(own);
+  return target;
+}
+
+Picture RenderService::readBack(const RenderTexture& texture) {
+  Picture picture;
+  if (!device_ || !texture.sdl()) return picture;
   SDL_Renderer* r = device_->sdl();
   SDL_Texture* before = SDL_GetRenderTarget(r);
-  SDL_SetRenderTarget(r, target->sdl());
-  picture.width = w;
-  picture.height = h;
-  picture.rgba.resize(size_t(w) * size_t(h) * 4);
+  SDL_SetRenderTarget(r, texture.sdl());
+  picture.width = texture.width();
+  picture.height = texture.height();
+  picture.rgba.resize(size_t(picture.width) * size_t(picture.height) * 4);
   // ABGR8888 is R, G, B, A in memory on little- and big-endian machines alike.
-  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), w * 4) != 0) {
-    log::error(std::string("cannot read a camera's picture back: ") + SDL_GetError());
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ABGR8888, picture.rgba.data(), picture.width * 4) != 0) {
+    log::error(std::string("cannot read a texture's pixels back: ") + SDL_GetError());
     picture = {};
   }
   SDL_SetRenderTarget(r, before);

@@ -120,10 +120,14 @@ class RenderService : public Service {
   SceneArt& sceneArt() { return sceneArt_; }
   /// Draws one camera now (Camera::render); into a texture, with every picture it shows whole.
   void renderCamera(Camera& camera);
-  /// What `camera` sees now, drawn into a texture of the canvas's size in place of its own
-  /// target (the screen and the camera are left as they were) and read back; empty without a
-  /// device. The pictures of the frame shown are reused, so it costs a draw and a read-back.
-  Picture capture(Camera& camera);
+  /// What `camera` sees now, drawn into a new texture of `scale` times the canvas's size in
+  /// place of its own target (the screen and the camera are left as they were); null without a
+  /// device.
+  std::shared_ptr<RenderTexture> drawOffscreen(Camera& camera, float scale = 1);
+  /// The pixels of a texture drawn into; empty without a device. A GL driver draws a frame's
+  /// work when it is presented: a texture read a frame after it was drawn costs a copy, one read
+  /// at once waits for its drawing too.
+  Picture readBack(const RenderTexture& texture);
   /// A texture holding `picture`, for sprites and UI images; null without a device or pixels.
   std::shared_ptr<Texture> upload(const Picture& picture);
   /// Writes a PNG of the frame once the next frame is drawn.

@@ -1,5 +1,5 @@
 // Pictures as bytes: what a camera sees drawn offscreen (the screen and the camera left as they
-// were), PNG bytes made and read back, damaged PNG bytes refused, and halving.
+// were), PNG bytes made and read back, and damaged PNG bytes refused.
 #include "engine/render/picture.hpp"
 
 #include <gtest/gtest.h>
@@ -30,25 +30,33 @@ struct PictureCapture : testing_support::RenderFixture {};
 
 TEST_F(PictureCapture, ShowsWhatTheCameraSeesAndLeavesTheScreenAndTheCameraAsTheyWere) {
   auto& square = world.createObject("Square").addComponent<ShapeRenderer>();
-  square.size = {100, 100};
+  square.size = {10, 10};  // world units: the middle of the view, the corners left clear
   square.color = hex("#ff0000");
   frame();
   service->draw();
   ASSERT_TRUE(near(pixel(360, 640), hex("#ff0000")));
 
-  // The square turns blue and is captured, not drawn on the screen.
+  // The square turns blue and is drawn offscreen, not on the screen, whole at either size.
   square.color = hex("#0000ff");
-  const Picture picture = service->capture(*camera);
-  ASSERT_EQ(picture.width, 720);
-  ASSERT_EQ(picture.height, 1280);
-  EXPECT_TRUE(near(at(picture, 360, 640), hex("#0000ff")));
-  EXPECT_TRUE(near(pixel(360, 640), hex("#ff0000")));
-  EXPECT_EQ(camera->targetTexture, nullptr);
+  for (const float scale : {1.0f, 0.5f}) {
+    SCOPED_TRACE(scale);
+    const std::shared_ptr<RenderTexture> drawn = service->drawOffscreen(*camera, scale);
+    ASSERT_NE(drawn, nullptr);
+    const Picture picture = service->readBack(*drawn);
+    ASSERT_EQ(picture.width, int(720 * scale));
+    ASSERT_EQ(picture.height, int(1280 * scale));
+    EXPECT_TRUE(near(at(picture, picture.width / 2, picture.height / 2), hex("#0000ff")));
+    EXPECT_TRUE(near(at(picture, 2, 2), Color::black()));  // the camera's own background
+    EXPECT_TRUE(near(pixel(360, 640), hex("#ff0000")));
+    EXPECT_EQ(camera->targetTexture, nullptr);
+  }
 
   // A camera that draws into a texture of its own keeps it.
   auto own = service->createRenderTexture(64, 64);
   camera->targetTexture = own;
-  EXPECT_FALSE(service->capture(*camera).empty());
+  const std::shared_ptr<RenderTexture> drawn = service->drawOffscreen(*camera);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(service->readBack(*drawn).width, 720);
   EXPECT_EQ(camera->targetTexture, own);
 }
 
@@ -92,18 +100,6 @@ TEST(PicturePng, BytesThatAreNoWholePngAreRefused) {
   for (const auto& c : cases) EXPECT_FALSE(decodePng(c.bytes).has_value()) << c.name;
   EXPECT_TRUE(decodePng(good).has_value());
   EXPECT_TRUE(encodePng(Picture{}).empty());
-}
-
-TEST(PictureHalved, EachPixelIsTheMeanOfTheFourItCovers) {
-  Picture p{3, 2, {}};
-  // Columns 0 and 1 make the one pixel; column 2 has no partner and is dropped.
-  const uint8_t pixels[] = {0, 0, 0, 255, 100, 0, 0, 255, 9, 9, 9, 9, 200, 0, 0, 255, 100, 40, 0, 255, 9, 9, 9, 9};
-  p.rgba.assign(std::begin(pixels), std::end(pixels));
-  const Picture half = halved(p);
-  ASSERT_EQ(half.width, 1);
-  ASSERT_EQ(half.height, 1);
-  EXPECT_EQ(half.rgba, (std::vector<uint8_t>{100, 10, 0, 255}));
-  EXPECT_TRUE(halved(Picture{}).empty());
 }
 
 }  // namespace
