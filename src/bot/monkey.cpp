@@ -140,14 +140,56 @@ class Monkey final : public engine::InputSource {
     add(g, frames + 1, engine::fingerUp(0, to));
   }
 
+  // A game controller mashed: a few presses of its cross and buttons, now and then the stick
+  // pushed somewhere and let go, now and then A held a while.
+  void mashPad(Gesture& g) {
+    using engine::PadButton;
+    constexpr PadButton kButtons[] = {PadButton::DpadUp, PadButton::DpadDown, PadButton::DpadLeft,
+                                      PadButton::DpadRight, PadButton::A, PadButton::A,
+                                      PadButton::B, PadButton::X, PadButton::Y,
+                                      PadButton::Start};
+    int frame = 0;
+    for (int presses = random_.rangeInclusive(1, 6); presses > 0; --presses) {
+      const float what = random_.value();
+      if (what < 0.15f) {
+        const engine::Vec2 lean{random_.range(-1.f, 1.f), random_.range(-1.f, 1.f)};
+        const int hold = random_.rangeInclusive(5, 90);
+        add(g, frame, engine::PadAxisMoved{engine::PadAxis::LeftX, lean.x, 0});
+        add(g, frame, engine::PadAxisMoved{engine::PadAxis::LeftY, lean.y, 0});
+        add(g, frame + hold, engine::PadAxisMoved{engine::PadAxis::LeftX, 0, 0});
+        add(g, frame + hold, engine::PadAxisMoved{engine::PadAxis::LeftY, 0, 0});
+        frame += hold;
+      } else {
+        const PadButton b = kButtons[size_t(random_.range(0, int(std::size(kButtons))))];
+        const bool longHold = b == PadButton::A && what > 0.93f;
+        const int hold = longHold ? random_.rangeInclusive(60, 240) : random_.rangeInclusive(1, 6);
+        add(g, frame, engine::PadButtonDown{b, 0});
+        add(g, frame + hold, engine::PadButtonUp{b, 0});
+        frame += hold;
+      }
+      frame += random_.rangeInclusive(2, 12);
+    }
+  }
+
+  // The line that plays `e` again; a stick's axes, which come one at a time, as the stick stood.
+  std::string lineOf(const engine::InputEvent& e) {
+    if (const auto* axis = std::get_if<engine::PadAxisMoved>(&e)) {
+      (axis->axis == engine::PadAxis::LeftX ? stick_.x : stick_.y) = axis->value;
+      return engine::stickLine(app_.time(), stick_, axis->pad);
+    }
+    return engine::scriptLine(app_.time(), e);
+  }
+
   void start() {
     Gesture g;
     const float pick = random_.value();
     if (pick < 0.30f) {
       const auto button = aButton();
       tapAt(g, 0, button ? *button : anywhere(), random_.rangeInclusive(1, 6));
-    } else if (pick < 0.52f) {
+    } else if (pick < 0.44f) {
       tapAt(g, 0, anywhere(), random_.rangeInclusive(1, 6));
+    } else if (pick < 0.52f) {
+      mashPad(g);
     } else if (pick < 0.67f) {
       dragAlong(g, anywhere(), anywhere(), random_.rangeInclusive(8, 50));
     } else if (pick < 0.77f) {  // a swipe: far and fast
@@ -187,7 +229,7 @@ class Monkey final : public engine::InputSource {
     Gesture& g = *gesture_;
     while (!g.done() && g.steps[g.next].first <= g.frame) {
       const engine::InputEvent& e = g.steps[g.next++].second;
-      kept_.back().push_back(engine::scriptLine(app_.time(), e));
+      kept_.back().push_back(lineOf(e));
       target_->feed(e);
     }
     ++g.frame;
@@ -288,6 +330,7 @@ class Monkey final : public engine::InputSource {
   std::shared_ptr<MonkeyResult> result_;
   int waitFrames_ = 0;
   std::deque<std::vector<std::string>> kept_;
+  engine::Vec2 stick_;  // the mashed pad's stick as last pushed
   std::set<std::string> visited_;
   uint64_t scenes_ = 0;
   uint64_t buttons_ = 0;

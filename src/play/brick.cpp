@@ -21,6 +21,7 @@
 #include "engine/tween/tween_engine.hpp"
 #include "locale/language.hpp"
 #include "play/mask_helper.hpp"
+#include "play/stick_drag.hpp"
 
 namespace game {
 
@@ -157,9 +158,12 @@ engine::Vec2 Brick::TakeDrag() {
 void Brick::update() {
   // A frame without a physics step keeps its drag for the next step.
   if (displayCopy_ || isDown) return;
+  const auto* input = world().findService<engine::Input>();
+  // The stick's frame of steering goes to the next step (a game second of it is a second's drag).
+  if (input) pendingDrag_ += StickDrag(*input, world().clock().deltaTime);
   const int64_t frame = world().clock().frameCount;
   if (dragFrame_ == frame) return;
-  if (const auto* input = world().findService<engine::Input>()) pendingDrag_ += input->gestures().dragDelta();
+  if (input) pendingDrag_ += input->gestures().dragDelta();
   dragFrame_ = frame;
 }
 

@@ -1,6 +1,7 @@
 #include "rewards/brush_controller.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/input/input.hpp"
@@ -30,7 +31,57 @@ void BrushController::onEnable() {
   if (brush) brush->setActive(true);
 }
 
+void BrushController::update() {
+  const auto* input = world().findService<engine::Input>();
+  const engine::Vec2 lean = input ? input->stick() : engine::Vec2{};
+  const bool held = input && input->padButton(engine::PadButton::A);
+  if (!held && lean.x == 0 && lean.y == 0) {
+    EndPadRub();
+    return;
+  }
+  padRubSeconds_ += world().clock().unscaledDeltaTime;
+  const double t = padRubSeconds_;
+  // A held: a figure over the whole window, which leaves no part of it unrubbed for long.
+  const engine::Vec2 sweep{float(std::sin(2 * engine::kPi * t / kSweepPeriodX)),
+                           float(std::sin(2 * engine::kPi * t / kSweepPeriodY))};
+  PadRub(held ? sweep : lean);
+}
+
+void BrushController::PadRub(engine::Vec2 offset) {
+  if (brushes_.empty()) return;
+  FingerBrush& b = brushes_.front();
+  if (b.down && !padRubbing_) return;  // a finger rubs with it
+  engine::GameObject* o = b.brush.get();
+  if (!o || !cam) return;
+  const engine::Vec2 at{padRubCentre.x + padRubHalfSize.x * std::clamp(offset.x, -1.f, 1.f),
+                        padRubCentre.y + padRubHalfSize.y * std::clamp(offset.y, -1.f, 1.f)};
+  const engine::Vec3 point = cam->screenToWorldPoint({at.x, at.y, kDepth});
+  engine::TweensB& tweens = world().service<engine::TweensB>();
+  if (!padRubbing_) {
+    padRubbing_ = true;
+    b.down = true;
+    b.finger = kPadFinger;
+    tweens.kill(o->transform());
+    o->setActive(true);
+    o->transform().setPosition(point);
+    if (engine::GameObject* s = b.sprite.get()) s->setActive(true);
+  } else {
+    tweens.kill(o->transform(), true);
+    tweens.move(o->transform(), point, kMoveSeconds);
+  }
+  if (engine::AudioSource* sound = scratchSound.get(); sound && !sound->isPlaying()) sound->play();
+}
+
+void BrushController::EndPadRub() {
+  if (!padRubbing_) return;
+  padRubbing_ = false;
+  if (!brushes_.empty()) brushes_.front().down = false;
+  const bool anyDown = std::any_of(brushes_.begin(), brushes_.end(), [](const FingerBrush& b) { return b.down; });
+  if (!anyDown && scratchSound) scratchSound->pause();
+}
+
 void BrushController::onDisable() {
+  padRubbing_ = false;
   auto* tweens = world().findService<engine::TweensB>();
   for (FingerBrush& b : brushes_) {
     b.down = false;

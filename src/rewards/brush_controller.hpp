@@ -34,6 +34,13 @@ class BrushController : public engine::Component {
   engine::Ref<engine::AudioSource> scratchSound;
   static constexpr float kDepth = 50;  ///< world units in front of `cam`
   static constexpr float kMoveSeconds = 0.01f;
+  /// A game controller rubs too: while A is held the first brush sweeps the prize window to and
+  /// fro, and the left stick moves it over the window as a finger would (canvas pixels, y down).
+  engine::Vec2 padRubCentre{360, 610};
+  engine::Vec2 padRubHalfSize{175, 120};
+  static constexpr double kSweepPeriodX = 1.3, kSweepPeriodY = 4.1;  ///< real seconds
+
+  void update() override;
 
   void onEnable() override;
   void onDisable() override;
@@ -42,6 +49,7 @@ class BrushController : public engine::Component {
   size_t BrushCount() const { return brushes_.size(); }
 
  private:
+  static constexpr int kPadFinger = -100;  ///< the finger number a controller's rub carries
   struct FingerBrush {
     engine::Ref<engine::GameObject> brush, sprite;
     int finger = 0;
@@ -56,7 +64,11 @@ class BrushController : public engine::Component {
   void OnFingerDown(const engine::Finger& finger);
   void OnFingerDrag(const engine::Finger& finger);
   void OnFingerUp(const engine::Finger& finger);
+  void PadRub(engine::Vec2 offset);
+  void EndPadRub();
   std::vector<FingerBrush> brushes_;
+  bool padRubbing_ = false;
+  double padRubSeconds_ = 0;
   engine::Connection down_, drag_, up_;
   bool multiTouchBefore_ = false;
 };

@@ -67,6 +67,7 @@ void LotteryView::Show() {
   gameObject().setActive(true);
   setActive(backGround, true);
   if (restartInLottery) restartInLottery->interactable = false;
+  SetButtonsFocusable(false);
 
   if (maskCamera) maskCamera->Init();
   if (pool) {
@@ -216,6 +217,12 @@ engine::Routine LotteryView::ShineLater() {
 engine::Routine LotteryView::EnableRestartLater() {
   co_await engine::WaitSeconds{kRestartDelay};
   if (restartInLottery) restartInLottery->interactable = true;
+  SetButtonsFocusable(true);
+}
+
+void LotteryView::SetButtonsFocusable(bool focusable) {
+  for (const engine::Ref<engine::Button>& b : leaveButtons)
+    if (b) b->focusable = focusable;
 }
 
 void LotteryView::CleanUpEffects() {

@@ -65,6 +65,9 @@ class LotteryView : public fw::View {
   engine::Ref<TextIDHelper> winLoseTextHlper;
   engine::Ref<engine::GameObject> winLiveSprite;
   engine::Ref<engine::Button> restartInLottery;
+  /// Home and rewards: the keyboard and pad focus leaves them (and play again) alone until the
+  /// ticket's play again can be pressed, so that the pad's A held rubs the ticket meanwhile.
+  std::vector<engine::Ref<engine::Button>> leaveButtons;
   int winMsgNumber = 6, loseMsgNumber = 4;  ///< result ids end one below these
 
   // Run-time.
@@ -112,6 +115,7 @@ class LotteryView : public fw::View {
   engine::Routine AppearLater();
   engine::Routine ShineLater();
   engine::Routine EnableRestartLater();
+  void SetButtonsFocusable(bool focusable);
   engine::Connection poolEmpty_;
   ScreenExit exit_;
 };

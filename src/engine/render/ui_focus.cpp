@@ -176,9 +176,29 @@ size_t UiFocus::defaultOf(const std::vector<FocusCandidate>& candidates, const s
   return best;
 }
 
+void UiFocus::placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among) {
+  focused_ = Ref<GameObject>(*candidates[defaultOf(candidates, among)].object);
+  placed_ = true;
+  placedAmong_.clear();
+  for (const FocusCandidate& c : candidates) placedAmong_.emplace_back(*c.object);
+}
+
 void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
   const double now = world_.clock().unscaledTime;
+  const auto known = [](const std::vector<Ref<GameObject>>& list, const GameObject* object) {
+    return std::any_of(list.begin(), list.end(), [&](const Ref<GameObject>& o) { return o.get() == object; });
+  };
   if (indexOf(candidates, focused_.get())) {
+    if (placed_ && pressedAt_ < 0) {
+      std::vector<size_t> all;
+      bool more = false;
+      for (size_t i = 0; i < candidates.size(); ++i) {
+        all.push_back(i);
+        more = more || !known(placedAmong_, candidates[i].object);
+      }
+      if (more) placeDefault(candidates, all);
+      return;
+    }
     // What the last press opened, if it came up without covering the button pressed (a list
     // beside it, a panel still popping in), takes the focus too.
     if (pressedAt_ < 0) return;
@@ -187,14 +207,11 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
       return;
     }
     std::vector<size_t> opened;
-    for (size_t i = 0; i < candidates.size(); ++i) {
-      const bool before = std::any_of(beforePress_.begin(), beforePress_.end(),
-                                      [&](const Ref<GameObject>& o) { return o.get() == candidates[i].object; });
-      if (!before) opened.push_back(i);
-    }
+    for (size_t i = 0; i < candidates.size(); ++i)
+      if (!known(beforePress_, candidates[i].object)) opened.push_back(i);
     if (opened.empty()) return;
     givenUp_.push_back(focused_);
-    focused_ = Ref<GameObject>(*candidates[defaultOf(candidates, opened)].object);
+    placeDefault(candidates, opened);
     pressedAt_ = -1;
     return;
   }
@@ -208,6 +225,7 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
     if (auto i = indexOf(candidates, givenUp_[k].get())) {
       focused_ = givenUp_[k];
       givenUp_.erase(givenUp_.begin() + std::ptrdiff_t(k), givenUp_.end());
+      placed_ = false;  // given back where the player left it
       return;
     }
   }
@@ -215,7 +233,7 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
   if (candidates.empty()) return;
   std::vector<size_t> all(candidates.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-  focused_ = Ref<GameObject>(*candidates[defaultOf(candidates, all)].object);
+  placeDefault(candidates, all);
 }
 
 void UiFocus::show(const std::vector<FocusCandidate>& candidates) {
@@ -252,7 +270,8 @@ bool UiFocus::move(FocusDirection direction) {
   }
   if (to) {
     focused_ = Ref<GameObject>(*all[*to].object);
-    pressedAt_ = -1;  // moved by hand: nothing opened later takes it
+    pressedAt_ = -1;  // moved by hand: nothing opened or popping in later takes it
+    placed_ = false;
   }
   return true;
 }
@@ -267,6 +286,7 @@ bool UiFocus::pressDown(Source source) {
   beforePress_.clear();
   for (const FocusCandidate& c : all) beforePress_.emplace_back(*c.object);
   pressedAt_ = world_.clock().unscaledTime;
+  placed_ = false;
   pressing_ = source;
   pressed_ = focused_;
   pressAt_ = all[*i].centre();

@@ -89,6 +89,8 @@ class UiFocus {
   };
   void show(const std::vector<FocusCandidate>& candidates);
   void resolve(const std::vector<FocusCandidate>& candidates);
+  /// Puts the focus on the default of `among` (indices into `candidates`).
+  void placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among);
   size_t defaultOf(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among);
   bool move(FocusDirection direction);
   bool pressDown(Source source);
@@ -108,6 +110,10 @@ class UiFocus {
   Vec2 pressAt_;
   std::vector<Ref<GameObject>> beforePress_;  // what could be visited when the last press went down
   double pressedAt_ = -1;
+  // The focus was placed, not moved by the player: while it stays put, buttons that come later
+  // (a screen's buttons pop in one by one) have it placed again among them all.
+  bool placed_ = false;
+  std::vector<Ref<GameObject>> placedAmong_;
   struct Stick {
     int pad;
     Vec2 lean;

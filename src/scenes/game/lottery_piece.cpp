@@ -357,17 +357,20 @@ void buildInterface(GameScene& s, GameObject& ui, game::LotteryView& view) {
   view.winLoseText = &result;
 
   engine::Ref<game::LotteryView> ref(&view);
-  roundButton(world, "HomeButton", ui, {-230, -230}, 170, "art/ui/buttons/button_home", "ui.home", [ref] {
-    if (ref) ref->OnHome();
-  });
+  GameObject& home = roundButton(world, "HomeButton", ui, {-230, -230}, 170, "art/ui/buttons/button_home", "ui.home",
+                                 [ref] {
+                                   if (ref) ref->OnHome();
+                                 });
   GameObject& restart = roundButton(world, "RestartButton", ui, {0, -250}, 220, "art/ui/buttons/button_retry",
                                     "ui.restart", [ref] {
                                       if (ref) ref->OnRestart();
                                     });
   view.restartInLottery = restart.getComponent<engine::Button>();
-  roundButton(world, "RewardsButton", ui, {230, -230}, 170, "art/ui/buttons/button_rewards", "ui.rewards", [ref] {
-    if (ref) ref->OnRewards();
-  });
+  GameObject& rewards = roundButton(world, "RewardsButton", ui, {230, -230}, 170, "art/ui/buttons/button_rewards",
+                                    "ui.rewards", [ref] {
+                                      if (ref) ref->OnRewards();
+                                    });
+  view.leaveButtons = {home.getComponent<engine::Button>(), rewards.getComponent<engine::Button>()};
 }
 
 }  // namespace

@@ -153,6 +153,24 @@ TEST_F(FocusTest, NoRingUntilAKeyThenItMovesAndPresses) {
   EXPECT_EQ(clicks["Big"], 0);
 }
 
+// A screen's buttons pop in one by one: the ring, up before they came, goes to the largest once
+// it is there, unless the player has moved it meanwhile.
+TEST_F(FocusTest, ButtonsPoppingInOneByOneLeaveTheFocusOnTheLargest) {
+  button("Old", {360, 1100});
+  frame();
+  key(Key::Down);
+  ASSERT_EQ(focused(), "Old");
+  world.find("Old")->setActive(false);
+  button("Small", {120, 400});
+  EXPECT_EQ(focused(), "Small");
+  button("Big", {360, 400}, {200, 200});
+  EXPECT_EQ(focused(), "Big");
+  key(Key::Left);
+  ASSERT_EQ(focused(), "Small");
+  button("Bigger", {360, 800}, {300, 300});
+  EXPECT_EQ(focused(), "Small");
+}
+
 TEST_F(FocusTest, TheStickMovesOnceEachTimeItIsPushed) {
   button("A", {120, 400});
   button("B", {360, 400});
@@ -322,8 +340,9 @@ TEST_F(FocusTest, AGroupIsComeIntoAtRandomAndWalkedAsALoop) {
     key(Key::Enter);
     const std::string in = focused();
     ++entered[in];
-    if (i == 0)  // and stays there while nothing is pressed
+    if (i == 0) {  // and stays there while nothing is pressed
       for (int f = 0; f < 90; ++f) ASSERT_EQ(focused(), in) << f;
+    }
     for (Key k : {Key::Right, Key::Down, Key::Down, Key::Left}) key(k);
     ++afterSteps[focused()];
     pad.setActive(false);
