@@ -156,11 +156,11 @@ TEST_F(FocusTest, NoRingUntilAKeyThenItMovesAndPresses) {
 // A screen's buttons pop in one by one: the ring, up before they came, goes to the largest once
 // it is there, unless the player has moved it meanwhile.
 TEST_F(FocusTest, ButtonsPoppingInOneByOneLeaveTheFocusOnTheLargest) {
-  button("Old", {360, 1100});
+  Button& old = button("Old", {360, 1100});
   frame();
   key(Key::Down);
   ASSERT_EQ(focused(), "Old");
-  world.find("Old")->setActive(false);
+  old.gameObject().setActive(false);
   button("Small", {120, 400});
   EXPECT_EQ(focused(), "Small");
   button("Big", {360, 400}, {200, 200});
