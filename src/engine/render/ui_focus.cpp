@@ -176,11 +176,15 @@ size_t UiFocus::defaultOf(const std::vector<FocusCandidate>& candidates, const s
   return best;
 }
 
-void UiFocus::placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among) {
+void UiFocus::placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among,
+                           bool afresh) {
   focused_ = Ref<GameObject>(*candidates[defaultOf(candidates, among)].object);
+  if (afresh || !placed_) placedAt_ = world_.clock().unscaledTime;
   placed_ = true;
   placedAmong_.clear();
-  for (const FocusCandidate& c : candidates) placedAmong_.emplace_back(*c.object);
+  for (size_t i : among) placedAmong_.emplace_back(*candidates[i].object);
+  placedSeen_.clear();
+  for (const FocusCandidate& c : candidates) placedSeen_.emplace_back(*c.object);
 }
 
 void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
@@ -190,13 +194,18 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
   };
   if (indexOf(candidates, focused_.get())) {
     if (placed_ && pressedAt_ < 0) {
-      std::vector<size_t> all;
+      // Placed again among what it was placed among and what has come since.
+      std::vector<size_t> among;
       bool more = false;
       for (size_t i = 0; i < candidates.size(); ++i) {
-        all.push_back(i);
-        more = more || !known(placedAmong_, candidates[i].object);
+        const bool fresh = !known(placedSeen_, candidates[i].object);
+        more = more || fresh;
+        if (fresh || known(placedAmong_, candidates[i].object)) among.push_back(i);
       }
-      if (more) placeDefault(candidates, all);
+      // A group keeps the place it was come into at; its places are all alike.
+      const FocusCandidate& here = candidates[*indexOf(candidates, focused_.get())];
+      const bool settling = now - placedAt_ <= kSettlingSeconds && !here.group;
+      if ((more || settling) && !among.empty()) placeDefault(candidates, among, false);
       return;
     }
     // What the last press opened, if it came up without covering the button pressed (a list
@@ -211,14 +220,16 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
       if (!known(beforePress_, candidates[i].object)) opened.push_back(i);
     if (opened.empty()) return;
     givenUp_.push_back(focused_);
-    placeDefault(candidates, opened);
+    placeDefault(candidates, opened, true);
     pressedAt_ = -1;
     return;
   }
   // The focused button went (a screen left) or was covered (an overlay came): the overlay's
   // buttons take the focus, and when it goes the button it came over has the focus again.
   pressedAt_ = -1;  // what the press opened has the focus now
-  if (focused_) givenUp_.push_back(focused_);
+  // Only a button still there (under the overlay, or greyed) gets it back; one that went with
+  // its screen does not, though its object comes again with the screen.
+  if (focused_ && focused_->activeInHierarchy()) givenUp_.push_back(focused_);
   constexpr size_t kRemembered = 16;
   if (givenUp_.size() > kRemembered) givenUp_.erase(givenUp_.begin(), givenUp_.end() - kRemembered);
   for (size_t k = givenUp_.size(); k-- > 0;) {
@@ -233,7 +244,7 @@ void UiFocus::resolve(const std::vector<FocusCandidate>& candidates) {
   if (candidates.empty()) return;
   std::vector<size_t> all(candidates.size());
   for (size_t i = 0; i < all.size(); ++i) all[i] = i;
-  placeDefault(candidates, all);
+  placeDefault(candidates, all, true);
 }
 
 void UiFocus::show(const std::vector<FocusCandidate>& candidates) {

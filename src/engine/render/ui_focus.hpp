@@ -63,6 +63,9 @@ class UiFocus {
   /// After a press, buttons that appear within this time (a panel or list it opened, popping in)
   /// take the focus.
   static constexpr double kOpenedSeconds = 1.0;
+  /// A focus placed on a screen's largest button is placed again for this long, as the
+  /// buttons grow into their sizes (popping in).
+  static constexpr double kSettlingSeconds = 1.5;
 
   UiFocus(World& world, RenderService& service, UiEventSystem& ui) : world_(world), service_(service), ui_(ui) {}
 
@@ -90,7 +93,8 @@ class UiFocus {
   void show(const std::vector<FocusCandidate>& candidates);
   void resolve(const std::vector<FocusCandidate>& candidates);
   /// Puts the focus on the default of `among` (indices into `candidates`).
-  void placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among);
+  /// `afresh`: on a screen it was not placed on before (the settling time starts again).
+  void placeDefault(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among, bool afresh);
   size_t defaultOf(const std::vector<FocusCandidate>& candidates, const std::vector<size_t>& among);
   bool move(FocusDirection direction);
   bool pressDown(Source source);
@@ -113,7 +117,9 @@ class UiFocus {
   // The focus was placed, not moved by the player: while it stays put, buttons that come later
   // (a screen's buttons pop in one by one) have it placed again among them all.
   bool placed_ = false;
-  std::vector<Ref<GameObject>> placedAmong_;
+  double placedAt_ = 0;
+  std::vector<Ref<GameObject>> placedAmong_;  // what it was placed among
+  std::vector<Ref<GameObject>> placedSeen_;   // everything there was to visit then
   struct Stick {
     int pad;
     Vec2 lean;

@@ -163,7 +163,10 @@ TEST_F(FocusTest, ButtonsPoppingInOneByOneLeaveTheFocusOnTheLargest) {
   old.gameObject().setActive(false);
   button("Small", {120, 400});
   EXPECT_EQ(focused(), "Small");
-  button("Big", {360, 400}, {200, 200});
+  Button& big = button("Big", {360, 400}, {200, 200});
+  big.transform().setLocalScale({0.2f, 0.2f, 1});  // still growing into its size
+  EXPECT_EQ(focused(), "Small");
+  big.transform().setLocalScale({1, 1, 1});
   EXPECT_EQ(focused(), "Big");
   key(Key::Left);
   ASSERT_EQ(focused(), "Small");
@@ -260,6 +263,29 @@ TEST_F(FocusTest, AnOverlayTakesTheFocusAndGivesItBack) {
   EXPECT_EQ(focused(), "Close");
   pad(PadButton::A);
   EXPECT_EQ(focused(), "Opener");
+}
+
+// A screen that went and comes again starts afresh: only what an overlay covered gets the
+// focus back.
+TEST_F(FocusTest, AScreenThatComesAgainStartsOnItsLargestButton) {
+  GameObject& menu = world.createObject("Menu", canvas);
+  menu.addComponent<RectTransform>().stretchToParent();
+  button("Small", {120, 400}, {100, 100}, &menu);
+  button("Big", {360, 400}, {200, 200}, &menu);
+  GameObject& play = world.createObject("Play", canvas);
+  play.addComponent<RectTransform>().stretchToParent();
+  button("Pause", {600, 100}, {100, 100}, &play);
+  play.setActive(false);
+  frame();
+  key(Key::Left);
+  key(Key::Left);
+  ASSERT_EQ(focused(), "Small");
+  menu.setActive(false);
+  play.setActive(true);
+  EXPECT_EQ(focused(), "Pause");
+  play.setActive(false);
+  menu.setActive(true);
+  EXPECT_EQ(focused(), "Big");
 }
 
 // What a press opens beside the button (a list that leaves it in sight) takes the focus too,
