@@ -21,6 +21,12 @@ void BrickInput::update() {
   if (input->keyDown(engine::Key::Right)) actions.nudgeRight();
   if (input->keyDown(engine::Key::Down)) actions.drop();
   if (input->keyDown(engine::Key::Space) || input->keyDown(engine::Key::Enter)) actions.switchPress();
+  // A game controller: its cross as the arrows, A as the switch (which drops while the device
+  // plays with dragging); its stick steers as a slow drag (Brick, StickDrag).
+  if (input->padButtonDown(engine::PadButton::DpadLeft)) actions.nudgeLeft();
+  if (input->padButtonDown(engine::PadButton::DpadRight)) actions.nudgeRight();
+  if (input->padButtonDown(engine::PadButton::DpadDown)) actions.drop();
+  if (input->padButtonDown(engine::PadButton::A)) actions.switchPress();
 
   if (!DeviceSettings::Of(world()).playWithoutDragging()) return;
   for (const engine::Finger& finger : input->gestures().fingersDownThisFrame()) Tap(finger.position);

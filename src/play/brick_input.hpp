@@ -1,9 +1,9 @@
 // The keys and, while the device plays without dragging, the taps that steer the hanging brick:
 // the arrow keys nudge it left or right and the down arrow drops it; space and enter are the
-// single switch (BrickActions). Without dragging a tap on the brick or on its shadow drops it,
-// and a tap anywhere else (or on a brick that takes no drop yet) nudges it towards that half of
-// the screen. Taps on the interface
-// (pause, the hero button) never come here: the interface keeps the pointers it takes.
+// single switch (BrickActions); a game controller's cross and A do the same. Without dragging a
+// tap on the brick or on its shadow drops it, and a tap anywhere else (or on a brick that takes
+// no drop yet) nudges it towards that half of the screen. Taps on the interface (pause, the
+// hero button) never come here: the interface keeps the pointers it takes.
 #pragma once
 
 #include "engine/core/math.hpp"
