@@ -17,6 +17,7 @@
 #include "engine/storage/prefs.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
+#include "play/stick_drag.hpp"
 #include "rewards/reward_tower.hpp"
 
 namespace game {
@@ -58,7 +59,9 @@ void RewardsTowerView::onEnable() {
 void RewardsTowerView::update() {
   if (engine::Camera* camera = cam.get()) {
     const auto* input = world().findService<engine::Input>();
-    const float d = input ? input->gestures().dragDelta().y : 0;
+    // A finger drags the tower; a controller's stick scrolls it, pushed up to look up it.
+    float d = input ? input->gestures().dragDelta().y : 0;
+    if (input) d -= StickDrag(*input, world().clock().unscaledDeltaTime).y;
     if (d != 0) {
       const engine::Vec3 a = camera->screenToWorldPoint({0, 0, 0}), b = camera->screenToWorldPoint({1, 0, 0});
       const float u = std::hypot(b.x - a.x, b.y - a.y);

@@ -12,7 +12,9 @@
 #include "engine/render/button.hpp"
 #include "engine/scene/game_object.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/render/camera.hpp"
 #include "rewards/lottery_view.hpp"
+#include "rewards/rewards_tower_view.hpp"
 #include "support/menu_steps.hpp"
 
 namespace {
@@ -143,6 +145,42 @@ TEST(ControllerRuns, BPausesARunAndAPlaysOn) {
   run.press(PadButton::A);
   h.seconds(0.5);
   EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "playing on (the focus was on " << run.focused() << ")";
+}
+
+// The collection: the focus takes the pad to My bricks, the stick scrolls the tower (pushed up
+// to look up it), and B goes back to the menu.
+TEST(ControllerRuns, TheCollectionScrollsWithTheStickAndBGoesBack) {
+  test::ProfiledHarness profiled(test::veteranProfile());
+  test::GameHarness& h = profiled.h;
+  ControllerRun run(h);
+  h.frames(3);
+  run.press(PadButton::A);  // the logos' skip
+  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
+  h.seconds(1);
+  ASSERT_TRUE(run.focusOn("RewardsButton")) << run.focused();
+  run.press(PadButton::A);
+  game::RewardsTowerView* view = nullptr;
+  ASSERT_TRUE(h.runUntil(
+      [&] {
+        auto all = h.world().findAll<game::RewardsTowerView>();
+        view = all.empty() ? nullptr : all.front();
+        return view && view->cam;
+      },
+      5));
+  h.seconds(2);
+  const float before = view->cam->transform().position().y;
+  run.pad.lean({0, -1});
+  h.seconds(1);
+  run.pad.lean({0, 0});
+  const float up = view->cam->transform().position().y;
+  EXPECT_GT(up, before) << "pushed up, the view went up the tower";
+  run.pad.lean({0, 1});
+  h.seconds(1);
+  run.pad.lean({0, 0});
+  EXPECT_LT(view->cam->transform().position().y, up);
+  run.press(PadButton::B);
+  ASSERT_TRUE(h.runUntil([&] { return h.world().findAll<game::RewardsTowerView>().empty(); }, 5)) << "B went back";
+  EXPECT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 5));
 }
 
 }  // namespace
