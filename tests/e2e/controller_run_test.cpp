@@ -4,6 +4,7 @@
 // again from the ticket's button.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/event_types.hpp"
@@ -145,6 +146,33 @@ TEST(ControllerRuns, BPausesARunAndAPlaysOn) {
   run.press(PadButton::A);
   h.seconds(0.5);
   EXPECT_EQ(h.world().clock().timeScale, 1.0f) << "playing on (the focus was on " << run.focused() << ")";
+}
+
+// The grown-ups' gate with the pad: its ten keys and its close button are one loop that the focus
+// comes into at a random place, so a child mashing the pad presses each key as often as one
+// tapping at random; B closes it and the focus is back on the button that asked for it.
+TEST(ControllerRuns, TheGateIsALoopOfItsKeysComeIntoAtRandom) {
+  test::ProfiledHarness profiled(test::veteranProfile());
+  test::GameHarness& h = profiled.h;
+  ControllerRun run(h);
+  h.frames(3);
+  run.press(PadButton::A);  // the logos' skip
+  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
+  h.seconds(1);
+  ASSERT_TRUE(run.focusOn("SettingsButton")) << run.focused();
+  std::set<std::string> entered;
+  for (int showing = 0; showing < 40; ++showing) {
+    run.press(PadButton::A);
+    h.seconds(0.5);
+    const auto keys = h.app().render().focus().candidates();
+    ASSERT_EQ(keys.size(), 11u) << "the ten digits and the close button, nothing under the gate";
+    for (const auto& key : keys) ASSERT_TRUE(key.group && key.group == keys.front().group) << key.object->name();
+    entered.insert(run.focused());
+    run.press(PadButton::B);
+    h.seconds(0.5);
+    ASSERT_EQ(run.focused(), "SettingsButton");
+  }
+  EXPECT_GE(entered.size(), 9u) << "come into at random";
 }
 
 // The collection: the focus takes the pad to My bricks, the stick scrolls the tower (pushed up

@@ -1,5 +1,6 @@
 // The hero meter: the level sizes from the hero level table (config/herolevel.json), the gauge,
 // the button's use with and without an opponent, the tutorial hand and flag.
+#include "engine/input/input.hpp"
 #include "support/hud_fixture.hpp"
 
 using namespace game;
@@ -93,6 +94,32 @@ TEST_F(HeroMeterMediatorTest, FullMeterWithAnOpponentStartsTheBabyGameAndTheNext
   EXPECT_EQ(shared.model.heroMeterFull, 6);
   EXPECT_FALSE(button->interactable);
   EXPECT_EQ(circle->color, *engine::Color::fromHex("#dcd9d9"));
+}
+
+// A game controller calls the baby with X or Y, as the button does: only while the button can
+// be pressed and the game is not paused. A is the brick's in play, and calls nobody.
+TEST_F(HeroMeterMediatorTest, XOrYOnThePadPressesTheButton) {
+  auto& input = world.addService(std::make_unique<engine::Input>(world.clock()));
+  const auto press = [&](engine::PadButton b) {
+    input.feed(engine::PadButtonDown{b, 0});
+    input.feed(engine::PadButtonUp{b, 0});
+    run(1.0f / 60);
+  };
+  shared.user.isTutorialRhinoButton = false;
+  makeMeter();
+  press(engine::PadButton::Y);  // empty: nothing to call yet
+  land(5);
+  run(0.6f);
+  dispatch(EventTypes::TriggerVillain, engine::Vec2{0, 12});
+  press(engine::PadButton::A);
+  press(engine::PadButton::B);
+  world.clock().timeScale = 0;
+  press(engine::PadButton::X);
+  EXPECT_EQ(events.count(EventTypes::BabyGameStarted), 0);
+  world.clock().timeScale = 1;
+  press(engine::PadButton::X);
+  EXPECT_EQ(events.count(EventTypes::BabyGameStarted), 1);
+  EXPECT_FALSE(button->interactable);
 }
 
 TEST_F(HeroMeterMediatorTest, WithoutABabyGameTheFullButtonStartsNothing) {
