@@ -12,8 +12,8 @@ namespace game {
 class SwitchCue : public engine::Component {
  public:
   engine::Ref<engine::GameObject> left, right, drop;  ///< the three marks, hidden until shown
-  float gap = 0.35f;                                  ///< world units between the brick's edge and its mark
-  float markHalfLength = 0.7f;                        ///< world units: half the length of a mark along its arrow
+  float gap = 0.1f;                                   ///< world units between the brick's edge and its mark
+  float markHalfLength = 1.5f;                        ///< world units: half the length of a mark along its arrow
 
   void update() override;
 

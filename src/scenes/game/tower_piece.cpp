@@ -77,7 +77,7 @@ void buildFallZone(GameScene& s) {
 // The switch's three marks, made from the swipe arrow (which points right).
 void buildSwitchCue(GameScene& s, engine::GameObject& parent) {
   auto& cue = s.world.createObject("SwitchCue", &parent).addComponent<game::SwitchCue>();
-  const engine::Vec2 size{2 * cue.markHalfLength, 0.64f};
+  const engine::Vec2 size{2 * cue.markHalfLength, cue.markHalfLength * 100 / 110};  // the art is 220 x 100
   auto mark = [&](const char* name, float degrees, bool flipped) -> engine::GameObject& {
     engine::GameObject& o = s.world.createObject(name, &cue.gameObject());
     auto& sprite = o.addComponent<engine::SpriteRenderer>();

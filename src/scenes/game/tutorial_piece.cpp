@@ -153,7 +153,7 @@ void buildTutorial(GameScene& s) {
 
   // Taps far out on each side, clear of the brick's shadow on its way there; the drop's tap on
   // the shadow under the brick, which has just come back to the middle.
-  const Stroke leftArrow{{}, {}, {-200, 860}, 0, true}, rightArrow{{}, {}, {200, 860}, 0, false};
+  const Stroke leftArrow{{}, {}, {-230, 660}, 0, true}, rightArrow{{}, {}, {230, 660}, 0, false};
   view.tapLeft = &buildTap(w, root, "TapLeft", "tutorial.tap_left", {-290, 760}, &leftArrow);
   view.tapRight = &buildTap(w, root, "TapRight", "tutorial.tap_right", {290, 760}, &rightArrow);
   view.tapDown = &buildTap(w, root, "TapDown", "tutorial.tap_drop", {20, 900}, nullptr);
