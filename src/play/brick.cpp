@@ -182,7 +182,9 @@ void Brick::SteerBy(engine::Vec2 move) {
 }
 
 // A dropped brick is on its way: nothing more is taken until the next brick hangs.
-bool Brick::Allows(BrickAction) const { return !displayCopy_ && !isDown && !dropping_ && canMove && body; }
+bool Brick::Allows(BrickAction) const {
+  return !displayCopy_ && !isDown && !dropping_ && canMove && body && isActiveAndEnabled();
+}
 
 void Brick::Take(BrickAction action) {
   switch (action) {

@@ -101,6 +101,7 @@ TEST_F(BrickActionsTest, OnlyAHangingBrickThatMayMoveTakesActions) {
       {"down", [](BrickActionsTest&, game::Brick& b) { b.OnCollision(nullptr); }},
       {"the game paused", [](BrickActionsTest& t, game::Brick&) { t.world.clock().timeScale = 0; }},
       {"already dropped", [](BrickActionsTest& t, game::Brick&) { t.actions.drop(); }},
+      {"put away at the run's end", [](BrickActionsTest&, game::Brick& b) { b.gameObject().setActive(false); }},
       {"gone", [](BrickActionsTest& t, game::Brick& b) { t.world.destroyNow(b.gameObject()); }},
   };
   for (const Case& c : cases) {
