@@ -68,6 +68,10 @@ done
 expect 0 "" --headless --play-without-dragging --frames 1
 grep -q '"PlayWithoutDragging": *1' "data.$n/prefs.json" ||
   { echo "FAILED: --play-without-dragging was not kept" >&2; failures=$((failures + 1)); }
+# Calm mode by its option is the device's setting, kept for the next start, and a calm bot run ends.
+expect 0 "run 1: height" --headless --calm --bot --seconds 400
+grep -q '"CalmMode": *1' "data.$n/prefs.json" ||
+  { echo "FAILED: --calm was not kept" >&2; failures=$((failures + 1)); }
 expect 2 "--data-dir: needs a name" --headless --frames 1 --data-dir ''
 # Scripts that were read as empty, read until memory ran out, or stopped the clock.
 expect 2 "cannot read the script /etc: it is a folder" --headless --script /etc
