@@ -23,6 +23,8 @@ struct RasterBudget {
   /// When set, every picture drawn is noted here with its raster size (a scene's first frame,
   /// which the window learns; see SceneArt).
   std::vector<ArtSize>* record = nullptr;
+  /// Frames drawn so far (SpriteCache::beginFrame counts them): when each picture was last shown.
+  long frame = 0;
   bool spent() const { return !whole && perFrameSeconds > 0 && spentSeconds >= perFrameSeconds; }
   /// A text renders while the share lasts; the first of each frame always does, so none starves.
   bool textMayRender() const { return texts == 0 || !spent(); }

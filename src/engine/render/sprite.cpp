@@ -110,8 +110,10 @@ SpriteSource::SideSpan SpriteSource::rasterSideSpan(float drawn, float own, int 
 TextureRegion SpriteSource::region(Vec2 drawn) {
   // A frame that is noted down (see RasterBudget::record) takes the long way, which notes it.
   if (last_.valid && making_ == 0 && drawn.x > last_.loX && drawn.x <= last_.hiX && drawn.y > last_.loY &&
-      drawn.y <= last_.hiY && !(budget_ && budget_->record))
+      drawn.y <= last_.hiY && !(budget_ && budget_->record)) {
+    rasters_[last_.index].usedFrame = frameNow();
     return last_.region;
+  }
   resolve();
   if (fixed_) return TextureRegion::whole(*fixed_);
   if (!svg_) return {};
@@ -119,14 +121,21 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   const SideSpan sh = rasterSideSpan(drawn.y, pixelSize_.y, maxSide_);
   const int w = sw.side, h = sh.side;
   if (budget_ && budget_->record) budget_->record->push_back({path_, w, h});
-  auto shown = [&](const TextureRegion& whole) {
-    last_ = {true, sw.lo, sw.hi, sh.lo, sh.hi, whole};
-    return whole;
+  auto shown = [&](size_t i) {
+    Raster& r = rasters_[i];
+    r.usedFrame = frameNow();
+    last_ = {true, sw.lo, sw.hi, sh.lo, sh.hi, r.region, i};
+    return r.region;
   };
-  if (renderer_ && budget_ && budget_->whole) return shown(madeWhole(w, h));
+  if (renderer_ && budget_ && budget_->whole) {
+    madeWhole(w, h);
+    for (size_t i = 0; i < rasters_.size(); ++i)
+      if (rasters_[i].width == w && rasters_[i].height == h) return shown(i);
+    return {};
+  }
   collect();
-  for (const Raster& r : rasters_)
-    if (r.width == w && r.height == h) return ready(r) ? shown(r.region) : standIn(w, h);
+  for (size_t i = 0; i < rasters_.size(); ++i)
+    if (rasters_[i].width == w && rasters_[i].height == h) return ready(rasters_[i]) ? shown(i) : standIn(w, h);
   RasterWorker* worker = budget_ ? budget_->worker : nullptr;
   if (!renderer_) {
     if (worker) askBeforeTheWindow(*worker, w, h);
@@ -134,19 +143,19 @@ TextureRegion SpriteSource::region(Vec2 drawn) {
   }
   // While the worker holds the image, every new size goes to it too: one handle, one thread.
   if (worker && (long(w) * h >= kWorkerPixels || making_ > 0)) {
-    rasters_.push_back({.width = w, .height = h, .job = worker->submit(svg_, w, h)});
+    rasters_.push_back({.width = w, .height = h, .job = worker->submit(svg_, w, h), .usedFrame = frameNow()});
     ++making_;
     return standIn(w, h);
   }
   if (budget_ && budget_->spent()) return standIn(w, h);
   const auto started = std::chrono::steady_clock::now();
-  rasters_.push_back({.width = w, .height = h});
+  rasters_.push_back({.width = w, .height = h, .usedFrame = frameNow()});
   store(rasters_.back(), svg_->rasterise(w, h));
   const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   if (budget_) budget_->spentSeconds += spent;
   ++renderWork().rasters;
   renderWork().rasterSeconds += spent;
-  return ready(rasters_.back()) ? shown(rasters_.back().region) : standIn(w, h);
+  return ready(rasters_.back()) ? shown(rasters_.size() - 1) : standIn(w, h);
 }
 
 TextureRegion SpriteSource::madeWhole(int w, int h) {
@@ -156,7 +165,7 @@ TextureRegion SpriteSource::madeWhole(int w, int h) {
                             [&](const Raster& r) { return r.width == w && r.height == h; });
   if (found == rasters_.end()) {
     const auto started = std::chrono::steady_clock::now();
-    rasters_.push_back({.width = w, .height = h});
+    rasters_.push_back({.width = w, .height = h, .usedFrame = frameNow()});
     store(rasters_.back(), svg_->rasterise(w, h));
     const double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     budget_->spentSeconds += spent;
@@ -180,7 +189,7 @@ void SpriteSource::askBeforeTheWindow(RasterWorker& worker, int w, int h) {
   }
   for (const Raster& r : rasters_)
     if (r.width == w && r.height == h) return;
-  rasters_.push_back({.width = w, .height = h, .job = worker.submit(svg_, w, h)});
+  rasters_.push_back({.width = w, .height = h, .job = worker.submit(svg_, w, h), .usedFrame = frameNow()});
   ++making_;
 }
 
@@ -279,6 +288,7 @@ SpriteSource::Taken SpriteSource::takeFromWorker(size_t& i, bool gradually) {
   if (!r.job->done.load(std::memory_order_acquire)) return Taken::NotYet;
   if (r.job->dropped) {  // the worker stopped first: made again when next asked for
     rasters_.erase(rasters_.begin() + long(i--));
+    last_.valid = false;  // the rasters after it have moved
     --making_;
     return Taken::Dropped;
   }
@@ -293,15 +303,27 @@ bool SpriteSource::ready(const Raster& r) const {
   return !r.job && !r.unsent && (r.piece < 0 || !atlas_ || atlas_->uploaded(r.piece));
 }
 
-TextureRegion SpriteSource::standIn(int w, int h) const {
+TextureRegion SpriteSource::standIn(int w, int h) {
   // The nearest size made before stands in for a frame or two; else nothing yet.
-  const Raster* near = nullptr;
-  for (const Raster& r : rasters_)
+  Raster* near = nullptr;
+  for (Raster& r : rasters_)
     if (ready(r) && (!near || std::abs(r.width - w) + std::abs(r.height - h) <
                                   std::abs(near->width - w) + std::abs(near->height - h)))
       near = &r;
-  if (!near) ++renderWork().missing;
-  return near ? near->region : TextureRegion{};
+  if (!near) {
+    ++renderWork().missing;
+    return {};
+  }
+  near->usedFrame = frameNow();
+  return near->region;
+}
+
+long SpriteSource::frameNow() const { return budget_ ? budget_->frame : 0; }
+
+void SpriteSource::dropUnused(long before) {
+  const size_t had = rasters_.size();
+  std::erase_if(rasters_, [&](const Raster& r) { return r.own && !r.job && !r.unsent && r.usedFrame < before; });
+  if (rasters_.size() != had) last_.valid = false;
 }
 
 long SpriteSource::rasterisedPixels() const {
@@ -383,6 +405,9 @@ void SpriteCache::finishMaking(double waitSeconds, bool aheadToo) {
 void SpriteCache::beginFrame() {
   budget_.spentSeconds = 0;
   budget_.texts = 0;
+  // Now and then, the large pictures no frame has shown for a while let their textures go.
+  if (++budget_.frame % kUnusedSweepFrames == 0)
+    for (auto& [path, source] : sources_) source->dropUnused(budget_.frame - kUnusedFrames);
   // Art that turned out missing when first needed shows the checker from now on.
   std::erase_if(unopened_, [&](const std::shared_ptr<SpriteSource>& source) {
     if (!source->resolved()) return false;

@@ -82,6 +82,10 @@ class SpriteSource {
   long rasterisedPixels() const;
   /// Pixels of the rasters that have a texture of their own (not in the atlas).
   long unpackedPixels() const;
+  /// Lets the textures of its own go of every size not shown since frame `before` (a scene
+  /// left, the sizes of a zoom): a size is made again when it is next drawn. Pictures in the
+  /// atlas stay, as its pages keep their room.
+  void dropUnused(long before);
 
   /// The raster side for a drawn side of `drawn` pixels, when the art's own side is `own`: at or
   /// below the own size, the own size halved as often as still covers the drawn size (a
@@ -116,6 +120,7 @@ class SpriteSource {
     std::unique_ptr<SDL_Surface, SurfaceFree> unsent{};  ///< pixels still to go to `own`
     int rowsSent = 0;                                    ///< of `unsent`, from the top
     bool ahead = false;                                  ///< asked for a scene still to come
+    long usedFrame = 0;                                  ///< the frame it was last shown or asked for
   };
   /// Whether the raster's pixels are in its texture yet (an atlas upload may wait a frame, a
   /// large picture is still being made).
@@ -139,13 +144,16 @@ class SpriteSource {
   /// The picture at `w` × `h` ready now, made here if need be (see RasterBudget::whole).
   TextureRegion madeWhole(int w, int h);
   /// What to show for a size that is not ready: the nearest ready size, or nothing.
-  TextureRegion standIn(int w, int h) const;
+  TextureRegion standIn(int w, int h);
+  /// The frame being drawn (RasterBudget::frame).
+  long frameNow() const;
   /// The last picture handed out whole and the drawn sizes it serves: a tower of one brick
   /// kind asks for it again and again without the size worked out afresh.
   struct LastShown {
     bool valid = false;
     float loX = 0, hiX = 0, loY = 0, hiY = 0;
     TextureRegion region{};
+    size_t index = 0;  ///< of the raster in `rasters_`
   };
   SDL_Renderer* renderer_ = nullptr;
   TextureAtlas* atlas_ = nullptr;
@@ -192,6 +200,11 @@ class Sprite {
 
 class SpriteCache {
  public:
+  /// A picture with a texture of its own (over 512 px on a side: a sky, a landscape, a logo)
+  /// that no frame has shown for this many frames lets its texture go, looked for every
+  /// `kUnusedSweepFrames`; the atlas's pictures stay.
+  static constexpr long kUnusedFrames = 1200;
+  static constexpr long kUnusedSweepFrames = 60;
   /// `root` is the resource folder; art paths are relative to it, without ".svg". Pictures are
   /// made once the cache has a renderer (`attach`).
   explicit SpriteCache(std::string root);

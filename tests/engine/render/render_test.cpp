@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/render_work.hpp"
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "support/render_fixture.hpp"
@@ -176,6 +177,45 @@ TEST_F(RenderTest, ASourceAskedForAnotherSizeGivesThatSizeNotTheLastOne) {
     const TextureRegion r = source.region(c.drawn);
     EXPECT_EQ(r.width, c.width) << c.drawn.x << " × " << c.drawn.y;
     EXPECT_EQ(r.height, c.height) << c.drawn.x << " × " << c.drawn.y;
+  }
+}
+
+TEST_F(RenderTest, ALargePictureNotShownForAWhileLetsItsTextureGoAndIsMadeAgainWhenShown) {
+  struct Case {
+    const char* what;
+    const char* art;
+    Vec2 size;        // world units: 20 is about 985 px, a texture of its own
+    bool hidden;      // while the frames go by
+    bool letGo;
+  } cases[] = {
+      {"a sky shown all along", "art/scenery/sky", {20, 20}, false, false},
+      {"a sky hidden", "art/scenery/sky", {20, 20}, true, true},
+      {"a brick hidden, in the atlas", "art/bricks/brick_blue", {2, 1}, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto& picture = world.createObject("picture").addComponent<SpriteRenderer>();
+    picture.setSprite(c.art);
+    picture.size = c.size;
+    frame();
+    const Color shown = pixel(360, 640);
+    SpriteSource& source = *picture.sprite.source();
+    ASSERT_EQ(source.rasterisedCount(), 1);
+    const long pixels = source.rasterisedPixels();
+    const long ownPixels = source.unpackedPixels();  // what spriteTextureBytes counts beside the atlas pages
+    renderWork() = {};
+    picture.gameObject().setActive(!c.hidden);
+    for (long i = 0; i < SpriteCache::kUnusedFrames + SpriteCache::kUnusedSweepFrames; ++i) frame();
+    EXPECT_EQ(source.rasterisedCount(), c.letGo ? 0 : 1);
+    EXPECT_EQ(source.rasterisedPixels(), c.letGo ? 0 : pixels);
+    EXPECT_EQ(source.unpackedPixels(), c.letGo ? 0 : ownPixels);
+    EXPECT_EQ(renderWork().rasters, 0) << "nothing is made again while it is not needed";
+    picture.gameObject().setActive(true);
+    frame();
+    EXPECT_EQ(source.rasterisedCount(), 1);
+    EXPECT_EQ(renderWork().rasters, c.letGo ? 1 : 0);
+    EXPECT_TRUE(near(pixel(360, 640), shown));
+    world.destroyNow(picture.gameObject());
   }
 }
 
