@@ -5,6 +5,7 @@
 
 #include "data/device_settings.hpp"
 #include "engine/animation/particle_system.hpp"
+#include "engine/render/ui_focus.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
@@ -33,6 +34,7 @@ bool CalmMode::IsLoud(std::string_view clip) {
 
 void CalmMode::ApplyParticles(engine::World& world) {
   world.local<engine::ParticleAmount>().share = Of(world).particles;
+  world.local<engine::FocusRingStyle>().pulse = Of(world).colourLoops;
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ struct CalmMode {
   /// The effects that stand out above the others: the lottery's win and lose jingles, the
   /// cheers and confetti of a celebration, the crash of a fallen brick.
   static bool IsLoud(std::string_view clip);
-  /// The world's particle share (engine::ParticleAmount) set from Of(world).
+  /// The world's particle share (engine::ParticleAmount) set from Of(world), and the focus
+  /// ring's pulse (engine::FocusRingStyle: held still like the colour loops).
   static void ApplyParticles(engine::World& world);
 };
 

@@ -5,6 +5,7 @@
 
 #include "data/device_settings.hpp"
 #include "engine/animation/particle_system.hpp"
+#include "engine/render/ui_focus.hpp"
 #include "engine/scene/world.hpp"
 
 namespace game {
@@ -17,9 +18,11 @@ TEST(CalmModeTest, TheDeviceSettingChoosesTheProfileAndTheParticleShare) {
   EXPECT_EQ(&CalmMode::Of(world), &CalmMode::kCalm);
   CalmMode::ApplyParticles(world);
   EXPECT_FLOAT_EQ(world.local<engine::ParticleAmount>().share, CalmMode::kCalm.particles);
+  EXPECT_FALSE(world.local<engine::FocusRingStyle>().pulse) << "the focus ring held still";
   DeviceSettings::Of(world).setCalmMode(false);
   CalmMode::ApplyParticles(world);
   EXPECT_FLOAT_EQ(world.local<engine::ParticleAmount>().share, 1);
+  EXPECT_TRUE(world.local<engine::FocusRingStyle>().pulse);
 }
 
 // No punch and no colour loop; zooms slower and shorter, but a zoom still moves; particles and

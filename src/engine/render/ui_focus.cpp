@@ -75,6 +75,12 @@ bool fillsTheScreen(const FocusCandidate& c) {
 
 }  // namespace
 
+float FocusRingStyle::gap(double seconds) const {
+  // A gentle pulse: the ring breathes a few pixels in and out, a little under once a second.
+  const float breath = pulse ? 0.5f + 0.5f * float(std::sin(seconds * 2 * kPi * 0.8)) : 0.5f;
+  return 6 + 5 * breath;
+}
+
 std::optional<size_t> nearestInDirection(const std::vector<FocusCandidate>& candidates, size_t from,
                                          FocusDirection direction) {
   if (from >= candidates.size()) return std::nullopt;
@@ -383,10 +389,7 @@ void UiFocus::draw(DrawBatch& batch) {
   if (!target) return;
   Vec2 min, max;
   boxOf(*target, min, max);
-  // A gentle pulse: the ring breathes a few pixels in and out, a little under once a second.
-  const double t = world_.clock().unscaledTime;
-  const float breath = 0.5f + 0.5f * float(std::sin(t * 2 * kPi * 0.8));
-  const float gap = 6 + 5 * breath;
+  const float gap = world_.local<FocusRingStyle>().gap(world_.clock().unscaledTime);
   min = min - Vec2{gap, gap};
   max = max + Vec2{gap, gap};
   // Round ends: a circle round a round button, a pill round a pill.

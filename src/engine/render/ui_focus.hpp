@@ -34,6 +34,13 @@ class World;
 
 enum class FocusDirection { Left, Right, Up, Down };
 
+/// How the ring looks, kept per world (`World::local`): a calm game holds it still.
+struct FocusRingStyle {
+  bool pulse = true;  ///< breathes gently in and out; false: still, halfway
+  /// Pixels between the button and the ring at `seconds` of real time.
+  float gap(double seconds) const;
+};
+
 /// One button the focus can visit, in canvas pixels.
 struct FocusCandidate {
   GameObject* object = nullptr;

@@ -94,6 +94,19 @@ TEST(FocusMoves, EveryStepRoundALoopIsAShuffle) {
   EXPECT_EQ(stepInLoop(10, 11, 3, FocusDirection::Right), 0);
 }
 
+TEST(FocusRing, BreathesUnlessHeldStill) {
+  FocusRingStyle lively, still;
+  still.pulse = false;
+  float least = 1e9f, most = 0;
+  for (double t = 0; t < 2; t += 0.05) {
+    least = std::min(least, lively.gap(t));
+    most = std::max(most, lively.gap(t));
+    EXPECT_EQ(still.gap(t), still.gap(0));
+  }
+  EXPECT_GT(most - least, 4);
+  EXPECT_GT(least, 0) << "never on the button";
+}
+
 // --- the focus over a real interface -------------------------------------------------------
 
 struct FocusTest : testing_support::RenderFixture {
