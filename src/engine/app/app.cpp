@@ -118,6 +118,8 @@ App::App(AppConfig config) : config_(std::move(config)), began_(SDL_GetPerforman
     if (!cache.empty()) {
       sceneArtFile_ = (std::filesystem::path(cache) / "scene_art.txt").string();
       render_->sceneArt().load(sceneArtFile_);
+      // The large pictures made before: a later launch reads them instead of rasterising.
+      render_->sprites().useRasterCache((std::filesystem::path(cache) / "rasters").string());
     }
     render_->sprites().setRasterBudget(0.006);
     render_->sprites().setRasterWorker(true);

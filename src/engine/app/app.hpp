@@ -47,7 +47,7 @@ struct AppConfig {
   /// version used there, whose profile moves over once; the program names both.
   std::string userFolder, earlierUserFolder;
   /// Where the window keeps what it learns to show scenes sooner (what each scene's first
-  /// frame shows); empty: `cache` in `dataDir` when that is given, else `userFolder` in the
+  /// frame shows, the large pictures rasterised before); empty: `cache` in `dataDir` when that is given, else `userFolder` in the
   /// user's cache home ($XDG_CACHE_HOME). Never read headless.
   std::string cacheDir;
   /// Where pictures the user keeps go; empty: with `dataDir` given, its folder "pictures" (a

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/raster_cache.hpp"
 #include "engine/render/svg_raster.hpp"
 
 namespace engine {
@@ -25,8 +26,10 @@ struct RasterWorker::Task {
     job->dropped = true;
     job->done.store(true, std::memory_order_release);
   }
+  std::shared_ptr<const RasterCache> cache;
   void run() {
-    job->surface = job->svg->rasterise(job->width, job->height);
+    job->surface = cache ? cache->rasterise(*job->svg, job->width, job->height)
+                         : job->svg->rasterise(job->width, job->height);
     job->done.store(true, std::memory_order_release);
   }
 };
@@ -41,11 +44,17 @@ std::shared_ptr<RasterJob> RasterWorker::submit(std::shared_ptr<const SvgImage> 
   task->job = job;
   {
     std::lock_guard lock(queues_);
+    task->cache = cache_;
     (ahead ? ahead_ : now_).push_back(std::move(task));
   }
   // One turn of the thread for each picture; each turn takes the most urgent one waiting.
   thread_.run([this] { makeNext(); });
   return job;
+}
+
+void RasterWorker::useCache(std::shared_ptr<const RasterCache> cache) {
+  std::lock_guard lock(queues_);
+  cache_ = std::move(cache);
 }
 
 void RasterWorker::makeNext() {

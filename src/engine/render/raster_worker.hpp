@@ -15,6 +15,7 @@ struct SDL_Surface;
 
 namespace engine {
 
+class RasterCache;
 class SvgImage;
 
 /// One picture to make: the worker fills `surface` and then sets `done`.
@@ -37,6 +38,8 @@ class RasterWorker {
   /// A picture asked for `ahead` (for a scene still to come) is made after every picture asked
   /// for without, whenever these were asked for: what is drawn now comes first.
   std::shared_ptr<RasterJob> submit(std::shared_ptr<const SvgImage> svg, int width, int height, bool ahead = false);
+  /// Large pictures are read from `cache` when it holds them, and kept there when made (null: none).
+  void useCache(std::shared_ptr<const RasterCache> cache);
   /// Waits until every picture asked for is made (tests).
   void waitUntilIdle() { thread_.waitUntilIdle(); }
 
@@ -46,6 +49,7 @@ class RasterWorker {
   void makeNext();
   std::mutex queues_;
   std::deque<std::shared_ptr<Task>> now_, ahead_;
+  std::shared_ptr<const RasterCache> cache_;
   BackgroundWorkers thread_{1};  // one: pictures come in the order asked for; last, so it stops first
 };
 

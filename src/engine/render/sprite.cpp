@@ -10,6 +10,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/render/art_prefetch.hpp"
+#include "engine/render/raster_cache.hpp"
 #include "engine/render/raster_worker.hpp"
 #include "engine/render/render_work.hpp"
 #include "engine/render/scene_art.hpp"
@@ -417,8 +418,16 @@ void SpriteCache::beginFrame() {
   if (atlas_) atlas_->uploadPending();
 }
 
+void SpriteCache::useRasterCache(const std::string& folder) {
+  rasterCache_ = folder.empty() ? nullptr : std::make_shared<const RasterCache>(folder);
+  if (worker_) worker_->useCache(rasterCache_);
+}
+
 void SpriteCache::setRasterWorker(bool on) {
-  if (on && !worker_) worker_ = std::make_unique<RasterWorker>();
+  if (on && !worker_) {
+    worker_ = std::make_unique<RasterWorker>();
+    worker_->useCache(rasterCache_);
+  }
   if (!on) worker_.reset();  // sources with pictures in the making keep their jobs
   budget_.worker = worker_.get();
 }

@@ -28,6 +28,7 @@ class ArtPrefetch;
 struct ArtSize;
 struct RasterJob;
 class SvgImage;
+class RasterCache;
 class RasterWorker;
 class TextureAtlas;
 
@@ -239,6 +240,9 @@ class SpriteCache {
   /// Rasterises large pictures on a thread of their own (window only): until one is done, a
   /// size made before stands in, or nothing the first time.
   void setRasterWorker(bool on);
+  /// Keeps the large pictures the raster worker makes in `folder`, and reads them from there
+  /// when a later session asks for them again (see RasterCache); "": none.
+  void useRasterCache(const std::string& folder);
   /// Waits until the raster worker has made every picture asked for (tests; nothing without one).
   void waitForRasterWorker();
   /// Takes art parsed ahead from `prefetch` instead of parsing it on first use.
@@ -265,6 +269,7 @@ class SpriteCache {
   std::unique_ptr<TextureAtlas> atlas_;
   int maxSide_ = 2048;
   std::unique_ptr<RasterWorker> worker_;
+  std::shared_ptr<const RasterCache> rasterCache_;
   RasterBudget budget_;
   TextureRegion white_;
   std::string root_;

@@ -5,6 +5,8 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "engine/storage/regular_file.hpp"
 
@@ -12,6 +14,14 @@ namespace engine {
 
 SvgImage::SvgImage(const std::string& file) : problem_(whyNotARegularFile(file)) {
   if (!problem_.empty()) return;
+  {
+    // FNV-1a over the bytes (art files are a few kilobytes).
+    std::ifstream in(file, std::ios::binary);
+    uint64_t h = 1469598103934665603ull;
+    for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
+      h = (h ^ uint8_t(*it)) * 1099511628211ull;
+    contentHash_ = h;
+  }
   GError* error = nullptr;
   RsvgHandle* handle = rsvg_handle_new_from_file(file.c_str(), &error);
   if (!handle) problem_ = error ? error->message : "it is not an SVG picture";

@@ -1,6 +1,7 @@
 // Rasterises SVG art with librsvg into SDL surfaces (straight, not premultiplied, alpha).
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/math.hpp"
@@ -23,12 +24,15 @@ class SvgImage {
   const std::string& problem() const { return problem_; }
   /// The document's own size in pixels.
   Vec2 size() const { return size_; }
+  /// A hash of the file's bytes as it was read: pictures made of it are kept under it.
+  uint64_t contentHash() const { return contentHash_; }
   /// A new ARGB8888 surface of w × h pixels with the whole document scaled into it.
   SDL_Surface* rasterise(int w, int h) const;
 
  private:
   void* handle_ = nullptr;  // RsvgHandle
   Vec2 size_;
+  uint64_t contentHash_ = 0;
   std::string problem_;
 };
 
