@@ -144,7 +144,7 @@ class App final : public ScriptTarget {
   std::optional<std::chrono::steady_clock::time_point> lastPresentedAt_;  ///< the last present's end
   FramePacer pacer_;
   std::unique_ptr<FrameTimes> frameTimes_;
-  std::string sceneArtFile_;  ///< where what each scene's first frame shows is kept; "": nowhere
+  std::string sceneArtFile_;  ///< where what the scenes first showed is kept; "": nowhere
   double lastEventsMs_ = 0, lastWaitMs_ = 0;
 };
 

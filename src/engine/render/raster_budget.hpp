@@ -20,7 +20,7 @@ struct RasterBudget {
   /// gathers): no later frame draws it again, so every picture and text it shows is made now
   /// and whole, the worker's waited for, whatever the share.
   bool whole = false;
-  /// When set, every picture drawn is noted here with its raster size (a scene's first frame,
+  /// When set, every picture drawn is noted here with its raster size (a scene's first frames,
   /// which the window learns; see SceneArt).
   std::vector<ArtSize>* record = nullptr;
   /// Frames drawn so far (SpriteCache::beginFrame counts them): when each picture was last shown.

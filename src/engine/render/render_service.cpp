@@ -298,6 +298,7 @@ void RenderService::draw() {
 void RenderService::welcomeBuiltScenes() {
   RasterBudget& budget = sprites_->budget();
   if (arriving_.empty() || !budget.worker || device_->headless()) return;
+  noteDown();  // what the scenes before showed so far
   bool madeAhead = false;
   for (const std::string& name : arriving_) {
     const auto it = std::find(madeAhead_.begin(), madeAhead_.end(), name);
@@ -308,7 +309,19 @@ void RenderService::welcomeBuiltScenes() {
   // A scene that came before its pictures were all made: they are finished now, so that its
   // first frame is whole instead of held while they are.
   if (madeAhead) sprites_->finishMaking(kArrivalArtWaitSeconds);
+  noting_ = std::move(arriving_);
+  arriving_.clear();
+  notedFrames_ = 0;
   budget.record = &arrivingArt_;
+}
+
+void RenderService::noteDown() {
+  RasterBudget& budget = sprites_->budget();
+  if (!budget.record) return;
+  budget.record = nullptr;
+  for (const std::string& name : noting_) sceneArt_.learn(name, arrivingArt_);
+  noting_.clear();
+  arrivingArt_.clear();
 }
 
 void RenderService::askAheadForUpcoming() {
@@ -326,12 +339,7 @@ void RenderService::learnAndMakeAhead() {
     arriving_.clear();
     return;
   }
-  if (budget.record) {
-    budget.record = nullptr;
-    for (const std::string& name : arriving_) sceneArt_.learn(name, arrivingArt_);
-    arriving_.clear();
-    arrivingArt_.clear();
-  }
+  if (budget.record && ++notedFrames_ >= kNotedFrames) noteDown();
   askAheadForUpcoming();
   if (stats_.drawSeconds < kBusyDrawSeconds) sprites_->storeMadeAhead(kAheadSecondsPerFrame);
 }

@@ -115,7 +115,10 @@ class RenderService : public Service {
   /// ahead for a scene still to come; a frame whose drawing took `kBusyDrawSeconds` gives none.
   static constexpr double kAheadSecondsPerFrame = 0.004;
   static constexpr double kBusyDrawSeconds = 0.008;
-  /// What each scene's first frame showed (learned in the window), by which the pictures of a
+  /// The frames shown after a scene comes whose pictures are noted down as what it shows: its
+  /// first second, in which its buttons pop in at sizes of their own.
+  static constexpr int kNotedFrames = 60;
+  /// What each scene's first frames showed (learned in the window), by which the pictures of a
   /// scene still to come are made ahead. The app reads and keeps it in the cache folder.
   SceneArt& sceneArt() { return sceneArt_; }
   /// Draws one camera now (Camera::render); into a texture, with every picture it shows whole.
@@ -178,6 +181,8 @@ class RenderService : public Service {
   /// After a frame is shown: what its new scenes showed is learned, the art of the scenes that
   /// may come next is asked for, and what the worker made of it is stored in the time left.
   void learnAndMakeAhead();
+  /// Learns what the scenes being noted down showed, and stops noting.
+  void noteDown();
   /// Asks the raster worker for the art of the scenes that may come next, once each.
   void askAheadForUpcoming();
   void sortRenderers();
@@ -214,7 +219,9 @@ class RenderService : public Service {
   std::string screenshotPath_;
   SceneArt sceneArt_;
   std::vector<std::string> madeAhead_;  ///< scenes to come whose art has been asked for
-  std::vector<std::string> arriving_;   ///< scenes whose first shown frame is being noted
+  std::vector<std::string> arriving_;   ///< scenes built since the last frame drawn
+  std::vector<std::string> noting_;     ///< scenes whose first frames are being noted down
+  int notedFrames_ = 0;                 ///< of them shown so far
   std::vector<ArtSize> arrivingArt_;    ///< what those frames drew
   struct MaskRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;

@@ -1,4 +1,4 @@
-// What each scene showed in its first frame: the pictures and the sizes they were drawn at.
+// What each scene showed in its first frames: the pictures and the sizes they were drawn at.
 // The window learns it as scenes come and keeps it in the cache folder, so that a scene still
 // to come has its pictures made ahead while the one before it idles, and its first frame is
 // whole. Engine-internal.
@@ -25,9 +25,9 @@ class SceneArt {
   /// Writes what is known to `file` (atomically: a temporary file renamed over it) if it
   /// changed since it was read; false when it could not be written.
   bool save(const std::string& file);
-  /// The pictures `scene`'s first frame showed last time; null when it has not been seen.
+  /// The pictures `scene`'s first frames showed last time; null when it has not been seen.
   const std::vector<ArtSize>* of(const std::string& scene) const;
-  /// What `scene`'s first frame showed this time (each picture once), in place of what it showed before.
+  /// What `scene`'s first frames showed this time (each picture once), in place of what they showed before.
   void learn(const std::string& scene, std::vector<ArtSize> art);
   bool changed() const { return changed_; }
 

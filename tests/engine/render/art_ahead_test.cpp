@@ -36,8 +36,8 @@ TEST_F(ArtAheadTest, AScenesFirstFrameIsLearnedAndItsNextFirstFrameIsWhole) {
   long presents = service->device()->presents();
   visitTower();
   EXPECT_EQ(service->device()->presents(), presents) << "held while its picture is made";
-  EXPECT_EQ(service->sceneArt().of("Tower"), nullptr) << "learned once shown";
-  for (int i = 0; i < 10 && !service->sceneArt().of("Tower"); ++i) {
+  EXPECT_EQ(service->sceneArt().of("Tower"), nullptr) << "learned once its first frames are shown";
+  for (int i = 0; i < RenderService::kNotedFrames + 10 && !service->sceneArt().of("Tower"); ++i) {
     service->sprites().waitForRasterWorker();
     frame();
   }
