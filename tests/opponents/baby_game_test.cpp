@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/device_settings.hpp"
 #include "engine/render/ui_image.hpp"
 #include "opponents/fly.hpp"
 #include "opponents/sleeping_baby_view.hpp"
@@ -236,6 +237,25 @@ TEST(TriggerBabyButton, PulsesRedWhileShownAndStopsOnlyItsOwnPulse) {
   EXPECT_EQ(image.color, engine::Color::white());
   EXPECT_TRUE(f.tweensB.isTweening(other)) << "the rest of the game goes on moving";
   f.runFor(1);
+  EXPECT_EQ(image.color, engine::Color::white());
+}
+
+// Calm mode shows the button at a steady pink, halfway between the pulse's ends, and leaves it
+// white when hidden.
+TEST(TriggerBabyButton, HoldsASteadyPinkInCalmMode) {
+  struct Fixture : OpponentsFixture {
+    void TestBody() override {}
+  } f;
+  game::DeviceSettings::Of(f.world).setCalmMode(true);
+  engine::GameObject& o = f.world.createObject("Shine");
+  auto& image = o.addComponent<engine::UiImage>();
+  o.addComponent<game::TriggerBabyButton>();
+  for (int halfSeconds = 1; halfSeconds <= 4; ++halfSeconds) {  // where the pulse would be red, then white
+    f.runFor(0.5);
+    EXPECT_FLOAT_EQ(image.color.r, 1) << halfSeconds;
+    EXPECT_NEAR(image.color.g, 0.5f, 0.01f) << halfSeconds;
+  }
+  o.setActive(false);
   EXPECT_EQ(image.color, engine::Color::white());
 }
 
