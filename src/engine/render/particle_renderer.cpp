@@ -53,7 +53,7 @@ void ParticleRenderer::draw(RenderContext& ctx) {
                        {c.x - cs + sn, c.y - sn - cs}};
     const Vec2 px[4] = {ctx.toPixels(w[0]), ctx.toPixels(w[1]), ctx.toPixels(w[2]), ctx.toPixels(w[3])};
     if (ctx.offTarget(px)) continue;
-    const float side = std::max(2 * h * ctx.pixelsPerUnit(), 8.f);
+    const float side = std::max(2 * h * ctx.pixelsPerUnit() * ctx.detail, 8.f);
     const TextureRegion region = source->region({side, side});
     if (!region) return;
     ctx.batch->quad(region, blend, px, uv,

@@ -19,6 +19,10 @@ class RenderContext {
   // World to target pixels: px = scaleX * x + offsetX, py = offsetY - scaleY * y.
   float scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
   float targetW = 0, targetH = 0;  ///< target size, pixels
+  /// Pictures are asked for at this many times the pixels they cover: a picture drawn smaller
+  /// than the screen shows it (an offscreen copy) reuses the screen's rasters instead of making
+  /// new ones.
+  float detail = 1;
 
   Vec2 toPixels(Vec2 w) const { return {scaleX * w.x + offsetX, offsetY - scaleY * w.y}; }
   /// Pixels per world unit along y.

@@ -100,7 +100,10 @@ std::shared_ptr<RenderTexture> RenderService::drawOffscreen(Camera& camera, floa
   auto target = std::make_shared<RenderTexture>(device_->sdl(), w, h);
   if (!target->sdl()) return nullptr;
   std::shared_ptr<RenderTexture> own = std::exchange(camera.targetTexture, target);
+  // The pictures of the size the screen shows, drawn smaller: none to make now.
+  offscreenDetail_ = 1 / std::clamp(scale, 0.05f, 1.0f);
   renderCamera(camera);
+  offscreenDetail_ = 1;
   camera.targetTexture = std::move(own);
   return target;
 }
@@ -404,6 +407,7 @@ void RenderService::drawCamera(Camera& camera, DrawBatch& batch, bool once) {
   ctx.budget = &sprites_->budget();
   ctx.targetW = tw;
   ctx.targetH = th;
+  ctx.detail = offscreenDetail_;
   ctx.scaleX = view.w > 0 ? tw / view.w : 0;
   ctx.scaleY = view.h > 0 ? th / view.h : 0;
   ctx.offsetX = -view.x * ctx.scaleX;

@@ -125,7 +125,7 @@ class RenderService : public Service {
   void renderCamera(Camera& camera);
   /// What `camera` sees now, drawn into a new texture of `scale` times the canvas's size in
   /// place of its own target (the screen and the camera are left as they were); null without a
-  /// device.
+  /// device. Its pictures are those the screen shows, drawn smaller, so none is made for it.
   std::shared_ptr<RenderTexture> drawOffscreen(Camera& camera, float scale = 1);
   /// The pixels of a texture drawn into; empty without a device. A GL driver draws a frame's
   /// work when it is presented: a texture read a frame after it was drawn costs a copy, one read
@@ -217,6 +217,7 @@ class RenderService : public Service {
   std::chrono::steady_clock::time_point lastPresentAt_{};  ///< when the last frame was shown
   RenderStats stats_;
   std::string screenshotPath_;
+  float offscreenDetail_ = 1;  ///< RenderContext::detail while drawOffscreen draws
   SceneArt sceneArt_;
   std::vector<std::string> madeAhead_;  ///< scenes to come whose art has been asked for
   std::vector<std::string> arriving_;   ///< scenes built since the last frame drawn

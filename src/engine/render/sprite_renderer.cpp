@@ -30,7 +30,7 @@ void SpriteRenderer::draw(RenderContext& ctx) {
   // Clockwise from the top-left in pixels: world upper-left, upper-right, lower-right, lower-left.
   const Vec2 p[4] = {at(x0, y1), at(x1, y1), at(x1, y0), at(x0, y0)};
   if (ctx.offTarget(p)) return;
-  const TextureRegion region = source->region({distance(p[0], p[1]), distance(p[1], p[2])});
+  const TextureRegion region = source->region({distance(p[0], p[1]) * ctx.detail, distance(p[1], p[2]) * ctx.detail});
   if (!region) return;
   if (!(color == tintOf_)) {
     tintOf_ = color;

@@ -60,6 +60,21 @@ TEST_F(PictureCapture, ShowsWhatTheCameraSeesAndLeavesTheScreenAndTheCameraAsThe
   EXPECT_EQ(camera->targetTexture, own);
 }
 
+TEST_F(PictureCapture, ASmallerPictureReusesTheRastersTheScreenShows) {
+  SpriteRenderer& brick = testing_support::brick(world, "brick_red", {0, 0, 0}, {6, 3});
+  frame();
+  service->draw();
+  SpriteSource* source = brick.sprite.source();
+  ASSERT_NE(source, nullptr);
+  const int made = source->rasterisedCount();
+  ASSERT_GT(made, 0);
+  const std::shared_ptr<RenderTexture> drawn = service->drawOffscreen(*camera, 0.5f);
+  ASSERT_NE(drawn, nullptr);
+  EXPECT_EQ(source->rasterisedCount(), made) << "a picture of half the size was made for the copy";
+  const Picture picture = service->readBack(*drawn);
+  EXPECT_TRUE(near(at(picture, 180, 320), hex(testing_support::kRed), 0.1f));
+}
+
 TEST(PicturePng, ComesBackAsItWasWrittenAlsoWhereItIsSeeThrough) {
   const struct {
     const char* name;
