@@ -361,10 +361,19 @@ fs::path ownFolder() { return fs::read_symlink("/proc/self/exe").parent_path(); 
 void BM_LaunchToStartMenu(benchmark::State& state) {
   Profile profile;
   const long mode = state.range(0);
-  static const fs::path keptCache = [] {
-    std::string pattern = (fs::temp_directory_path() / "bt-bench-cache-XXXXXX").string();
-    return fs::path(mkdtemp(pattern.data()));
-  }();
+  // One folder for the whole run, removed when the program ends.
+  static const struct KeptCache {
+    fs::path folder;
+    KeptCache() {
+      std::string pattern = (fs::temp_directory_path() / "bt-bench-cache-XXXXXX").string();
+      folder = mkdtemp(pattern.data());
+    }
+    ~KeptCache() {
+      std::error_code ec;
+      fs::remove_all(folder, ec);
+    }
+  } kept;
+  const fs::path& keptCache = kept.folder;
   const std::string cache = mode == 2 ? keptCache.string() : "-";
   if (mode == 2 && fs::is_empty(keptCache))
     spawnAndRead({(ownFolder() / "frame_bench").string(), "--launch-child", "1", std::to_string(monotonicNs()),
