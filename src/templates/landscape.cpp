@@ -5,6 +5,9 @@
 #include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/world.hpp"
+#include "play/game_camera_view.hpp"
+#include "play/landscape_span.hpp"
+#include "play/widen_to_view.hpp"
 #include "templates/sorting_layers.hpp"
 
 namespace scenes {
@@ -21,7 +24,7 @@ struct Strip {
   float scale;
   float z;  // depth: farther strips draw first
   int order;
-  int tiles;  // copies side by side, so a zoomed-out camera still sees hills
+  int tiles;  // copies side by side at rest; a zoomed-out camera gets more
 };
 
 // The far strip sits a little higher and smaller so the hills seem to fall away behind.
@@ -42,20 +45,19 @@ engine::GameObject* buildLandscape(engine::World& world, engine::GameObject* par
   fill.pivot = {0.5f, 1};
   fill.color = ground;
   fill.sortingLayer = kLandscapeLayer;
+  // The earth and the strips reach across the view when the game-over zoom is wider than them.
+  earth.addComponent<game::WidenToView>();
+  auto& span = root.addComponent<game::LandscapeSpan>();
+  span.sortingLayer = kLandscapeLayer;
+  span.fromSize = game::GameCameraView::DEFAULT_SIZE + 1;
   for (const Strip& s : kStrips)
-    for (int tile = 0; tile < s.tiles; ++tile) {
-      const float x = 20.0f * s.scale * float(tile - s.tiles / 2);
-      engine::GameObject& o = world.createObject(std::string(name) + "_" + s.layer, &root);
-      o.transform().setLocalPosition({x, s.y, s.z});
-      o.transform().setLocalScale({s.scale, s.scale, 1});
-      auto& r = o.addComponent<engine::SpriteRenderer>();
-      engine::SpriteDef def;
-      def.pivot = {0.5f, 0};  // bottom centre
-      r.setSprite("art/scenery/landscapes/" + file + "_" + s.layer, def);
-      r.size = engine::Vec2{20, 10};
-      r.sortingLayer = kLandscapeLayer;
-      r.sortingOrder = s.order;
-    }
+    span.AddStrip({.name = name + "_" + s.layer,
+                   .art = "art/scenery/landscapes/" + file + "_" + s.layer,
+                   .y = s.y,
+                   .scale = s.scale,
+                   .z = s.z,
+                   .order = s.order,
+                   .builtCopies = s.tiles});
   return &root;
 }
 

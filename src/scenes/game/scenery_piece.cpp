@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/render/camera.hpp"
+#include "engine/render/shape_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/tween/tween_engine.hpp"
 #include "play/decoration_view.hpp"
 #include "play/landscape_view.hpp"
+#include "play/widen_to_view.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "screens/cloud_mover.hpp"
 #include "screens/screen_fit.hpp"
@@ -35,7 +37,19 @@ void buildSky(GameScene& s, engine::GameObject& scenery) {
   if (s.camera) s.camera->backgroundColor = kSkyTop;
   // The gradient stands in the world: warm at the horizon, deeper blue as the tower climbs,
   // and the camera's own colour above it.
-  spriteObject(s.world, scenery, "Sky", "art/scenery/sky", {0, -8, 50}, {48, 64}, kSkyLayer, 0, {0.5f, 0});
+  auto& gradient =
+      spriteObject(s.world, scenery, "Sky", "art/scenery/sky", {0, -8, 50}, {48, 64}, kSkyLayer, 0, {0.5f, 0});
+  gradient.gameObject().addComponent<game::WidenToView>();
+  // Above the gradient the sky goes on in its top colour, as wide as the view, however far the
+  // game-over zoom goes up.
+  engine::GameObject& above = s.world.createObject("SkyAbove", &scenery);
+  above.transform().setLocalPosition({0, 56, 50});
+  auto& fill = above.addComponent<engine::ShapeRenderer>();
+  fill.size = {48, 4000};
+  fill.pivot = {0.5f, 0};
+  fill.color = kSkyTop;
+  fill.sortingLayer = kSkyLayer;
+  above.addComponent<game::WidenToView>();
   if (s.cameraObject) {
     auto& sun = spriteObject(s.world, *s.cameraObject, "Sun", "art/scenery/sun", {-4.6f, 6.4f, 45}, {3, 3}, kSkyLayer,
                              5);
@@ -57,6 +71,7 @@ void buildMovingSky(GameScene& s, engine::GameObject& scenery) {
   auto& drift = spriteObject(s.world, sky, "SkyDrift", "art/scenery/sky_drift", {0, -8, 49}, {48, 64}, kSkyLayer, 1,
                              {0.5f, 0});
   drift.gameObject().addComponent<game::ScrollingbackGround>().Speed = 1.0f / 250;
+  drift.gameObject().addComponent<game::WidenToView>();
 
   engine::GameObject& clouds = s.world.createObject("Clouds", &sky);
   s.clouds = &clouds;

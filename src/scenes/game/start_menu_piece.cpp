@@ -13,6 +13,8 @@
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "locale/language.hpp"
+#include "play/game_camera_view.hpp"
+#include "play/hidden_while_zoomed_out.hpp"
 #include "scenes/game/game_scene.hpp"
 #include "data/app_settings.hpp"
 #include "screens/animation_starter.hpp"
@@ -254,7 +256,10 @@ void buildStartMenu(GameScene& s) {
   s.cameraRig->transform().setPosition({kHomeStation.x, kHomeStation.y, rig.z});
 
   GameObject& homeWorld = w.createObject("HomeScreenWorld", s.root);
-  buildBackdrop(w, homeWorld);
+  // Out of the game-over zoom's picture: it would stand beside the play area's own sky and hills.
+  GameObject& backdrop = w.createObject("HomeBackdrop", &homeWorld);
+  backdrop.addComponent<game::HiddenWhileZoomedOut>().aboveSize = game::GameCameraView::OPPONENT_SIZE;
+  buildBackdrop(w, backdrop);
 
   buildHomeCharacters(s, homeWorld, homeStation);
 
