@@ -359,6 +359,17 @@ class PlayBot : public engine::Service {
     }
     // Until its reaction time is up the bot goes on building; a child may not look at all.
     if (offered && !heroIgnored_ && now - offeredSince_ >= skill_.heroReaction) {
+      if (input_ == Input::Switch) {
+        // The switch calls the baby when its scan comes to the hero button.
+        lift();
+        game::BrickActions& actions = game::BrickActions::Of(world);
+        if (actions.form() != game::SteeringForm::Switch) {
+          if (now - lastPress_ > kWakeGap) press();
+        } else if (actions.switchAction() == game::BrickAction::CallBaby && now - lastPress_ > kNudgeGap) {
+          press();
+        }
+        return true;
+      }
       if (now - lastHeroPress_ > kHeroRetry) {
         lastHeroPress_ = now;
         if (auto at = app_.locate("HeroButton")) tap(*at);

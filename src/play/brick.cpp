@@ -194,6 +194,7 @@ void Brick::Take(BrickAction action) {
       if (!dropping_) dropStep_ = 0;
       dropping_ = true;
       break;
+    case BrickAction::CallBaby: break;  // the hero button's, not the brick's
   }
 }
 

@@ -20,6 +20,8 @@ SteeringForm BrickActions::form() const {
 }
 
 bool BrickActions::allowed(BrickAction action) const {
+  if (action == BrickAction::CallBaby)
+    return world_ && world_->clock().timeScale != 0 && canCallBaby && callBaby && canCallBaby();
   const Brick* b = brick.get();
   // A paused game takes nothing: the press would act long after the child made it.
   if (!b || !world_ || world_->clock().timeScale == 0) return false;
@@ -28,6 +30,10 @@ bool BrickActions::allowed(BrickAction action) const {
 
 bool BrickActions::act(BrickAction action) {
   if (!allowed(action)) return false;
+  if (action == BrickAction::CallBaby) {
+    callBaby();
+    return true;
+  }
   brick->Take(action);
   return true;
 }

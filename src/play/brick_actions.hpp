@@ -3,7 +3,8 @@
 // device is set to play without dragging), a game controller and the bot all come here.
 //
 // A single switch does everything in turn: the action it would do now is shown beside the
-// brick, and the shown action moves on by itself (left, right, drop, left, ...) every
+// brick (calling the baby: on the hero button, while it can be pressed), and the shown action
+// moves on by itself (left, right, drop, call the baby, left, ...) every
 // kScanSeconds. A press does the shown action and holds the turn there for another
 // kScanSeconds, so that pressing again repeats it. While the device plays with dragging, a
 // press simply drops the brick. While it plays without dragging the first press after taps
@@ -13,6 +14,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "engine/core/object.hpp"
@@ -25,7 +27,8 @@ namespace game {
 
 class Brick;
 
-enum class BrickAction : uint8_t { NudgeLeft, NudgeRight, Drop };
+/// CallBaby is not the brick's: it presses the hero button, as a tap on it would.
+enum class BrickAction : uint8_t { NudgeLeft, NudgeRight, Drop, CallBaby };
 
 /// How the player steers now: by dragging (the device plays with dragging), or, without
 /// dragging, by tapping or by the single switch.
@@ -34,14 +37,18 @@ enum class SteeringForm : uint8_t { Drag, Tap, Switch };
 class BrickActions {
  public:
   static constexpr double kScanSeconds = 1.4;  ///< game seconds each action is shown
-  static constexpr std::array<BrickAction, 3> kScanOrder = {BrickAction::NudgeLeft, BrickAction::NudgeRight,
-                                                            BrickAction::Drop};
+  static constexpr std::array<BrickAction, 4> kScanOrder = {BrickAction::NudgeLeft, BrickAction::NudgeRight,
+                                                            BrickAction::Drop, BrickAction::CallBaby};
 
   /// The world's own; made on first use.
   static BrickActions& Of(engine::World& world);
 
   /// The brick that hangs now (the dispenser's current brick); the actions go to it.
   engine::Ref<Brick> brick;
+  /// The hero button (set by the hero meter while it is shown): whether it can call the baby
+  /// now, and its press.
+  std::function<bool()> canCallBaby;
+  std::function<void()> callBaby;
 
   // Each is done at the brick's next physics step; false when no brick takes it now (none
   // hangs, it is held, it is down, the game is paused, or the brick does not allow it).

@@ -4,6 +4,7 @@
 #include "engine/input/input.hpp"
 #include "engine/scene/world.hpp"
 #include "engine/tween/tween_engine.hpp"
+#include "play/brick_actions.hpp"
 
 namespace game {
 
@@ -33,8 +34,29 @@ void HeroMeterView::start() {
     if (engine::GameObject* c = container.get()) c->setActive(false);
 }
 
-void HeroMeterView::onEnable() { Reset(); }
-void HeroMeterView::onDisable() { Reset(); }
+void HeroMeterView::onEnable() {
+  Reset();
+  // The single switch presses this button in its turn, as a finger would.
+  BrickActions& actions = BrickActions::Of(world());
+  engine::Ref<HeroMeterView> self(this);
+  actions.canCallBaby = [self] { return self && self->CanCallBaby(); };
+  actions.callBaby = [self] {
+    if (!self) return;
+    if (engine::Button* b = self->button.get()) b->click();
+  };
+}
+
+void HeroMeterView::onDisable() {
+  BrickActions& actions = BrickActions::Of(world());
+  actions.canCallBaby = nullptr;
+  actions.callBaby = nullptr;
+  Reset();
+}
+
+bool HeroMeterView::CanCallBaby() const {
+  const engine::Button* b = button.get();
+  return b && b->interactable && b->isActiveAndEnabled() && _isOpponentPresent && DisplayedFill() >= 1 && babyGame;
+}
 
 void HeroMeterView::Reset() {
   _isOpponentPresent = false;

@@ -60,6 +60,9 @@ class HeroMeterView : public fw::View {
   void HideTutorialHand();
   /// The hero button's press.
   void OnButtonPressed();
+  /// A press of the hero button would call the baby now (it shows, the gauge is full, an
+  /// opponent is at the tower): the single switch's scan offers it then.
+  bool CanCallBaby() const;
 
   void onEnable() override;
   void onDisable() override;

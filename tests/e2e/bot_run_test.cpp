@@ -12,6 +12,7 @@
 #include "app/scene_names.hpp"
 #include "bot/play_bot.hpp"
 #include "data/calm_mode.hpp"
+#include "data/device_settings.hpp"
 #include "data/game_model.hpp"
 #include "data/singleton.hpp"
 #include "data/user_state.hpp"
@@ -26,14 +27,16 @@ namespace events = game::EventTypes;
 using test::press;
 
 /// Launches, skips the logos, presses Play and hands the run to the bot.
-void startBotRun(test::GameHarness& h) {
+void startBotRun(test::GameHarness& h, bot::Input input = bot::Input::Drag) {
+  // Taps and the switch steer on a device that plays without dragging, as --bot-input sets it.
+  if (input != bot::Input::Drag) game::DeviceSettings::Of(h.world()).setPlayWithoutDragging(true);
   h.frames(3);
   press(h, "SkipButton");
   ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
   h.seconds(1);  // the menu's buttons pop in
   press(h, "PlayButton");
   ASSERT_TRUE(h.runUntil([&] { return h.count(events::START_GAME) == 1; }, 5));
-  bot::attachBot(h.app());
+  bot::attachBot(h.app(), {}, input);
 }
 
 // Lively and in calm mode, whose slower game-over zoom still ends the run.
@@ -134,13 +137,23 @@ std::string profileWithStinkyBricks() {
   return dir;
 }
 
-TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
+// By dragging and by the single switch alone, whose scan comes to the hero button in its turn.
+class BotMeetsAVillain : public ::testing::TestWithParam<bot::Input> {};
+
+TEST_P(BotMeetsAVillain, CallsTheBabyAndDefeatsIt) {
   const std::string dir = profileWithStinkyBricks();
   {
     test::GameHarness h({.seed = 7, .dataDir = dir});
-    ASSERT_NO_FATAL_FAILURE(startBotRun(h));
-    ASSERT_TRUE(
-        h.runUntil([&] { return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1; }, 900));
+    ASSERT_NO_FATAL_FAILURE(startBotRun(h, GetParam()));
+    bool switchMarkOnHero = false;  // the switch's turn shown on the hero button
+    ASSERT_TRUE(h.runUntil(
+        [&] {
+          const engine::GameObject* mark = h.world().find("HeroSwitchMark");
+          switchMarkOnHero = switchMarkOnHero || (mark && mark->activeInHierarchy());
+          return h.count(events::BabyGameStarted) >= 1 || h.count(events::GAME_OVER) >= 1;
+        },
+        900));
+    EXPECT_EQ(switchMarkOnHero, GetParam() == bot::Input::Switch);
     // The back key held for a second in the fight pauses once (held, it does not toggle back);
     // the next press resumes, and the fight goes on.
     h.app().feed(engine::KeyDown{engine::Key::Escape});
@@ -175,6 +188,9 @@ TEST(BotRun, MeetsAVillainCallsTheBabyAndDefeatsIt) {
   }
   std::filesystem::remove_all(dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(BotRun, BotMeetsAVillain, ::testing::Values(bot::Input::Drag, bot::Input::Switch),
+                         [](const auto& test) { return test.param == bot::Input::Drag ? "Dragging" : "Switch"; });
 
 TEST(BotRun, BeatsBothVillainsNotOnlyTheOneItMetFirst) {
   // The two villains take turns at random; a fight against the second one must end too.

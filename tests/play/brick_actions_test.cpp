@@ -185,6 +185,58 @@ TEST_F(BrickActionsTest, TheSwitchsTurnGoesLeftRightDropAndAPressDoesTheOneShown
   EXPECT_EQ(actions.form(), game::SteeringForm::Tap);
 }
 
+TEST_F(BrickActionsTest, WhileTheBabyCanBeCalledTheSwitchsTurnComesToTheHeroButtonToo) {
+  struct Case {
+    const char* what;
+    bool brickHangs;
+    bool callable;
+    std::optional<BrickAction> afterDrop;  // the turn after the drop's, with a brick hanging
+    int calls;                             // by a press while that turn is shown
+  };
+  for (const Case c : {Case{"a villain and a full gauge", true, true, BrickAction::CallBaby, 1},
+                       Case{"the button cannot be pressed", true, false, BrickAction::NudgeLeft, 0},
+                       Case{"no brick hangs", false, true, BrickAction::CallBaby, 1},
+                       Case{"nothing to do", false, false, std::nullopt, 0}}) {
+    SCOPED_TRACE(c.what);
+    withoutDragging(true);
+    game::Brick* b = c.brickHangs ? &hang({0, 20}) : nullptr;
+    if (!b) actions.brick = {};
+    bool callable = c.callable;
+    int calls = 0;
+    actions.canCallBaby = [&] { return callable; };
+    actions.callBaby = [&] {
+      ++calls;
+      callable = false;  // called: the button empties
+    };
+    actions.switchUsed();
+    if (b) {
+      for (BrickAction shown : {BrickAction::NudgeLeft, BrickAction::NudgeRight, BrickAction::Drop}) {
+        EXPECT_EQ(actions.switchAction(), shown);
+        actions.advanceScan(game::BrickActions::kScanSeconds);
+      }
+    }
+    EXPECT_EQ(actions.switchAction(), c.afterDrop);
+    actions.switchPress();
+    EXPECT_EQ(calls, c.calls);
+    if (b) {
+      EXPECT_FALSE(b->dropping()) << "calling the baby is not a move of the brick";
+      EXPECT_EQ(actions.switchAction(), c.afterDrop ? BrickAction::NudgeLeft : BrickAction::NudgeRight)
+          << "the turn moves on from a button that has emptied";
+    } else {
+      EXPECT_EQ(actions.switchAction(), std::nullopt);
+    }
+    // A paused game offers nothing, the baby neither.
+    callable = c.callable;
+    world.clock().timeScale = 0;
+    EXPECT_EQ(actions.switchAction(), std::nullopt);
+    world.clock().timeScale = 1;
+    actions.canCallBaby = nullptr;
+    actions.callBaby = nullptr;
+    actions.tapped();
+    if (b) world.destroyNow(b->gameObject());
+  }
+}
+
 TEST_F(BrickActionsTest, TapsNudgeTowardsTheirHalfAndDropOnTheBrickOrItsShadow) {
   auto& input_ = world.createObject("BrickInput").addComponent<game::BrickInput>();
   input_.cam = camera;

@@ -13,6 +13,7 @@
 #include "locale/text_mesh_id_helper.hpp"
 #include "play/heart.hpp"
 #include "play/hero_meter_view.hpp"
+#include "play/hero_switch_mark.hpp"
 #include "play/highscore_view.hpp"
 #include "play/lives_animation.hpp"
 #include "play/lives_view.hpp"
@@ -79,6 +80,11 @@ void buildHeroMeter(GameScene& s) {
   GameObject& hand = ui::rect(world, "TutorialHand", container, {0.5f, 0.5f}, {-110, -120}, {140, 170});
   ui::image(hand, "art/ui/hud/hand_pointer").raycastTarget = false;
   hand.setActive(false);
+  // The single switch's mark: the brick cue's arrow, pointing at the button from its left.
+  GameObject& switchMark = ui::rect(world, "HeroSwitchMark", container, {0.5f, 0.5f}, {-150, 0}, {110, 50});
+  ui::image(switchMark, "art/ui/hud/swipe_arrow").raycastTarget = false;
+  switchMark.setActive(false);
+  container.addComponent<game::HeroSwitchMark>().mark = &switchMark;
 
   auto& view = meter.addComponent<game::HeroMeterView>();
   view.frame = &gauge;
