@@ -5,14 +5,13 @@
 // values are pixels of the 720 x 1280 screen (y down).
 #include "app/scene_names.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/render/camera.hpp"
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/render/ui_image.hpp"
 #include "engine/text/label.hpp"
 #include "rewards/album_view.hpp"
 #include "scenes/scene_table.hpp"
 #include "screens/mb_gate_view.hpp"
 #include "templates/gate.hpp"
+#include "templates/page_sky.hpp"
 #include "templates/palette.hpp"
 #include "templates/sound_sources.hpp"
 #include "templates/ui_elements.hpp"
@@ -40,18 +39,9 @@ engine::Label& albumOutlined(engine::Label& label, float width = 3) {
 
 void buildAlbumScene(engine::World& world, engine::Scene&) {
   engine::World& w = world;
-  GameObject& cameraObject = w.createObject("AlbumCamera");
-  cameraObject.setTag(engine::Camera::kMainTag);
-  cameraObject.transform().setLocalPosition({0, 0, -10});
-  auto& camera = cameraObject.addComponent<engine::Camera>();
-  camera.orthographicSize = 13;
-  camera.backgroundColor = *Color::fromHex("#7fc3ef");
-  GameObject& sky = w.createObject("AlbumSky");
-  sky.transform().setLocalPosition({0, 0, 50});
-  auto& skySprite = sky.addComponent<engine::SpriteRenderer>();
-  skySprite.setSprite("art/scenery/sky");
-  skySprite.size = Vec2{16, 28};
-  skySprite.sortingOrder = -100;
+  PageSkyLook look;
+  look.clouds = false;
+  buildPageSky(w, look);
 
   GameObject& canvas = ui::canvas(w, "AlbumCanvas");
   auto& view = canvas.addComponent<game::AlbumView>();

@@ -24,6 +24,7 @@ void buildPageSky(engine::World& w, const PageSkyLook& look) {
   skySprite.size = Vec2{16, 28};
   skySprite.sortingOrder = -100;
   skySprite.color = look.tint;
+  if (!look.clouds) return;
   const struct {
     const char* art;
     float x, y, width;
