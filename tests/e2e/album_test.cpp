@@ -94,16 +94,8 @@ class AlbumPageTest : public ::testing::Test {
     engine::Label* label = o ? o->getComponent<engine::Label>() : nullptr;
     return label ? label->text : "<none>";
   }
-  game::MarrowbyUtils::MBGateView* gate() {
-    engine::GameObject* o = h->world().find("ParentalGate");
-    return o ? o->getComponent<game::MarrowbyUtils::MBGateView>() : nullptr;
-  }
-  void answerGate(bool right) {
-    ASSERT_TRUE(h->runUntil([&] { return gate() && gate()->IsShown(); }, 1)) << "the gate is not up";
-    const std::string correct = gate()->_correctResult;
-    press(*h, "Digit" + (right ? correct : correct == "9" ? std::string("8") : std::to_string(std::stoi(correct) + 1)));
-    h->seconds(0.6);
-  }
+  game::MarrowbyUtils::MBGateView* gate() { return test::gateOf(*h); }
+  void answerGate(bool right) { test::answerGate(*h, right); }
   fs::path pictures() const { return fs::path(h->dataDir()) / "pictures"; }
   size_t savedCount() const {
     std::error_code ec;

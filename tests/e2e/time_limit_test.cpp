@@ -187,13 +187,10 @@ TEST_F(TimeLimitFlow, TheSameDayStartsAtTheGoodbyeAndTheNextDayPlays) {
 TEST_F(TimeLimitFlow, AGrownUpLeavesTheGoodbyeThroughTheGateForTheParentsCorner) {
   launch(kMonday, 10, 10 * 60);
   ASSERT_TRUE(atGoodbye());
-  auto* gate = h->world().find("ParentalGate")->getComponent<game::MarrowbyUtils::MBGateView>();
   for (bool right : {false, true}) {
     press("GrownUpsButton");
-    ASSERT_TRUE(h->runUntil([&] { return gate->IsShown(); }, 1));
-    const std::string answer = gate->_correctResult;
-    press("Digit" + (right ? answer : answer == "9" ? std::string("8") : std::to_string(std::stoi(answer) + 1)));
-    h->seconds(1);
+    ASSERT_NO_FATAL_FAILURE(test::answerGate(*h, right));
+    h->seconds(0.4);
     EXPECT_EQ(h->loaded(names::ParentsCorner), right);
   }
   ASSERT_TRUE(h->runUntil([&] { return h->loaded(names::ParentsCorner) && !h->loaded(names::Goodbye); }, 2));

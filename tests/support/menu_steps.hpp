@@ -1,5 +1,5 @@
 // Steps a player takes through the real game in a GameHarness: pressing what is on screen,
-// skipping the logos, starting a run from the start menu, and a profile written before launch.
+// answering the grown-ups' gate, skipping the logos, starting a run from the start menu, and a profile written before launch.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/input/input_event.hpp"
+#include "engine/scene/game_object.hpp"
+#include "screens/mb_gate_view.hpp"
 #include "support/game_harness.hpp"
 
 namespace test {
@@ -20,6 +22,22 @@ inline void press(GameHarness& h, const std::string& name) {
   ASSERT_TRUE(at) << name << " is not on screen";
   h.app().feed(engine::mouseDown(*at));
   h.app().feed(engine::mouseUp(*at));
+}
+
+/// The grown-ups' gate of the loaded scenes, or nullptr.
+inline game::MarrowbyUtils::MBGateView* gateOf(GameHarness& h) {
+  engine::GameObject* o = h.world().find("ParentalGate");
+  return o ? o->getComponent<game::MarrowbyUtils::MBGateView>() : nullptr;
+}
+
+/// Presses the one-digit gate's right (or a wrong) digit once it is up, then waits past the
+/// 0.5 s in which the answer is judged.
+inline void answerGate(GameHarness& h, bool right) {
+  ASSERT_TRUE(h.runUntil([&] { return gateOf(h) && gateOf(h)->IsShown(); }, 1)) << "the gate is not up";
+  const std::string correct = gateOf(h)->_correctResult;
+  const std::string wrong = correct == "9" ? std::string("8") : std::to_string(std::stoi(correct) + 1);
+  press(h, "Digit" + (right ? correct : wrong));
+  h.seconds(0.6);
 }
 
 /// Skips the logo intro and waits for the start menu's buttons to have popped in.
