@@ -1,6 +1,7 @@
 // The hero meter: the level sizes from the hero level table (config/herolevel.json), the gauge,
 // the button's use with and without an opponent, the tutorial hand and flag.
 #include "engine/input/input.hpp"
+#include "play/pad_button_badge.hpp"
 #include "support/hud_fixture.hpp"
 
 using namespace game;
@@ -120,6 +121,30 @@ TEST_F(HeroMeterMediatorTest, XOrYOnThePadPressesTheButton) {
   press(engine::PadButton::X);
   EXPECT_EQ(events.count(EventTypes::BabyGameStarted), 1);
   EXPECT_FALSE(button->interactable);
+}
+
+// The badge that says X calls the baby shows only while a controller is plugged in.
+TEST_F(HeroMeterMediatorTest, ThePadBadgeShowsWhileAControllerIsPluggedIn) {
+  auto& input = world.addService(std::make_unique<engine::Input>(world.clock()));
+  makeMeter();
+  engine::GameObject& badge = world.createObject("pad_badge", container);
+  badge.setActive(false);
+  container->addComponent<PadButtonBadge>().badge = &badge;
+  struct Step {
+    engine::InputEvent event;
+    bool shown;
+  };
+  const Step steps[] = {{engine::PadAdded{0}, true},
+                        {engine::PadAdded{1}, true},
+                        {engine::PadRemoved{0}, true},
+                        {engine::PadRemoved{1}, false}};
+  run(1.0f / 60);
+  EXPECT_FALSE(badge.activeSelf()) << "no controller yet";
+  for (const Step& step : steps) {
+    input.feed(step.event);
+    run(1.0f / 60);
+    EXPECT_EQ(badge.activeSelf(), step.shown) << input.padsConnected() << " plugged in";
+  }
 }
 
 TEST_F(HeroMeterMediatorTest, WithoutABabyGameTheFullButtonStartsNothing) {

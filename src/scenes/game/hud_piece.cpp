@@ -14,6 +14,7 @@
 #include "play/heart.hpp"
 #include "play/hero_meter_view.hpp"
 #include "play/hero_switch_mark.hpp"
+#include "play/pad_button_badge.hpp"
 #include "play/highscore_view.hpp"
 #include "play/lives_animation.hpp"
 #include "play/lives_view.hpp"
@@ -85,6 +86,15 @@ void buildHeroMeter(GameScene& s) {
   ui::image(switchMark, "art/ui/hud/swipe_arrow").raycastTarget = false;
   switchMark.setActive(false);
   container.addComponent<game::HeroSwitchMark>().mark = &switchMark;
+  // The pad's X calls the baby: a badge at the button's lower right while a pad is plugged in.
+  GameObject& padBadge = ui::rect(world, "HeroPadBadge", container, {0.5f, 0.5f}, {52, 52}, {64, 64});
+  ui::image(padBadge, "art/ui/buttons/button_round_blue").raycastTarget = false;
+  auto& padLetter = ui::label(ui::rect(world, "Letter", padBadge, {0.5f, 0.5f}, {0, -2}, {56, 56}), "X", 36,
+                              Color::white());
+  padLetter.outlineWidth = 3;
+  padLetter.outlineColor = palette::kPlum;
+  padBadge.setActive(false);
+  container.addComponent<game::PadButtonBadge>().badge = &padBadge;
 
   auto& view = meter.addComponent<game::HeroMeterView>();
   view.frame = &gauge;
