@@ -51,13 +51,19 @@ struct ControllerRun {
   engine::SimulatedPad pad;
 };
 
-// A press of A on the logos' skip button, then on the menu's Play.
-void startRunWithThePad(ControllerRun& run) {
+// A press of A on the logos' skip button, then a second for the menu's buttons to pop in.
+void skipToMenuWithThePad(ControllerRun& run) {
   test::GameHarness& h = run.h;
   h.frames(3);
   run.press(PadButton::A);
   ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3)) << "the logos were skipped";
   h.seconds(1);
+}
+
+// The logos skipped with A, then A on the menu's Play.
+void startRunWithThePad(ControllerRun& run) {
+  test::GameHarness& h = run.h;
+  ASSERT_NO_FATAL_FAILURE(skipToMenuWithThePad(run));
   const int before = h.count("Start_Game");
   run.press(PadButton::A);
   ASSERT_TRUE(h.runUntil([&] { return h.count("Start_Game") == before + 1; }, 5)) << "A pressed Play";
@@ -155,10 +161,7 @@ TEST(ControllerRuns, TheGateIsALoopOfItsKeysComeIntoAtRandom) {
   test::ProfiledHarness profiled(test::veteranProfile());
   test::GameHarness& h = profiled.h;
   ControllerRun run(h);
-  h.frames(3);
-  run.press(PadButton::A);  // the logos' skip
-  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
-  h.seconds(1);
+  ASSERT_NO_FATAL_FAILURE(skipToMenuWithThePad(run));
   ASSERT_TRUE(run.focusOn("SettingsButton")) << run.focused();
   std::set<std::string> entered;
   for (int showing = 0; showing < 40; ++showing) {
@@ -181,10 +184,7 @@ TEST(ControllerRuns, TheCollectionScrollsWithTheStickAndBGoesBack) {
   test::ProfiledHarness profiled(test::veteranProfile());
   test::GameHarness& h = profiled.h;
   ControllerRun run(h);
-  h.frames(3);
-  run.press(PadButton::A);  // the logos' skip
-  ASSERT_TRUE(h.runUntil([&] { return h.app().locate("PlayButton").has_value(); }, 3));
-  h.seconds(1);
+  ASSERT_NO_FATAL_FAILURE(skipToMenuWithThePad(run));
   ASSERT_TRUE(run.focusOn("RewardsButton")) << run.focused();
   run.press(PadButton::A);
   game::RewardsTowerView* view = nullptr;

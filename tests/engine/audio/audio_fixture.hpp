@@ -15,6 +15,7 @@
 
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/backend.hpp"
 #include "engine/core/log.hpp"
 #include "engine/scene/world.hpp"
 
@@ -98,6 +99,37 @@ struct DeviceAudioTest : ::testing::Test {
   void frames(int n) {
     for (int i = 0; i < n; ++i) world.step(kFrame);
   }
+};
+
+/// A device that passes every call on to the simulated one; a test's recorder overrides the
+/// calls it remembers and passes them on too.
+class ForwardingBackend : public AudioBackend {
+ public:
+  explicit ForwardingBackend(bool takesSamples = false) : inner_(makeSimulatedBackend(takesSamples)) {}
+  std::string name() const override { return inner_->name(); }
+  bool wantsSamples() const override { return inner_->wantsSamples(); }
+  AudioBufferId createBuffer(const PcmData& pcm, float seconds) override { return inner_->createBuffer(pcm, seconds); }
+  AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) override {
+    return inner_->createStream(std::move(open), seconds);
+  }
+  void destroyBuffer(AudioBufferId buffer) override { inner_->destroyBuffer(buffer); }
+  VoiceId createVoice() override { return inner_->createVoice(); }
+  void destroyVoice(VoiceId voice) override { inner_->destroyVoice(voice); }
+  void setBuffer(VoiceId voice, AudioBufferId buffer) override { inner_->setBuffer(voice, buffer); }
+  void setGain(VoiceId voice, float gain) override { inner_->setGain(voice, gain); }
+  void setPitch(VoiceId voice, float pitch) override { inner_->setPitch(voice, pitch); }
+  void setLooping(VoiceId voice, bool loop) override { inner_->setLooping(voice, loop); }
+  void play(VoiceId voice) override { inner_->play(voice); }
+  void pause(VoiceId voice) override { inner_->pause(voice); }
+  void stop(VoiceId voice) override { inner_->stop(voice); }
+  VoiceState state(VoiceId voice) const override { return inner_->state(voice); }
+  float offset(VoiceId voice) const override { return inner_->offset(voice); }
+  void setOffset(VoiceId voice, float seconds) override { inner_->setOffset(voice, seconds); }
+  void setListenerGain(float gain) override { inner_->setListenerGain(gain); }
+  void advance(float seconds) override { inner_->advance(seconds); }
+
+ private:
+  std::unique_ptr<AudioBackend> inner_;
 };
 
 }  // namespace audio_testing

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "audio_fixture.hpp"
 #include "engine/audio/audio.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/backend.hpp"
@@ -27,7 +28,8 @@ namespace fs = std::filesystem;
 std::vector<int16_t> rampSamples(long frames, int channels) {
   std::vector<int16_t> samples(size_t(frames) * size_t(channels));
   for (long f = 0; f < frames; ++f)
-    for (int c = 0; c < channels; ++c) samples[size_t(f) * size_t(channels) + size_t(c)] = int16_t((f * 7 + c * 1000) % 30000);
+    for (int c = 0; c < channels; ++c)
+      samples[size_t(f) * size_t(channels) + size_t(c)] = int16_t((f * 7 + c * 1000) % 30000);
   return samples;
 }
 
@@ -82,10 +84,10 @@ std::vector<int16_t> decodedSamples(const std::string& name) {
 TEST(ClipStream, ReadInPiecesGivesTheDecodedSamplesLoopingRoundAndStoppingAtTheEnd) {
   struct Case {
     const char* file;
-    size_t piece;   // frames a read asks for
-    long from;      // seek first
+    size_t piece;  // frames a read asks for
+    long from;     // seek first
     bool loop;
-    long total;     // frames read in all
+    long total;  // frames read in all
   } cases[] = {
       {"mono.wav", 8192, 0, false, StreamFolder::kFrames},     // as the device's queue asks
       {"stereo.wav", 333, 0, false, StreamFolder::kFrames},    // pieces that do not divide it
@@ -133,38 +135,20 @@ TEST(ClipStream, AFileThatIsNoSoundSaysWhy) {
 }
 
 // A device that takes samples, remembering which clips came as streams and which whole.
-class UploadRecorder final : public AudioBackend {
+class UploadRecorder final : public audio_testing::ForwardingBackend {
  public:
-  UploadRecorder(std::vector<std::string>& log) : log_(log) {}
-  std::string name() const override { return "recorder"; }
-  bool wantsSamples() const override { return true; }
+  explicit UploadRecorder(std::vector<std::string>& log) : ForwardingBackend(/*takesSamples=*/true), log_(log) {}
   AudioBufferId createBuffer(const PcmData& pcm, float seconds) override {
     log_.push_back("whole " + std::to_string(pcm.samples.size()));
-    return inner_->createBuffer(pcm, seconds);
+    return ForwardingBackend::createBuffer(pcm, seconds);
   }
   AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) override {
     auto stream = open();
     log_.push_back("stream " + std::to_string(stream ? stream->frames() : -1));
-    return inner_->createStream(std::move(open), seconds);
+    return ForwardingBackend::createStream(std::move(open), seconds);
   }
-  void destroyBuffer(AudioBufferId buffer) override { inner_->destroyBuffer(buffer); }
-  VoiceId createVoice() override { return inner_->createVoice(); }
-  void destroyVoice(VoiceId voice) override { inner_->destroyVoice(voice); }
-  void setBuffer(VoiceId voice, AudioBufferId buffer) override { inner_->setBuffer(voice, buffer); }
-  void setGain(VoiceId voice, float gain) override { inner_->setGain(voice, gain); }
-  void setPitch(VoiceId voice, float pitch) override { inner_->setPitch(voice, pitch); }
-  void setLooping(VoiceId voice, bool loop) override { inner_->setLooping(voice, loop); }
-  void play(VoiceId voice) override { inner_->play(voice); }
-  void pause(VoiceId voice) override { inner_->pause(voice); }
-  void stop(VoiceId voice) override { inner_->stop(voice); }
-  VoiceState state(VoiceId voice) const override { return inner_->state(voice); }
-  float offset(VoiceId voice) const override { return inner_->offset(voice); }
-  void setOffset(VoiceId voice, float seconds) override { inner_->setOffset(voice, seconds); }
-  void setListenerGain(float gain) override { inner_->setListenerGain(gain); }
-  void advance(float seconds) override { inner_->advance(seconds); }
 
  private:
-  std::unique_ptr<AudioBackend> inner_ = makeSimulatedBackend(true);
   std::vector<std::string>& log_;
 };
 

@@ -13,39 +13,19 @@ using audio_testing::kFrame;
 namespace {
 
 // The simulated device, remembering the gain each voice and the listener were given last.
-class GainRecorder final : public AudioBackend {
+class GainRecorder final : public audio_testing::ForwardingBackend {
  public:
   GainRecorder(std::map<VoiceId, float>& gains, float& listener) : gains_(gains), listener_(listener) {}
-  std::string name() const override { return inner_->name(); }
-  bool wantsSamples() const override { return inner_->wantsSamples(); }
-  AudioBufferId createBuffer(const PcmData& pcm, float seconds) override { return inner_->createBuffer(pcm, seconds); }
-  AudioBufferId createStream(std::function<std::unique_ptr<ClipStream>()> open, float seconds) override {
-    return inner_->createStream(std::move(open), seconds);
-  }
-  void destroyBuffer(AudioBufferId buffer) override { inner_->destroyBuffer(buffer); }
-  VoiceId createVoice() override { return inner_->createVoice(); }
-  void destroyVoice(VoiceId voice) override { inner_->destroyVoice(voice); }
-  void setBuffer(VoiceId voice, AudioBufferId buffer) override { inner_->setBuffer(voice, buffer); }
   void setGain(VoiceId voice, float gain) override {
     gains_[voice] = gain;
-    inner_->setGain(voice, gain);
+    ForwardingBackend::setGain(voice, gain);
   }
-  void setPitch(VoiceId voice, float pitch) override { inner_->setPitch(voice, pitch); }
-  void setLooping(VoiceId voice, bool loop) override { inner_->setLooping(voice, loop); }
-  void play(VoiceId voice) override { inner_->play(voice); }
-  void pause(VoiceId voice) override { inner_->pause(voice); }
-  void stop(VoiceId voice) override { inner_->stop(voice); }
-  VoiceState state(VoiceId voice) const override { return inner_->state(voice); }
-  float offset(VoiceId voice) const override { return inner_->offset(voice); }
-  void setOffset(VoiceId voice, float seconds) override { inner_->setOffset(voice, seconds); }
   void setListenerGain(float gain) override {
     listener_ = gain;
-    inner_->setListenerGain(gain);
+    ForwardingBackend::setListenerGain(gain);
   }
-  void advance(float seconds) override { inner_->advance(seconds); }
 
  private:
-  std::unique_ptr<AudioBackend> inner_ = makeSimulatedBackend();
   std::map<VoiceId, float>& gains_;
   float& listener_;
 };
@@ -55,8 +35,8 @@ struct SoundGroupTest : ::testing::Test {
   std::map<VoiceId, float> gains;
   float listenerGain = -1;
   World world{WorldConfig{folder.root.string(), "", 1}};
-  Audio& audio = world.addService(std::make_unique<Audio>(world.clock(), world.resources(),
-                                                          std::make_unique<GainRecorder>(gains, listenerGain)));
+  Audio& audio = world.addService(
+      std::make_unique<Audio>(world.clock(), world.resources(), std::make_unique<GainRecorder>(gains, listenerGain)));
 
   AudioSource& looping(const char* name, SoundGroup group, float volume) {
     auto& s = world.createObject(name).addComponent<AudioSource>();
