@@ -19,6 +19,9 @@ void PlayTimeCounter::update() {
     return;
   }
   // The moment the limit is reached is written at once, so that the end of this run finds it.
+  // The total only grows by whole seconds, so the stored days are read once a second.
+  if (limitSeen_ || int(unsaved_) == checkedWhole_) return;
+  checkedWhole_ = int(unsaved_);
   const auto* platform = world().findService<engine::Platform>();
   const DeviceSettings settings = DeviceSettings::Of(world());
   const int limit = settings.timeLimitMinutes() * 60;
@@ -35,6 +38,7 @@ void PlayTimeCounter::save() {
   if (!platform) return;
   DeviceSettings::Of(world()).addPlayedSeconds(platform->today(), int(whole));
   unsaved_ -= whole;
+  checkedWhole_ = -1;
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ class PlayTimeCounter : public engine::Component {
   void save();
   float unsaved_ = 0;
   bool limitSeen_ = false;  // the count has been written since it reached the limit
+  int checkedWhole_ = -1;   // the whole unsaved seconds the limit was last checked at
 };
 
 }  // namespace game
